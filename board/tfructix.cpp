@@ -1,0 +1,116 @@
+#include "tfructix.h"
+
+#include "dialogs.h"
+#include "resources.h"
+
+TFructix::TFructix(QWidget* owner) : TGraphicControl(owner) {
+    m_well.Piece().SetPos(m_well.Columns() / 2, 0);
+    SetSize(Columns() * CellSize, Rows() * CellSize);
+    Paint();
+}
+
+void TFructix::SetBackgroundcolor(TColor color) {
+    m_backGroundType = btColor;
+    m_well.SetBackground(color);
+    Paint();
+}
+
+void TFructix::SetBlockType(TBlockType type) {
+    m_blockType = type;
+    Paint();
+}
+
+void TFructix::SetColumns(int columns) {
+    if (columns < 1 || columns > TWell::MaxColumns) {
+        ShowWarning(QStringLiteral("Value out of range... [1,27]"));
+        return;
+    }
+    m_well.SetColumns(columns);
+    SetWidth(columns * CellSize);
+    if (m_designing) laySampleRow();
+    Paint();
+}
+
+void TFructix::SetRows(int rows) {
+    if (rows < 4 || rows > TWell::MaxRows) {
+        ShowWarning(QStringLiteral("Value out of range... [4,60]"));
+        return;
+    }
+    m_well.SetRows(rows);
+    SetColumns(Columns());
+    SetHeight(rows * CellSize);
+    Paint();
+}
+
+void TFructix::SetbackPicture(const TBitmap& picture) {
+    m_backPicture = picture;
+    m_backGroundType = btPicture;
+    Paint();
+}
+
+void TFructix::SetColorIndexSource(TColorIndexSource source) {
+    m_well.Piece().SetColorIndexSource(std::move(source));
+}
+
+void TFructix::laySampleRow() {
+    m_well.ClearBoard();
+    for (int col = 0; col < Columns(); ++col) {
+        if (col % 2 == 0)
+            SetCell(col, Rows() - 1, TileColors[0]);
+        else
+            SetCell(col, Rows() - 2, TileColors[1]);
+    }
+}
+
+void TFructix::NewGame() {
+    m_well.NewGame();
+    Paint();
+}
+
+void TFructix::StopGame() {
+    m_well.StopGame();
+    Paint();
+}
+
+int TFructix::StepDown() {
+    const TPiece before = m_well.Piece();
+    const TStepResult step = m_well.StepDown(*this);
+    if (step.Moved) {
+        // The lower two cells are drawn again by the piece itself.
+        DrawCell(before.Col, before.Row, Backgroundcolor());
+        DrawPiece();
+    }
+    return step.Value;
+}
+
+int TFructix::moveSideways(int (TWell::*move)()) {
+    const TPiece before = m_well.Piece();
+    const int result = (m_well.*move)();
+    if (result == 1) {
+        drawPieceCells(before, Backgroundcolor());
+        DrawPiece();
+    }
+    return result;
+}
+
+void TFructix::RotatePiece() {
+    m_well.RotatePiece();
+    DrawPiece();
+}
+
+void TFructix::DropPiece() {
+    const int restingRow = m_well.RestingRow();
+    ErasePiece();
+    raiseEvent(OnBlockAtBottom, this);
+    m_well.SetPieceRow(restingRow);
+    DrawPiece();
+}
+
+void TFructix::tileDeleted() {
+    raiseEvent(OnDeleteBlock, this);
+}
+
+void TFructix::gameEnded() {
+    Paint();
+    raiseEvent(OngameOver, this);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "tgraphiccontrol.h"
+#include "tilesets.h"
+#include "tnotifyevent.h"
+#include "twell.h"
+
+enum TbackType : quint8 { btColor, btPicture };
+
+// The well on screen: owns the rules, keeps the game's operations and events, and draws every
+// change at once on its canvas in one of the eleven looks, over a colour or a picture.
+class TFructix : public TGraphicControl, private TWellListener {
+public:
+    static constexpr int CellSize = 16;
+
+    explicit TFructix(QWidget* owner = nullptr);
+
+    TColor Backgroundcolor() const { return m_well.Background(); }
+    void SetBackgroundcolor(TColor color);
+    TBlockType BlockType() const { return m_blockType; }
+    void SetBlockType(TBlockType type);
+    int Columns() const { return m_well.Columns(); }
+    void SetColumns(int columns);
+    int Rows() const { return m_well.Rows(); }
+    void SetRows(int rows);
+    TbackType BackGroundType() const { return m_backGroundType; }
+    void SetBackGroundType(TbackType type) { m_backGroundType = type; }
+    // The control's own picture: the owner may load straight into it, then Redraw.
+    TBitmap& backPicture() { return m_backPicture; }
+    void SetbackPicture(const TBitmap& picture);
+    // While designing a form, a size change lays a sample row of tiles to look at.
+    void SetDesigning(bool designing) { m_designing = designing; }
+
+    TNotifyEvent OngameOver;
+    TNotifyEvent OnDeleteBlock;
+    TNotifyEvent OnBlockAtBottom;
+
+    const TWell& Well() const { return m_well; }
+    const TCell& Cell(int col, int row) const { return m_well.Cell(col, row); }
+    const TPiece& Piece() const { return m_well.Piece(); }
+    bool Playing() const { return m_well.Playing(); }
+    // The runs of three counted so far by the current or last search.
+    int FMatchCount() const { return m_well.MatchCount(); }
+    // Test seam: where the colours of the following pieces come from.
+    void SetColorIndexSource(TColorIndexSource source);
+
+    void NewGame();
+    void StopGame();
+    int StepDown();
+    int MoveLeft() { return moveSideways(&TWell::MoveLeft); }
+    int MoveRight() { return moveSideways(&TWell::MoveRight); }
+    void RotatePiece();
+    void DropPiece();
+    int RemoveMatches() { return m_well.RemoveMatches(*this); }
+    void ClearBoard() { m_well.ClearBoard(); }
+    void SetCell(int col, int row, TColor color) { m_well.SetCell(col, row, color); }
+
+    void Paint() override;
+    void Redraw() { Paint(); }
+    void DrawCell(int col, int row, TColor color);
+    void DrawPiece();
+    void ErasePiece() { drawPieceCells(m_well.Piece(), Backgroundcolor()); }
+    void CopyBackTile(int x, int y);
+    void DrawMaskedTile(int x, int y, const QString& imageName, const QString& maskName);
+
+private:
+    void tileDeleted() override;
+    void passRemoved() override { Paint(); }
+    void gameEnded() override;
+
+    int moveSideways(int (TWell::*move)());
+    void drawPieceCells(const TPiece& piece, TColor color);
+    void drawPictureTile(int x, int y, TColor color);
+    void laySampleRow();
+
+    TWell m_well;
+    TBlockType m_blockType = btFruits;
+    TbackType m_backGroundType = btColor;
+    TBitmap m_backPicture;
+    TBitmap m_tileBuffer;
+    bool m_designing = false;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+
+#include "tcolor.h"
+#include "tpiece.h"
+
+struct TCell {
+    bool Marked = false;
+    bool Occupied = false;
+    TColor Color = 0;
+};
+
+// What the rules report in the middle of an operation, so that the control can draw and raise
+// its events at exactly those moments.
+class TWellListener {
+public:
+    virtual ~TWellListener() = default;
+    // A tile was removed and the column above it has fallen by one row.
+    virtual void tileDeleted() = 0;
+    // Every marked tile of a pass is gone; the next pass has not started.
+    virtual void passRemoved() = 0;
+    // The well has just been filled with red tiles and the game is over.
+    virtual void gameEnded() = 0;
+};
+
+struct TStepResult {
+    int Value = 0;       // 0, the number of runs found by a landing, or -99 when the game ended
+    bool Moved = false;  // the piece went down one row (nothing landed)
+};
+
+// The rules of the well: cells, the falling piece, landing, runs of three, chains and the end of
+// a game. No drawing and no widget: the control that owns it draws what changed.
+class TWell {
+public:
+    static constexpr int MaxColumns = 27;
+    static constexpr int MaxRows = 60;
+    static constexpr int GameOverResult = -99;
+
+    TWell();
+
+    int Columns() const { return m_columns; }
+    int Rows() const { return m_rows; }
+    // Sizes are taken as given; the control checks their range.
+    void SetColumns(int columns) { m_columns = columns; }
+    void SetRows(int rows) { m_rows = rows; }
+    TColor Background() const { return m_background; }
+    void SetBackground(TColor color) { m_background = color; }
+
+    const TCell& Cell(int col, int row) const { return m_board[size_t(col)][size_t(row)]; }
+    bool Playing() const { return m_playing; }
+    const TPiece& Piece() const { return m_piece; }
+    TPiece& Piece() { return m_piece; }
+    int MatchCount() const { return m_matchCount; }
+
+    void ClearRow(int row);
+    void ClearBoard();
+    // A cell in the background colour is empty.
+    void SetCell(int col, int row, TColor color);
+
+    void NewGame();
+    void StopGame();
+    TStepResult StepDown(TWellListener& listener);
+    int MoveLeft() { return moveSideways(-1); }
+    int MoveRight() { return moveSideways(+1); }
+    void RotatePiece() { m_piece.Rotate(); }
+    // The row where the piece would come to rest if it fell straight down.
+    int RestingRow() const;
+    void SetPieceRow(int row) { m_piece.Row = row; }
+    bool CheckGameOver(TWellListener& listener);
+
+    int RemoveMatches(TWellListener& listener);
+    void DeleteMarked(TWellListener& listener);
+    void DeleteCell(int col, int row, TWellListener& listener);
+
+private:
+    // Marks every run of three present now; returns whether any was found.
+    bool markRuns();
+    int moveSideways(int step);
+    bool onBoard(int col, int row) const {
+        return col >= 0 && col < m_columns && row >= 0 && row < m_rows;
+    }
+    TCell& cell(int col, int row) { return m_board[size_t(col)][size_t(row)]; }
+
+    // One column and one row more than the largest board, so that the cell right of the last
+    // column and the one below the last row can always be read, and are always empty.
+    std::array<std::array<TCell, MaxRows + 1>, MaxColumns + 1> m_board{};
+    int m_columns = 9;
+    int m_rows = 18;
+    TColor m_background = clBlack;
+    bool m_playing = false;
+    TPiece m_piece;
+    int m_matchCount = 0;
+};

@@ -1,0 +1,18 @@
+#include "guard.h"
+
+#include "dialogs.h"
+
+QString errorMessage(const std::exception& error) {
+    if (auto* own = dynamic_cast<const Exception*>(&error)) return own->Message();
+    return QString::fromLocal8Bit(error.what());
+}
+
+void guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowError(errorMessage(error));
+    } catch (...) {
+        ShowError(QStringLiteral("Unknown error"));
+    }
+}

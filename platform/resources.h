@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include "tbitmap.h"
+
+// The one place that turns a resource name (GEMS_BLUE, SQUARE_MASK, ...) into a picture.
+// Pictures are kept once loaded; the same name always gives the same pixels.
+const TBitmap& LoadBitmapResource(const QString& name);
+
+// Whether the program carries a picture of that name.
+bool HasBitmapResource(const QString& name);

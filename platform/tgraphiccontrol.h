@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include "tbitmap.h"
+
+// A control without a window of its own that draws on its canvas at once. The canvas is a
+// backing bitmap the size of the control; every drawing call lands there immediately and asks
+// for just the changed rectangle to be refreshed, and painting only copies the bitmap out.
+class TGraphicControl : public QWidget {
+public:
+    explicit TGraphicControl(QWidget* parent = nullptr);
+
+    TCanvas& Canvas() { return m_surface.Canvas(); }
+    const QImage& surface() const { return m_surface.image(); }
+
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetWidth(int width) { SetSize(width, Height()); }
+    void SetHeight(int height) { SetSize(Width(), height); }
+    // Resizes the control and its canvas at once, even while the control is hidden.
+    void SetSize(int width, int height);
+
+    // Draws the whole control on its canvas.
+    virtual void Paint() {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TBitmap m_surface;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+// A timer with the rules the game relies on: enabling it, or giving an enabled timer another
+// interval, starts a new full period; assigning the value it already has does nothing; a
+// disabled timer keeps its interval; an interval of 0 stops it.
+class TTimer : public QObject {
+public:
+    explicit TTimer(QObject* parent = nullptr);
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    int Interval() const { return m_interval; }
+    void SetInterval(int milliseconds);
+
+    std::function<void(QObject* sender)> OnTimer;
+
+private:
+    void restart();
+
+    QTimer m_timer;
+    bool m_enabled = true;
+    int m_interval = 1000;
+};

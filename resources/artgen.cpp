@@ -1,0 +1,53 @@
+// Build-time program: draws every picture the game carries and writes them, with the Qt resource
+// list that bundles them into the program, the default background beside the program, and
+// contact sheets to look at the art as a whole.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "tileart.h"
+
+namespace {
+
+bool writeImage(const QImage& image, const QString& path) {
+    if (image.save(path)) return true;
+    std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool writeResourceList(const std::vector<NamedImage>& images, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QTextStream out(&file);
+    out << "<RCC>\n  <qresource prefix=\"/res\">\n";
+    for (const NamedImage& named : images) out << "    <file>" << named.name << ".png</file>\n";
+    out << "  </qresource>\n</RCC>\n";
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: artgen RESOURCE_DIR GAME_DIR SHEET_DIR\n");
+        return 2;
+    }
+    const QString resourceDir = argv[1], gameDir = argv[2], sheetDir = argv[3];
+    for (const QString& dir : {resourceDir, gameDir + "/Graphics", sheetDir}) QDir().mkpath(dir);
+
+    const std::vector<NamedImage> images = makeTileArt();
+    bool ok = true;
+    for (const NamedImage& named : images)
+        ok = writeImage(named.image, resourceDir + "/" + named.name + ".png") && ok;
+
+    const QImage background = makeDefaultBackground();
+    ok = background.save(gameDir + "/Graphics/DefaultBack.jpg", "JPG", 92) && ok;
+    ok = writeImage(makeTileContactSheet(images, background), sheetDir + "/tiles.png") && ok;
+
+    if (!writeResourceList(images, resourceDir + "/tumblor.qrc")) ok = false;
+    return ok ? 0 : 1;
+}

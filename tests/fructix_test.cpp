@@ -1,0 +1,329 @@
+// The board control: its properties, events and what it puts on screen.
+#include <gtest/gtest.h>
+
+#include "recordingdialogs.h"
+#include "resources.h"
+#include "tfructix.h"
+#include "wellpicture.h"
+
+namespace {
+
+constexpr int Cell = TFructix::CellSize;
+
+QImage cellImage(const TFructix& board, int col, int row) {
+    return board.surface().copy(col * Cell, row * Cell, Cell, Cell);
+}
+
+QImage solid(TColor color, int w = Cell, int h = Cell) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(toQColor(color));
+    return image;
+}
+
+// A picture in which every pixel tells where it came from.
+TBitmap coordinatePicture(int w = 144, int h = 288) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x, y % 256, 60 + 100 * (y / 256)));
+    return TBitmap(image);
+}
+
+// Paints a mark into one cell behind the control's back: a full repaint wipes it, a redraw
+// of just the changed cells leaves it.
+void putMark(TFructix& board, int col, int row) {
+    board.Canvas().Brush.Color = clFuchsia;
+    board.Canvas().FillRect(QRect(col * Cell + 4, row * Cell + 4, 4, 4));
+}
+bool markSurvived(const TFructix& board, int col, int row) {
+    return fromRgb(board.surface().pixel(col * Cell + 5, row * Cell + 5)) == clFuchsia;
+}
+
+class FructixTest : public testing::Test {
+protected:
+    void SetUp() override { board.SetColorIndexSource(colorSequence({0, 1, 2, 3, 4, 5, 6})); }
+
+    RecordingDialogs dialogs;
+    TFructix board;
+};
+
+TEST_F(FructixTest, StartsIdleWithTheNineSampleTiles) {
+    EXPECT_EQ(board.Columns(), 9);
+    EXPECT_EQ(board.Rows(), 18);
+    EXPECT_EQ(board.Width(), 144);
+    EXPECT_EQ(board.Height(), 288);
+    EXPECT_FALSE(board.Playing());
+    EXPECT_EQ(board.Piece().Col, 4);
+    EXPECT_EQ(board.Piece().Row, 0);
+    EXPECT_EQ(board.BlockType(), btFruits);
+    EXPECT_EQ(board.BackGroundType(), btColor);
+    EXPECT_EQ(board.Backgroundcolor(), clBlack);
+    EXPECT_EQ(wellPicture(board, 18), [] {
+        WellPicture p(16, ".........");
+        p.push_back(".A.M.R.P.");
+        p.push_back("B.Y.B.G.B");
+        return p;
+    }());
+    EXPECT_EQ(cellImage(board, 0, 17), LoadBitmapResource("FRUITS_ANGURIA").image());
+}
+
+struct SizeCase {
+    bool rows;  // Rows, or else Columns
+    int value;
+    bool accepted;
+};
+
+class SizeTest : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SizeTest, OutOfRangeSizesAreRefusedNotClamped) {
+    const SizeCase& c = GetParam();
+    RecordingDialogs dialogs;
+    TFructix board;
+    if (c.rows)
+        board.SetRows(c.value);
+    else
+        board.SetColumns(c.value);
+
+    const int size = c.rows ? board.Rows() : board.Columns();
+    const int pixels = c.rows ? board.Height() : board.Width();
+    if (c.accepted) {
+        EXPECT_TRUE(dialogs.boxes.empty());
+        EXPECT_EQ(size, c.value);
+        EXPECT_EQ(pixels, c.value * Cell);
+        EXPECT_EQ(c.rows ? board.surface().height() : board.surface().width(), c.value * Cell);
+        return;
+    }
+    EXPECT_EQ(size, c.rows ? 18 : 9);
+    EXPECT_EQ(pixels, c.rows ? 288 : 144);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialogs.boxes[0].buttons, QMessageBox::Ok);
+    EXPECT_EQ(dialogs.boxes[0].text, c.rows ? QStringLiteral("Value out of range... [4,60]")
+                                            : QStringLiteral("Value out of range... [1,27]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(RowsAndColumns, SizeTest,
+                         testing::Values(SizeCase{true, 61, false}, SizeCase{true, 3, false},
+                                         SizeCase{true, 0, false}, SizeCase{true, 4, true},
+                                         SizeCase{true, 60, true}, SizeCase{false, 0, false},
+                                         SizeCase{false, -1, false}, SizeCase{false, 28, false},
+                                         SizeCase{false, 1, true}, SizeCase{false, 27, true}));
+
+TEST_F(FructixTest, DesigningASizeLaysTheSampleRow) {
+    board.SetDesigning(true);
+    board.SetColumns(5);
+    EXPECT_EQ(wellPicture(board, 3), (WellPicture{".....", ".A.A.", "B.B.B"}));
+    board.SetRows(6);
+    EXPECT_EQ(wellPicture(board, 6),
+              (WellPicture{".....", ".....", ".....", ".....", ".A.A.", "B.B.B"}));
+}
+
+TEST_F(FructixTest, ARunTimeSizeChangeLeavesTheCellsAlone) {
+    board.SetColumns(5);
+    EXPECT_EQ(wellPicture(board, 2), (WellPicture{".A.M.", "B.Y.B"}));
+}
+
+TEST_F(FructixTest, BackgroundPropertiesChooseColourOrPicture) {
+    board.SetbackPicture(coordinatePicture());
+    EXPECT_EQ(board.BackGroundType(), btPicture);
+    board.SetBackgroundcolor(clNavy);
+    EXPECT_EQ(board.BackGroundType(), btColor);
+
+    putMark(board, 2, 2);
+    board.SetBackGroundType(btPicture);
+    EXPECT_TRUE(markSurvived(board, 2, 2)) << "choosing the type alone must not repaint";
+    board.Redraw();
+    EXPECT_FALSE(markSurvived(board, 2, 2));
+}
+
+TEST_F(FructixTest, AnEmptyCellShowsTheColourOrThePicturesOwnPixels) {
+    board.SetBackgroundcolor(clNavy);
+    board.DrawCell(3, 5, clNavy);
+    EXPECT_EQ(cellImage(board, 3, 5), solid(clNavy));
+
+    const TBitmap picture = coordinatePicture();
+    board.SetbackPicture(picture);
+    board.SetCell(3, 16, TileColors[4]);
+    board.Paint();
+    board.DrawCell(3, 16, clNavy);  // occupied, but drawn in the background colour: empty
+    EXPECT_EQ(cellImage(board, 3, 16), picture.image().copy(48, 256, Cell, Cell));
+}
+
+TEST_F(FructixTest, PictureTilesOverAColourAreDrawnAsStored) {
+    board.SetBlockType(btGems);
+    board.DrawCell(6, 7, TileColors[2]);
+    EXPECT_EQ(cellImage(board, 6, 7), LoadBitmapResource("GEMS_GIALLA").image());
+}
+
+TEST_F(FructixTest, PictureTilesOverAPictureLetItShowAroundThem) {
+    const TBitmap picture = coordinatePicture();
+    board.SetbackPicture(picture);
+    for (TBlockType set : {btFruits, btBalls, btDonuts, btGems, btRoundTiles}) {
+        board.SetBlockType(set);
+        board.DrawCell(2, 9, TileColors[6]);
+        const auto names = tileNames(set, TileColors[6]);
+        const QImage& image = LoadBitmapResource(names->image).image();
+        const QImage& mask = LoadBitmapResource(names->mask).image();
+        const QImage drawn = cellImage(board, 2, 9);
+        for (int y = 0; y < Cell; ++y)
+            for (int x = 0; x < Cell; ++x) {
+                const bool transparent = qRed(mask.pixel(x, y)) == 255;
+                const QRgb expected =
+                    transparent ? picture.image().pixel(32 + x, 144 + y) : image.pixel(x, y);
+                ASSERT_EQ(drawn.pixel(x, y), expected)
+                    << names->image.toStdString() << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST_F(FructixTest, FlatLooksDrawA15PixelSquareAndCircle) {
+    board.SetBackgroundcolor(clNavy);
+    board.SetBlockType(btFlatSquare);
+    board.DrawCell(1, 1, TileColors[1]);
+    QImage expected = solid(clNavy);
+    QImage square = solid(TileColors[1], 15, 15);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x) expected.setPixel(x, y, square.pixel(x, y));
+    EXPECT_EQ(cellImage(board, 1, 1), expected);
+
+    board.SetBlockType(btFlatRound);
+    board.DrawCell(1, 1, clNavy);
+    board.DrawCell(1, 1, TileColors[1]);
+    const QImage circle = cellImage(board, 1, 1);
+    const QRgb aqua = toQColor(TileColors[1]).rgb(), navy = toQColor(clNavy).rgb();
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(circle.pixel(i, 7), aqua) << "across the middle at " << i;
+        EXPECT_EQ(circle.pixel(7, i), aqua) << "down the middle at " << i;
+    }
+    for (auto [x, y] : {std::pair{0, 0}, {14, 0}, {0, 14}, {14, 14}, {15, 7}, {7, 15}})
+        EXPECT_EQ(circle.pixel(x, y), navy) << "outside the circle at " << x << "," << y;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x)
+            ASSERT_EQ(circle.pixel(x, y), circle.pixel(14 - x, 14 - y)) << "symmetric";
+}
+
+TEST_F(FructixTest, ChangingTheLookRepaintsTheWholeWellAndThePiece) {
+    board.NewGame();
+    layWell(board, {"BAYMRGP.."});
+    board.SetBlockType(btBalls);
+    for (int col = 0; col < 7; ++col)
+        EXPECT_EQ(cellImage(board, col, 17),
+                  LoadBitmapResource(tileNames(btBalls, TileColors[size_t(col)])->image).image());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(
+            cellImage(board, 4, i),
+            LoadBitmapResource(tileNames(btBalls, board.Piece().Colors[size_t(i)])->image).image());
+}
+
+TEST_F(FructixTest, PaintUsesOnlyTheChosenBackground) {
+    board.SetBackgroundcolor(clNavy);
+    board.SetbackPicture(coordinatePicture());
+    board.ClearBoard();
+    board.Paint();
+    EXPECT_EQ(board.surface(), coordinatePicture().image());
+
+    board.SetBackgroundcolor(clTeal);
+    board.Paint();
+    EXPECT_EQ(board.surface(), solid(clTeal, 144, 288));
+}
+
+TEST_F(FructixTest, StepsMovesAndTurnsRedrawOnlyTheCellsThatChange) {
+    board.SetBlockType(btGems);
+    board.NewGame();
+    putMark(board, 0, 10);
+
+    EXPECT_EQ(board.StepDown(), 0);
+    EXPECT_EQ(board.MoveLeft(), 1);
+    EXPECT_EQ(board.MoveRight(), 1);
+    board.RotatePiece();
+    EXPECT_TRUE(markSurvived(board, 0, 10));
+
+    // What is on screen is still exactly the well and its piece.
+    const QImage partial = board.surface().copy(Cell, 0, 8 * Cell, 18 * Cell);
+    board.Paint();
+    EXPECT_EQ(board.surface().copy(Cell, 0, 8 * Cell, 18 * Cell), partial);
+    EXPECT_FALSE(markSurvived(board, 0, 10));
+}
+
+TEST_F(FructixTest, TheNextPieceAppearsOneRowDownAfterALandingThatRemovesNothing) {
+    board.SetBlockType(btGems);
+    board.NewGame();
+    while (board.Piece().Row != 0 || board.Cell(4, 17).Occupied == false) board.StepDown();
+    EXPECT_EQ(cellImage(board, 4, 0), solid(clBlack)) << "not drawn before the next step";
+    board.StepDown();
+    EXPECT_EQ(cellImage(board, 4, 0), solid(clBlack));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(
+            cellImage(board, 4, 1 + i),
+            LoadBitmapResource(tileNames(btGems, board.Piece().Colors[size_t(i)])->image).image());
+}
+
+TEST_F(FructixTest, RemovedTilesAreReportedBeforeTheirPassIsShown) {
+    board.SetBlockType(btGems);
+    std::vector<int> seen;
+    std::vector<bool> stillShown;
+    board.OnDeleteBlock = [&](QObject* sender) {
+        EXPECT_EQ(sender, &board);
+        seen.push_back(board.FMatchCount());
+        stillShown.push_back(cellImage(board, 0, 17) == LoadBitmapResource("GEMS_BLUE").image());
+    };
+    // Bottom tile blue: the piece comes down in column 2 and completes the row.
+    board.SetColorIndexSource(colorSequence({3, 4, 0}));
+    board.NewGame();
+    layWell(board, {"BB......."});
+    board.Paint();
+    EXPECT_EQ(board.MoveLeft(), 1);
+    EXPECT_EQ(board.MoveLeft(), 1);
+    int result = 0;
+    while ((result = board.StepDown()) == 0 && board.Cell(2, 17).Occupied == false) {
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(stillShown, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(cellImage(board, 0, 17), solid(clBlack)) << "shown once the pass is done";
+}
+
+TEST_F(FructixTest, DropRaisesItsEventOnceAndLeavesTheLandingToTheNextStep) {
+    int drops = 0;
+    int rowWhenRaised = -1;
+    board.OnBlockAtBottom = [&](QObject*) {
+        ++drops;
+        rowWhenRaised = board.Piece().Row;
+    };
+    board.NewGame();
+    board.DropPiece();
+    EXPECT_EQ(drops, 1);
+    EXPECT_EQ(rowWhenRaised, 0) << "raised before the piece moves";
+    EXPECT_EQ(board.Piece().Row, 15);
+    EXPECT_FALSE(board.Cell(4, 17).Occupied);
+    EXPECT_EQ(board.MoveLeft(), 1) << "a dropped piece can still slide";
+
+    board.DropPiece();  // already resting: raised again, nothing moves
+    EXPECT_EQ(drops, 2);
+    EXPECT_EQ(board.Piece().Row, 15);
+    board.StepDown();
+    EXPECT_TRUE(board.Cell(3, 17).Occupied);
+    EXPECT_EQ(board.Piece().Row, 0);
+}
+
+TEST_F(FructixTest, GameOverShowsTheRedWellThenTellsTheOwner) {
+    std::vector<std::string> order;
+    bool redOnScreen = false;
+    board.OnDeleteBlock = [&](QObject*) { order.push_back("delete"); };
+    board.OngameOver = [&](QObject* sender) {
+        EXPECT_EQ(sender, &board);
+        order.push_back("game over");
+        redOnScreen = cellImage(board, 8, 0) == LoadBitmapResource("FRUITS_MELA").image();
+        EXPECT_FALSE(board.Playing());
+        board.StopGame();  // the owner may end the game from here
+    };
+    board.NewGame();
+    WellPicture tower;
+    for (int i = 0; i < 15; ++i) tower.push_back(i % 2 ? "....G...." : "....P....");
+    layWell(board, tower);
+    EXPECT_EQ(board.StepDown(), TWell::GameOverResult);
+    EXPECT_EQ(order, (std::vector<std::string>{"game over"}));
+    EXPECT_TRUE(redOnScreen);
+    EXPECT_EQ(wellPicture(board, 18), WellPicture(18, "........."));
+}
+
+}  // namespace

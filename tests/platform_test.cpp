@@ -1,0 +1,196 @@
+// The drawing, timer and error services the game is built on.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "guard.h"
+#include "recordingdialogs.h"
+#include "tbitmap.h"
+#include "ttimer.h"
+
+namespace {
+
+TBitmap filled(int w, int h, TColor color) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(toQColor(color));
+    return TBitmap(image);
+}
+
+// Which pixels of a row or column carry the colour, as a string of '#' and '.'.
+std::string rowOf(const QImage& image, int y, TColor color) {
+    std::string s;
+    for (int x = 0; x < image.width(); ++x) s += fromRgb(image.pixel(x, y)) == color ? '#' : '.';
+    return s;
+}
+
+TEST(Canvas, RectangleLeavesItsRightAndBottomEdgesOut) {
+    TBitmap bitmap = filled(8, 8, clBlack);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clRed;
+    canvas.Brush.Color = clLime;
+    canvas.Rectangle(1, 2, 6, 5);
+    EXPECT_EQ(rowOf(bitmap.image(), 1, clBlack), "########");
+    EXPECT_EQ(rowOf(bitmap.image(), 2, clRed), ".#####..");
+    EXPECT_EQ(rowOf(bitmap.image(), 3, clLime), "..###...");
+    EXPECT_EQ(rowOf(bitmap.image(), 3, clRed), ".#...#..");
+    EXPECT_EQ(rowOf(bitmap.image(), 4, clRed), ".#####..");
+    EXPECT_EQ(rowOf(bitmap.image(), 5, clBlack), "########");
+}
+
+TEST(Canvas, EllipseFitsItsBoxWithoutSmoothing) {
+    TBitmap bitmap = filled(10, 10, clBlack);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = canvas.Brush.Color = clYellow;
+    canvas.Ellipse(0, 0, 9, 9);
+    EXPECT_EQ(rowOf(bitmap.image(), 4, clYellow), "#########.");
+    EXPECT_EQ(rowOf(bitmap.image(), 9, clBlack), "##########");
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const TColor c = fromRgb(bitmap.image().pixel(x, y));
+            ASSERT_TRUE(c == clYellow || c == clBlack) << "blended pixel at " << x << "," << y;
+        }
+}
+
+struct RasterCase {
+    TCopyMode mode;
+    TColor destination, source, result;
+};
+
+class CanvasCopy : public testing::TestWithParam<RasterCase> {};
+
+TEST_P(CanvasCopy, CombinesSourceAndDestinationBitByBit) {
+    const RasterCase& c = GetParam();
+    TBitmap target = filled(4, 4, c.destination);
+    target.Canvas().Draw(1, 1, filled(2, 2, c.source), c.mode);
+    EXPECT_EQ(target.Canvas().Pixel(1, 1), c.result);
+    EXPECT_EQ(target.Canvas().Pixel(2, 2), c.result);
+    EXPECT_EQ(target.Canvas().Pixel(0, 0), c.destination);
+    EXPECT_EQ(target.Canvas().Pixel(3, 3), c.destination);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RasterOperations, CanvasCopy,
+    testing::Values(RasterCase{TCopyMode::SRCCOPY, 0x123456, 0xABCDEF, 0xABCDEF},
+                    RasterCase{TCopyMode::SRCAND, 0x123456, clWhite, 0x123456},
+                    RasterCase{TCopyMode::SRCAND, 0x123456, clBlack, clBlack},
+                    RasterCase{TCopyMode::SRCAND, 0xF0F0F0, 0x3C3C3C, 0x303030},
+                    RasterCase{TCopyMode::SRCPAINT, clBlack, 0x123456, 0x123456},
+                    RasterCase{TCopyMode::SRCPAINT, 0x0F0F00, 0x00F0F0, 0x0FFFF0}));
+
+TEST(Canvas, CopyFromBeyondTheSourceEdgeCopiesOnlyWhatExists) {
+    TBitmap target = filled(4, 4, clBlue);
+    target.Canvas().CopyRect(QRect(0, 0, 4, 4), filled(3, 3, clRed), QRect(1, 1, 4, 4));
+    EXPECT_EQ(rowOf(target.image(), 0, clRed), "##..");
+    EXPECT_EQ(rowOf(target.image(), 2, clBlue), "####");
+}
+
+TEST(Canvas, ReportsEveryChangedRectangle) {
+    TBitmap bitmap = filled(32, 32, clBlack);
+    std::vector<QRect> changes;
+    bitmap.Canvas().OnChange = [&](const QRect& r) { changes.push_back(r); };
+    bitmap.Canvas().FillRect(QRect(16, 0, 16, 16));
+    bitmap.Canvas().Draw(30, 30, filled(4, 4, clRed));
+    EXPECT_EQ(changes, (std::vector<QRect>{QRect(16, 0, 16, 16), QRect(30, 30, 2, 2)}));
+}
+
+TEST(Bitmap, ResizingKeepsThePixelsThatRemain) {
+    TBitmap bitmap = filled(2, 2, clRed);
+    bitmap.SetSize(3, 1);
+    EXPECT_EQ(bitmap.Width(), 3);
+    EXPECT_EQ(rowOf(bitmap.image(), 0, clRed), "##.");
+    EXPECT_EQ(bitmap.Canvas().Pixel(2, 0), clBlack);
+}
+
+TEST(Bitmap, CopiesAreIndependent) {
+    TBitmap a = filled(2, 2, clRed);
+    TBitmap b = a;
+    b.Canvas().Brush.Color = clBlue;
+    b.Canvas().FillRect(QRect(0, 0, 2, 2));
+    EXPECT_EQ(a.Canvas().Pixel(0, 0), clRed);
+    EXPECT_EQ(b.Canvas().Pixel(0, 0), clBlue);
+}
+
+TEST(Colors, RedSitsInTheLowByte) {
+    EXPECT_EQ(toQColor(clRed), QColor(255, 0, 0));
+    EXPECT_EQ(toQColor(clNavy), QColor(0, 0, 128));
+    EXPECT_EQ(fromQColor(QColor(0x12, 0x34, 0x56)), 0x563412u);
+}
+
+// ---- Timer ----------------------------------------------------------------------------------
+
+int ticksWithin(TTimer& timer, int milliseconds) {
+    int ticks = 0;
+    timer.OnTimer = [&](QObject*) { ++ticks; };
+    QTest::qWait(milliseconds);
+    timer.OnTimer = nullptr;
+    return ticks;
+}
+
+// Periods are long beside the waits so that a busy machine cannot blur the outcome.
+TEST(Timer, EnablingOrANewIntervalStartsAFullPeriod) {
+    TTimer timer;
+    timer.SetInterval(400);
+    QTest::qWait(250);
+    timer.SetInterval(401);  // starts over: no tick for another full period
+    EXPECT_EQ(ticksWithin(timer, 250), 0);
+    EXPECT_EQ(ticksWithin(timer, 300), 1);
+
+    QTest::qWait(250);
+    timer.SetEnabled(false);
+    timer.SetEnabled(true);
+    EXPECT_EQ(ticksWithin(timer, 250), 0);
+}
+
+TEST(Timer, TheSameValueChangesNothing) {
+    TTimer timer;
+    timer.SetInterval(400);
+    QTest::qWait(250);
+    timer.SetInterval(400);
+    timer.SetEnabled(true);
+    EXPECT_EQ(ticksWithin(timer, 300), 1);
+}
+
+TEST(Timer, DisabledKeepsItsIntervalAndZeroStops) {
+    TTimer timer;
+    timer.SetEnabled(false);
+    timer.SetInterval(30);
+    EXPECT_EQ(timer.Interval(), 30);
+    EXPECT_EQ(ticksWithin(timer, 150), 0);
+    timer.SetEnabled(true);
+    EXPECT_GE(ticksWithin(timer, 150), 2);
+    timer.SetInterval(0);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(ticksWithin(timer, 150), 0);
+}
+
+// ---- Errors ---------------------------------------------------------------------------------
+
+TEST(Guard, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+    RecordingDialogs dialogs;
+    bool after = false;
+    guarded([] { throw Exception(QStringLiteral("'x1' is not a valid integer value")); });
+    guarded([] { throw std::runtime_error("disk full"); });
+    guarded([&] { after = true; });
+    EXPECT_TRUE(after);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(dialogs.boxes[0].caption, QStringLiteral("Tumblor"));
+    EXPECT_EQ(dialogs.texts(), (QStringList{"'x1' is not a valid integer value", "disk full"}));
+}
+
+TEST(Guard, ATimerHandlerThatThrowsKeepsTheTimerRunning) {
+    RecordingDialogs dialogs;
+    TTimer timer;
+    timer.SetInterval(20);
+    int ticks = 0;
+    timer.OnTimer = [&](QObject*) {
+        ++ticks;
+        throw Exception(QStringLiteral("tick failed"));
+    };
+    QTest::qWait(110);
+    EXPECT_GE(ticks, 2);
+    EXPECT_EQ(dialogs.boxes.size(), size_t(ticks));
+}
+
+}  // namespace
