@@ -11,8 +11,13 @@ TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) {
 }
 
 void TGraphicControl::SetSize(int width, int height) {
+    if (width == Width() && height == Height() && width == m_surface.Width() &&
+        height == m_surface.Height())
+        return;
     resize(width, height);
     m_surface.SetSize(width, height);
+    // A control whose size changes is drawn anew.
+    Paint();
 }
 
 void TGraphicControl::paintEvent(QPaintEvent* event) {

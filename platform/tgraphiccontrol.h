@@ -18,7 +18,8 @@ public:
     int Height() const { return height(); }
     void SetWidth(int width) { SetSize(width, Height()); }
     void SetHeight(int height) { SetSize(Width(), height); }
-    // Resizes the control and its canvas at once, even while the control is hidden.
+    // Resizes the control and its canvas at once, even while the control is hidden, and
+    // paints it when the size changed.
     void SetSize(int width, int height);
 
     // Draws the whole control on its canvas.

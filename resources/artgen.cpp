@@ -7,7 +7,9 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "digitart.h"
 #include "tileart.h"
+#include "windowart.h"
 
 namespace {
 
@@ -39,14 +41,19 @@ int main(int argc, char** argv) {
     const QString resourceDir = argv[1], gameDir = argv[2], sheetDir = argv[3];
     for (const QString& dir : {resourceDir, gameDir + "/Graphics", sheetDir}) QDir().mkpath(dir);
 
-    const std::vector<NamedImage> images = makeTileArt();
+    const std::vector<NamedImage> tiles = makeTileArt();
+    const std::vector<NamedImage> window = makeWindowArt();
+    std::vector<NamedImage> images = tiles;
+    images.insert(images.end(), window.begin(), window.end());
+    for (NamedImage& strip : makeDigitStrips()) images.push_back(std::move(strip));
     bool ok = true;
     for (const NamedImage& named : images)
         ok = writeImage(named.image, resourceDir + "/" + named.name + ".png") && ok;
 
     const QImage background = makeDefaultBackground();
     ok = background.save(gameDir + "/Graphics/DefaultBack.jpg", "JPG", 92) && ok;
-    ok = writeImage(makeTileContactSheet(images, background), sheetDir + "/tiles.png") && ok;
+    ok = writeImage(makeTileContactSheet(tiles, background), sheetDir + "/tiles.png") && ok;
+    ok = writeImage(makeWindowContactSheet(window), sheetDir + "/window.png") && ok;
 
     if (!writeResourceList(images, resourceDir + "/tumblor.qrc")) ok = false;
     return ok ? 0 : 1;

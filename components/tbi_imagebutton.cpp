@@ -1,0 +1,1 @@
+#include "tbi_imagebutton.h"

@@ -1,0 +1,3 @@
+#include "digitart.h"
+
+std::vector<NamedImage> makeDigitStrips() { return {}; }
