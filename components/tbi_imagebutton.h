@@ -1,1 +1,102 @@
 #pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "tbitmap.h"
+#include "tfont.h"
+#include "tnotifyevent.h"
+
+class QMenu;
+
+// A mouse-move handler: the sender, the held modifier keys and the place within the control.
+using TMouseMoveEvent =
+    std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int x, int y)>;
+
+// A push button drawn from three pictures: up, down (held by the left button) and mouse-over.
+// Pixels of the transparent colour are left out, so the window's skin shows around the shape.
+class TBI_ImageButton : public QWidget {
+public:
+    explicit TBI_ImageButton(QWidget* owner = nullptr);
+
+    // The faces; a caller may load into them and then Repaint. An empty down or mouse-over face
+    // shows the up face.
+    TBitmap& UpImage() { return m_up; }
+    TBitmap& DownImage() { return m_down; }
+    TBitmap& MouseOverImage() { return m_over; }
+
+    TColor TransparentColor() const { return m_transparentColor; }
+    void SetTransparentColor(TColor color);
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool transparent);
+    bool Stretch() const { return m_stretch; }
+    void SetStretch(bool stretch);
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+    const TFont& Font() const { return m_font; }
+    void SetFont(const TFont& font);
+    // The gap between the face and the caption.
+    int Spacing() const { return m_spacing; }
+    void SetSpacing(int spacing);
+    bool Flat() const { return m_flat; }
+    void SetFlat(bool flat);
+    int BevelWidth() const { return m_bevelWidth; }
+    void SetBevelWidth(int width);
+    bool GrayedInactive() const { return m_grayedInactive; }
+    void SetGrayedInactive(bool grayed);
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+    bool Visible() const;
+    void SetVisible(bool visible) { setVisible(visible); }
+    QString Hint() const { return m_hint; }
+    void SetHint(const QString& hint);
+    bool ShowHint() const { return m_showHint; }
+    void SetShowHint(bool show);
+    QMenu* DropDownMenu() const { return m_dropDownMenu; }
+    void SetDropDownMenu(QMenu* menu);
+
+    TNotifyEvent OnClick;
+    TMouseMoveEvent OnMouseMove;
+
+    void Repaint() { repaint(); }
+
+    // Where the face lands within the control, for the current face and caption.
+    QRect faceRect() const;
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    const TBitmap& currentFace() const;
+    bool pressedLook() const;
+    QImage faceImage() const;
+    void drawBevel(QPainter& painter) const;
+    void showDropDownMenu();
+    void applyHint();
+    void menuClosed();
+
+    TBitmap m_up, m_down, m_over;
+    TColor m_transparentColor = clGray;
+    bool m_transparent = true;
+    bool m_stretch = false;
+    QString m_caption;
+    TFont m_font;
+    int m_spacing = 4;
+    bool m_flat = true;
+    int m_bevelWidth = 0;
+    bool m_grayedInactive = true;
+    QString m_hint;
+    bool m_showHint = true;
+    QPointer<QMenu> m_dropDownMenu;
+    bool m_mouseOver = false;
+    bool m_held = false;
+    bool m_menuOpen = false;
+};

@@ -1,1 +1,56 @@
 #pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include "tnotifyevent.h"
+
+class QMenu;
+class QWidget;
+
+// The program's icon in the notification area, from creation until destruction. A left click
+// raises OnClick; the right button brings the owner window forward and opens the popup menu at
+// the mouse; a double click runs the menu's default item. Where the desktop has no notification
+// area the program goes on without an icon.
+class TCoolTrayIcon : public QObject {
+public:
+    // The system shows at most this many characters of a hint.
+    static constexpr int MaxHintLength = 63;
+
+    explicit TCoolTrayIcon(QWidget* owner = nullptr);
+
+    QIcon Icon() const { return m_icon; }
+    void SetIcon(const QIcon& icon);
+    QString Hint() const { return m_hint; }
+    void SetHint(const QString& hint);
+    bool ShowHint() const { return m_showHint; }
+    void SetShowHint(bool show);
+    QMenu* PopupMenu() const { return m_popupMenu; }
+    void SetPopupMenu(QMenu* menu) { m_popupMenu = menu; }
+    bool IconVisible() const { return m_iconVisible; }
+    void SetIconVisible(bool visible);
+
+    TNotifyEvent OnClick;
+
+    // What the system reports of the mouse on the icon, with the mouse's screen position. The
+    // real icon calls this; a test may call it without a notification area.
+    void handleActivation(QSystemTrayIcon::ActivationReason reason, const QPoint& globalPos);
+    // The text the system is given as the icon's hint.
+    QString shownHint() const;
+    // Whether the icon is actually in the notification area.
+    bool iconShown() const { return m_tray.isVisible(); }
+
+private:
+    void showContextMenu(const QPoint& globalPos);
+    void updateIcon();
+
+    QWidget* m_owner;
+    QSystemTrayIcon m_tray;
+    QIcon m_icon;
+    QString m_hint;
+    bool m_showHint = true;
+    QPointer<QMenu> m_popupMenu;
+    bool m_iconVisible = true;
+};

@@ -1,1 +1,122 @@
 #include "tdanhint.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QWidget>
+
+#include "guard.h"
+#include "tnewhint.h"
+
+namespace {
+
+// The hint a control shows: its own, or else that of the nearest control around it.
+QString hintOf(const QWidget* widget) {
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        if (!widget->toolTip().isEmpty()) return widget->toolTip();
+    return QString();
+}
+
+}  // namespace
+
+TDanHint::TDanHint(QObject* owner)
+    : QObject(owner),
+      m_color(fromQColor(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase))),
+      m_window(std::make_unique<TNewHint>(*this)) {
+    m_font.Name = QStringLiteral("Arial");
+    m_font.Height = -11;
+    m_font.Italic = true;
+    m_pause.setSingleShot(true);
+    m_hide.setSingleShot(true);
+    connect(&m_pause, &QTimer::timeout, this, [this] { guarded([this] { pauseElapsed(); }); });
+    connect(&m_hide, &QTimer::timeout, this, [this] { m_window->hide(); });
+}
+
+TDanHint::~TDanHint() {
+    SetHintActive(false);
+}
+
+void TDanHint::SetHintActive(bool active) {
+    if (active == m_active) return;
+    m_active = active;
+    cancelHint();
+    if (!qApp) return;
+    if (active)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TDanHint::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget == m_window.get()) return false;
+    switch (event->type()) {
+        case QEvent::ToolTip:
+            // A control with a hint is ours to explain; the plain tooltip stays away.
+            return !widget->toolTip().isEmpty();
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            qDebug() << "move" << widget << mouse->spontaneous() << mouse->buttons() << mouse->globalPosition();
+            // Only the first delivery counts: the copies handed on to the parents would make
+            // the mouse seem to jump from the control to its window.
+            if (mouse->spontaneous() && mouse->buttons() == Qt::NoButton)
+                mouseMoved(widget, mouse->globalPosition().toPoint());
+            return false;
+        }
+        case QEvent::Leave:
+            if (isOnControl(widget)) cancelHint();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::WindowDeactivate:
+            dismissHint();
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool TDanHint::isOnControl(QWidget* leaving) const {
+    return m_control && (leaving == m_control || leaving->isAncestorOf(m_control));
+}
+
+void TDanHint::mouseMoved(QWidget* widget, const QPoint& globalPos) {
+    if (widget != m_control) {
+        cancelHint();
+        m_control = widget;
+    } else if (globalPos == m_mousePos) {
+        return;
+    }
+    m_mousePos = globalPos;
+    if (m_done) return;
+    m_pause.start(m_pauseTime);
+}
+
+void TDanHint::pauseElapsed() {
+    qDebug() << "elapsed" << m_control << (m_control ? m_control->window()->isActiveWindow() : false);
+    if (!m_control || !m_control->isVisible()) return;
+    // Like any tooltip, a hint speaks only to the window the player is working in.
+    if (!m_control->window()->isActiveWindow()) return;
+    const QString text = hintOf(m_control);
+    if (text.isEmpty()) return;
+    m_done = true;
+    m_window->ActivateHint(m_mousePos, text);
+    if (m_hidePause > 0) m_hide.start(m_hidePause);
+}
+
+void TDanHint::cancelHint() {
+    m_pause.stop();
+    m_hide.stop();
+    m_window->hide();
+    m_control = nullptr;
+    m_done = false;
+}
+
+void TDanHint::dismissHint() {
+    m_pause.stop();
+    m_hide.stop();
+    m_window->hide();
+    m_done = true;
+}

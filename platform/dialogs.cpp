@@ -1,6 +1,11 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace {
 Dialogs* current = nullptr;
@@ -14,6 +19,34 @@ QMessageBox::StandardButton QtDialogs::message(QMessageBox::Icon icon, const QSt
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
+}
+
+int QtDialogs::exec(QDialog& dialog) {
+    return dialog.exec();
+}
+
+std::optional<QString> QtDialogs::inputBox(const QString& caption, const QString& prompt,
+                                           const QString& text, int maxLength) {
+    QDialog box(QApplication::activeWindow());
+    box.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&box);
+    auto* label = new QLabel(prompt, &box);
+    label->setTextFormat(Qt::PlainText);
+    auto* field = new QLineEdit(text, &box);
+    field->setMaxLength(maxLength);
+    field->selectAll();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
+    box.setMinimumWidth(260);
+    box.adjustSize();
+    if (const QScreen* screen = QApplication::primaryScreen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return field->text();
 }
 
 Dialogs& dialogs() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QString>
+#include <optional>
 
 // Every modal box of the game goes through the current Dialogs, so that a test can stand in for
 // the player and answer the next box itself.
@@ -12,6 +14,11 @@ public:
                                                 const QString& text,
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton) = 0;
+    // Shows a window of the game modally; returns its result.
+    virtual int exec(QDialog& dialog) = 0;
+    // A one-line text entry; nothing when the player cancels or closes it.
+    virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                            const QString& text, int maxLength) = 0;
 };
 
 // The boxes of the running program.
@@ -20,6 +27,9 @@ public:
     QMessageBox::StandardButton message(QMessageBox::Icon icon, const QString& caption,
                                         const QString& text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override;
+    int exec(QDialog& dialog) override;
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                    const QString& text, int maxLength) override;
 };
 
 Dialogs& dialogs();

@@ -1,6 +1,7 @@
 #include "resources.h"
 
 #include <QHash>
+#include <QPixmap>
 
 #include "guard.h"
 
@@ -21,11 +22,19 @@ bool HasBitmapResource(const QString& name) {
     return QImage(pathOf(name)).width() > 0;
 }
 
+QImage LoadImageResource(const QString& name) {
+    const QImage image(pathOf(name));
+    if (image.isNull()) throw Exception(QStringLiteral("Resource %1 not found").arg(name));
+    return image;
+}
+
 const TBitmap& LoadBitmapResource(const QString& name) {
     static QHash<QString, TBitmap> loaded;
     auto it = loaded.constFind(name);
     if (it != loaded.constEnd()) return *it;
-    const QImage image(pathOf(name));
-    if (image.isNull()) throw Exception(QStringLiteral("Resource %1 not found").arg(name));
-    return *loaded.insert(name, TBitmap(image));
+    return *loaded.insert(name, TBitmap(LoadImageResource(name)));
+}
+
+QCursor LoadCursorResource(const QString& name) {
+    return QCursor(QPixmap::fromImage(LoadImageResource(name)), 0, 0);
 }

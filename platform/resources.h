@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QString>
 
 #include "tbitmap.h"
@@ -7,6 +8,11 @@
 // The one place that turns a resource name (GEMS_BLUE, SQUARE_MASK, ...) into a picture.
 // Pictures are kept once loaded; the same name always gives the same pixels.
 const TBitmap& LoadBitmapResource(const QString& name);
+
+// A picture as drawn, with its transparency (cursors, icons).
+QImage LoadImageResource(const QString& name);
+// A cursor picture; its hot spot is the top-left pixel.
+QCursor LoadCursorResource(const QString& name);
 
 // Whether the program carries a picture of that name.
 bool HasBitmapResource(const QString& name);

@@ -1,4 +1,476 @@
 #include "windowart.h"
 
-std::vector<NamedImage> makeWindowArt() { return {}; }
-QImage makeWindowContactSheet(const std::vector<NamedImage>&) { return QImage(1, 1, QImage::Format_RGB32); }
+#include <QFont>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+#include "windowart_faces.h"
+
+// The skin is a panel of midnight lacquer, brushed along its length and lit from the top left.
+// Everything the player reads sits in a sunken, darker bed; the only bright things the skin
+// carries are thin brass lines and its engraved captions, so the well and the buttons lead.
+
+using namespace windowart;
+
+namespace {
+
+// Where the window's controls sit; the skin is painted around them.
+const QRect kTitleStrip(11, 11, 269, 20);
+const QRect kWell(11, 39, 144, 288);
+const QRect kScore(180, 45, 81, 13);
+const QRect kLevel(182, 86, 27, 13);
+const QRect kLines(225, 86, 36, 13);
+const QRect kMessage(180, 180, 86, 32);
+const QRect kStatus(15, 341, 262, 13);
+const QRect kStart(176, 130, 70, 16);
+const QRect kPause(176, 155, 70, 16);
+const QRect kStartKey(246, 130, 23, 16);
+const QRect kPauseKey(246, 155, 23, 16);
+const QRect kAbout(193, 267, 55, 56);
+const QPoint kRotate(211, 223), kLeft(189, 235), kRight(234, 235), kDrop(210, 243);
+const QPoint kMenu(13, 14), kMinimize(240, 12), kClose(262, 12);
+
+constexpr QRgb kLacquerLit = 0xFF2C2F50;
+constexpr QRgb kLacquerDeep = 0xFF101122;
+constexpr QRgb kLacquerSheen = 0xFF444A74;
+constexpr QRgb kBed = 0xFF07080F;
+constexpr QRgb kWallDark = 0xFF05060C;
+constexpr QRgb kWallLit = 0xFF5A6088;
+constexpr QRgb kBrass = 0xFFB89A5E;
+constexpr QRgb kBrassDeep = 0xFF5E4C2C;
+
+// ------------------------------------------------------------------------------------------------
+// The lacquer
+
+quint32 scramble(quint32 x, quint32 y) {
+    quint32 h = x * 374761393u + y * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+// Value noise along a row: the brush ran left to right, so the grain streaks sideways.
+qreal streak(int x, int row, qreal period, quint32 seed) {
+    const qreal u = x / period;
+    const int i = int(std::floor(u));
+    const qreal f = u - i, s = f * f * (3 - 2 * f);
+    auto at = [&](int k) { return (scramble(quint32(k) + seed, quint32(row)) & 0xFFFF) / 65535.0; };
+    return (at(i) + (at(i + 1) - at(i)) * s) * 2 - 1;
+}
+
+QRgb lacquerAt(int x, int y) {
+    const qreal diagonal = (x * 0.45 + y * 0.55) / (290 * 0.45 + 370 * 0.55);
+    QRgb c = mix(kLacquerLit, kLacquerDeep, std::pow(diagonal, 0.85));
+    // The lacquer's sheen: a broad soft band where the light glances off near the top left.
+    const qreal band = (diagonal - 0.2) / 0.11;
+    c = mix(c, kLacquerSheen, 0.35 * std::exp(-band * band));
+    const qreal grain = 0.6 * streak(x, y, 29, 7) + 0.4 * streak(x, y, 6, 91);
+    const int lift = int(std::lround(grain * 3.2));
+    return qRgb(std::clamp(qRed(c) + lift, 0, 255), std::clamp(qGreen(c) + lift, 0, 255),
+                std::clamp(qBlue(c) + lift + lift / 2, 0, 255));
+}
+
+QImage lacquer(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, lacquerAt(x, y));
+    return image;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Bevels, drawn pixel-exact: at 1x a soft edge only looks blurred.
+
+void line(QPainter& p, int x1, int y1, int x2, int y2, QRgb colour) {
+    p.setPen(QColor::fromRgba(colour));
+    p.drawLine(x1, y1, x2, y2);
+}
+
+// Rings from the outside in: `lit` on the top and left walls, `shaded` on the bottom and right.
+void bevelRings(QPainter& p, QRect outer, const std::vector<std::pair<QRgb, QRgb>>& rings) {
+    QRect r = outer;
+    for (const auto& [lit, shaded] : rings) {
+        line(p, r.left(), r.top(), r.right() - 1, r.top(), lit);
+        line(p, r.left(), r.top(), r.left(), r.bottom() - 1, lit);
+        line(p, r.left(), r.bottom(), r.right(), r.bottom(), shaded);
+        line(p, r.right(), r.top(), r.right(), r.bottom(), shaded);
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+// A bed sunk into the panel around `inner`: its top and left walls are in shadow, the bottom and
+// right ones catch the light, and a brass line runs round its lip.
+void sunken(QPainter& p, QRect inner, QRgb floor, bool brass = true) {
+    const QRect outer = inner.adjusted(-3, -3, 3, 3);
+    if (brass) {
+        p.setPen(QColor::fromRgba(mix(kBrassDeep, kLacquerDeep, 0.15)));
+        p.drawRect(outer.adjusted(-2, -2, 1, 1));
+    }
+    bevelRings(p, outer.adjusted(-1, -1, 1, 1), {{0xFF0E0F1C, 0xFF3E4362}});
+    bevelRings(p, outer, {{kWallDark, kWallLit}, {0xFF0A0B14, 0xFF2E3250}, {kBed, 0xFF161828}});
+    p.fillRect(inner, QColor::fromRgba(floor));
+}
+
+// A plate raised off the panel, for the controls to stand on.
+void raised(QPainter& p, QRect outer, QRgb face) {
+    p.fillRect(outer, QColor::fromRgba(face));
+    bevelRings(p, outer.adjusted(-1, -1, 1, 1), {{0xFF0A0B14, 0xFF06070C}});
+    bevelRings(p, outer, {{0xFF5C628A, 0xFF0C0D18}, {0xFF3A3E5C, 0xFF1A1C2E}});
+}
+
+// ------------------------------------------------------------------------------------------------
+// Captions cut into the lacquer and filled with brass.
+
+QFont captionFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(9);
+    font.setBold(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+void engrave(QPainter& p, QRect box, const QString& text) {
+    p.setFont(captionFont());
+    const auto cut = [&](QPoint offset, QRgb colour) {
+        p.setPen(QColor::fromRgba(colour));
+        p.drawText(box.translated(offset), Qt::AlignCenter, text);
+    };
+    cut({0, 1}, 0xFF4C5274);  // the lower lip of the cut catches the light
+    cut({0, -1}, 0xFF05060C);  // the upper wall of the cut is in shadow
+    cut({0, 0}, kBrass);
+}
+
+void screw(QPainter& p, QPointF at) {
+    QRadialGradient head(at + QPointF(-1, -1), 3.2);
+    head.setColorAt(0, QColor(0xE0, 0xCC, 0x96));
+    head.setColorAt(1, QColor(0x4A, 0x3C, 0x22));
+    p.setPen(QColor(0x06, 0x07, 0x0C));
+    p.setBrush(head);
+    p.drawEllipse(at, 2.6, 2.6);
+    p.setPen(QPen(QColor(0x20, 0x1A, 0x10), 1.0));
+    p.drawLine(at + QPointF(-1.6, 1.6), at + QPointF(1.6, -1.6));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------------
+// The skin
+
+namespace {
+
+constexpr QSize kSkinSize(290, 370);
+constexpr QRgb kPlate = 0xFF262943;
+
+// The window shows 289 columns of the 290; its edge is drawn where the player sees it.
+void panelEdge(QPainter& p) {
+    bevelRings(p, QRect(0, 0, 289, 370),
+               {{0xFF02030A, 0xFF02030A}, {0xFF60668E, 0xFF0A0B16}, {0xFF3A3E60, 0xFF16182A}});
+    for (QPointF at : {QPointF(5.5, 5.5), QPointF(283.5, 5.5), QPointF(5.5, 364.5),
+                       QPointF(283.5, 364.5)})
+        screw(p, at);
+}
+
+void counters(QPainter& p) {
+    for (const QRect& counter : {kScore, kLevel, kLines}) sunken(p, counter, 0xFF000000);
+    engrave(p, QRect(kScore.left(), 31, kScore.width(), 11), QStringLiteral("SCORE"));
+    engrave(p, QRect(kLevel.left() - 8, 72, kLevel.width() + 16, 11), QStringLiteral("LEVEL"));
+    engrave(p, QRect(kLines.left() - 4, 72, kLines.width() + 8, 11), QStringLiteral("LINES"));
+}
+
+// A brass rule with a diamond at its middle, inlaid between the counters and the buttons.
+void ornament(QPainter& p, int left, int right, int y) {
+    const int middle = (left + right) / 2;
+    line(p, left, y - 1, right, y - 1, 0xFF07080F);
+    line(p, left, y, right, y, kBrassDeep);
+    line(p, left, y + 1, right, y + 1, 0xFF3C4062);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF diamond({QPointF(middle + 0.5, y - 3.5), QPointF(middle + 4.5, y + 0.5),
+                             QPointF(middle + 0.5, y + 4.5), QPointF(middle - 3.5, y + 0.5)});
+    p.setPen(QPen(QColor(0x07, 0x08, 0x0F), 1.0));
+    p.setBrush(QColor::fromRgba(kBrass));
+    p.drawPolygon(diamond);
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void startPlate(QPainter& p) {
+    raised(p, QRect(171, 125, 103, 50), kPlate);
+    // A shallow groove under each button row keeps the face, caption and key label together.
+    for (const QRect& row : {kStart, kPause}) {
+        const QRect bed(row.left() - 1, row.top() - 1, kStartKey.right() - row.left() + 4, 18);
+        bevelRings(p, bed, {{0xFF15172A, 0xFF3A3E5E}});
+        p.fillRect(bed.adjusted(1, 1, -1, -1), QColor(0x1A, 0x1C, 0x30));
+    }
+}
+
+// A sunken dish for the four move buttons, with a socket under each.
+void movePad(QPainter& p) {
+    sunken(p, QRect(187, 221, 66, 41), 0xFF0E0F1C, false);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (QPoint at : {kRotate, kLeft, kRight, kDrop}) {
+        const QPointF c = QRectF(at, QSizeF(16, 16)).center();
+        QLinearGradient wall(c - QPointF(7, 9), c + QPointF(6, 9));
+        wall.setColorAt(0, QColor(0x04, 0x05, 0x0A));
+        wall.setColorAt(1, QColor(0x36, 0x3A, 0x58));
+        p.setPen(Qt::NoPen);
+        p.setBrush(wall);
+        p.drawEllipse(c, 9.8, 9.8);
+        p.setBrush(QColor(0x0A, 0x0B, 0x16));
+        p.drawEllipse(c, 8.6, 8.6);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// The about medallion rests in a round socket.
+void aboutSocket(QPainter& p) {
+    const QPointF c = QRectF(kAbout).center();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient wall(c - QPointF(18, 26), c + QPointF(18, 26));
+    wall.setColorAt(0, QColor(0x04, 0x05, 0x0A));
+    wall.setColorAt(1, QColor(0x50, 0x56, 0x7C));
+    p.setPen(QPen(QColor::fromRgba(mix(kBrassDeep, kLacquerDeep, 0.15)), 1.0));
+    p.setBrush(wall);
+    p.drawEllipse(c, 31, 31);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x0A, 0x0B, 0x16));
+    p.drawEllipse(c, 28.2, 28.2);
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+}  // namespace
+
+namespace {
+
+QImage makeSkin() {
+    QImage skin = lacquer(kSkinSize);
+    QPainter p(&skin);
+    panelEdge(p);
+    bevelRings(p, kTitleStrip.adjusted(-1, -1, 1, 1), {{0xFF05060C, 0xFF50567A}});
+    sunken(p, kWell, 0xFF000000);
+    counters(p);
+    ornament(p, 176, 266, 113);
+    startPlate(p);
+    sunken(p, kMessage, 0xFF090A14);
+    movePad(p);
+    aboutSocket(p);
+    sunken(p, kStatus, kBed);
+    return skin;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------------
+// The title strip: a glossy ruby bar in a groove of the panel; greyed and flat while the window
+// is not the active one.
+
+namespace {
+
+struct StripColours {
+    QRgb top, middle, bottom, edge;
+    int gloss;  // alpha of the sheen on the upper half
+};
+
+const StripColours kActive{0xFFE2485A, 0xFFA81C32, 0xFF6A0A1E, 0xFF2A040C, 110};
+const StripColours kInactive{0xFF5E6070, 0xFF4C4E5C, 0xFF3E404C, 0xFF16171E, 0};
+
+QImage titleStrip(const QImage& skin, const StripColours& colours) {
+    QImage strip = skin.copy(kTitleStrip);
+    QPainter p(&strip);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF bar(0.5, 0.5, strip.width() - 1, strip.height() - 1);
+    QLinearGradient body(0, 0, 0, strip.height());
+    body.setColorAt(0, QColor::fromRgba(colours.top));
+    body.setColorAt(0.5, QColor::fromRgba(colours.middle));
+    body.setColorAt(1, QColor::fromRgba(colours.bottom));
+    p.setPen(QPen(QColor::fromRgba(colours.edge), 1.0));
+    p.setBrush(body);
+    p.drawRoundedRect(bar, 5, 5);
+    if (colours.gloss > 0) {
+        QLinearGradient sheen(0, 1, 0, 10);
+        sheen.setColorAt(0, QColor(255, 255, 255, colours.gloss));
+        sheen.setColorAt(1, QColor(255, 255, 255, colours.gloss / 5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(sheen);
+        p.drawRoundedRect(QRectF(2, 1.5, strip.width() - 4, 8.5), 4, 4);
+    }
+    p.setPen(QPen(QColor(255, 255, 255, colours.gloss > 0 ? 120 : 40), 1.0));
+    p.drawLine(QPointF(5, 1.5), QPointF(strip.width() - 5, 1.5));
+    return strip;
+}
+
+}  // namespace
+
+std::vector<NamedImage> makeWindowArt() {
+    const QImage skin = makeSkin();
+    std::vector<NamedImage> art{{"SKIN", skin},
+                                {"TITLE_ACTIVE", titleStrip(skin, kActive)},
+                                {"TITLE_INACTIVE", titleStrip(skin, kInactive)}};
+    for (auto* make : {makeAboutFaces, makeButtonFaces, makeCursors, makeIcons})
+        for (NamedImage& named : make()) art.push_back(std::move(named));
+    return art;
+}
+
+// ------------------------------------------------------------------------------------------------
+// The contact sheet: every picture magnified, and the window put together from them.
+
+namespace {
+
+const QImage& imageNamed(const std::vector<NamedImage>& art, const QString& name) {
+    static const QImage none;
+    const auto it = std::find_if(art.begin(), art.end(),
+                                 [&](const NamedImage& named) { return named.name == name; });
+    return it == art.end() ? none : it->image;
+}
+
+// What a picture button shows: its face with the key colour taken out.
+QImage keyedOut(const QImage& face, QRgb key) {
+    QImage out = face.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if ((out.pixel(x, y) | 0xFF000000) == (key | 0xFF000000)) out.setPixel(x, y, 0);
+    return out;
+}
+
+QFont sampleFont(int pixels, bool bold, const QString& family = QStringLiteral("Liberation Sans")) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void text(QPainter& p, QRect box, const QString& s, QRgb colour, const QFont& font,
+          int flags = Qt::AlignLeft | Qt::AlignVCenter) {
+    p.setFont(font);
+    p.setPen(QColor::fromRgba(colour));
+    p.drawText(box, flags, s);
+}
+
+// A few gems on the well's own picture, stamped the way the board does: keep the picture where
+// the mask is white, then lay the tile in.
+QImage mockWell() {
+    QImage well = makeDefaultBackground().convertToFormat(QImage::Format_RGB32);
+    const std::vector<NamedImage> tiles = makeTileArt();
+    std::vector<const NamedImage*> gems;
+    for (const NamedImage& t : tiles)
+        if (t.name.startsWith(QStringLiteral("GEMS_")) && !t.name.endsWith(QStringLiteral("_MASK")))
+            gems.push_back(&t);
+    const int heights[9] = {3, 5, 2, 4, 6, 3, 2, 4, 3};
+    for (int column = 0; column < 9; ++column) {
+        for (int row = 0; row < heights[column]; ++row) {
+            const QRect cell(column * 16, (17 - row) * 16, 16, 16);
+            if (gems.empty()) return well;
+            const NamedImage& gem = *gems[(column * 5 + row * 3) % gems.size()];
+            const QImage& mask = imageNamed(tiles, gem.name + QStringLiteral("_MASK"));
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    const QPoint at = cell.topLeft() + QPoint(x, y);
+                    const QRgb keep = mask.isNull() ? 0 : mask.pixel(x, y);
+                    well.setPixel(at, (well.pixel(at) & keep) | gem.image.pixel(x, y));
+                }
+        }
+    }
+    return well;
+}
+
+void mockTexts(QPainter& p) {
+    text(p, QRect(33, 14, 76, 13), QStringLiteral("Tumblor 1.0"), 0xFFFFFF00, sampleFont(12, true));
+    const QFont digits = sampleFont(12, true, QStringLiteral("Liberation Mono"));
+    text(p, kScore, QStringLiteral("000001250"), 0xFFE8E8E8, digits, Qt::AlignCenter);
+    text(p, kLevel, QStringLiteral("003"), 0xFFE8E8E8, digits, Qt::AlignCenter);
+    text(p, kLines, QStringLiteral("0042"), 0xFFE8E8E8, digits, Qt::AlignCenter);
+    text(p, kStart.adjusted(19, 0, 0, 0), QStringLiteral("Start"), 0xFFFFFFFF, sampleFont(12, false));
+    text(p, kPause.adjusted(23, 0, 0, 0), QStringLiteral("Pause"), 0xFFFFFFFF, sampleFont(12, false));
+    text(p, kStartKey, QStringLiteral("[F2]"), 0xFF00FFFF, sampleFont(12, false));
+    text(p, kPauseKey, QStringLiteral("[F3]"), 0xFF00FFFF, sampleFont(12, false));
+    text(p, kMessage, QStringLiteral("Press F2 to Start"), 0xFF00FF00, sampleFont(15, true),
+         Qt::AlignCenter | Qt::TextWordWrap);
+    text(p, kStatus, QStringLiteral("Tumblor 1.0 - tiles that tumble"), 0xFFFFFFFF, sampleFont(12, false));
+}
+
+QImage mockWindow(const std::vector<NamedImage>& art) {
+    QImage window = imageNamed(art, QStringLiteral("SKIN")).copy(0, 0, 289, 370);
+    QPainter p(&window);
+    p.drawImage(kTitleStrip.topLeft(), imageNamed(art, QStringLiteral("TITLE_ACTIVE")));
+    p.drawImage(kWell.topLeft(), mockWell());
+    const std::pair<QPoint, const char*> faces[] = {
+        {kAbout.topLeft(), "BTN_ABOUT_UP"}, {kStart.topLeft() + QPoint(0, 1), "BTN_START_UP"},
+        {kPause.topLeft() + QPoint(0, 1), "BTN_PAUSE_UP"}, {kRotate, "BTN_ROTATE_UP"},
+        {kLeft, "BTN_LEFT_UP"}, {kRight, "BTN_RIGHT_UP"}, {kDrop, "BTN_DROP_UP"},
+        {kMenu, "BTN_MENU_UP"}, {kMinimize, "BTN_MINIMIZE_UP"}, {kClose, "BTN_CLOSE_UP"}};
+    for (const auto& [at, name] : faces) {
+        const QImage& face = imageNamed(art, name);
+        p.drawImage(at, keyedOut(face, face.width() == 16 ? kMagentaKey : kGreyKey));
+    }
+    mockTexts(p);
+    return window;
+}
+
+struct Cell {
+    QString label;
+    QImage image;
+    int zoom;
+};
+
+void checker(QPainter& p, QRect box) {
+    for (int y = box.top(); y <= box.bottom(); y += 8)
+        for (int x = box.left(); x <= box.right(); x += 8)
+            p.fillRect(QRect(x, y, 8, 8) & box,
+                       ((x - box.left()) / 8 + (y - box.top()) / 8) % 2 ? QColor(0xC8, 0xC8, 0xC8)
+                                                                        : QColor(0x5A, 0x5A, 0x5A));
+}
+
+// Lays cells left to right, wrapping at `width`; returns the y below the last row.
+int flow(QPainter& p, const std::vector<Cell>& cells, int x0, int y, int width) {
+    int x = x0, rowHeight = 0;
+    for (const Cell& cell : cells) {
+        const QSize size = cell.image.size() * cell.zoom;
+        const int w = std::max(size.width(), 70);
+        if (x + w > x0 + width) x = x0, y += rowHeight + 8, rowHeight = 0;
+        const QRect box(QPoint(x, y), size);
+        if (cell.image.hasAlphaChannel()) checker(p, box);
+        p.drawImage(box, cell.image);
+        text(p, QRect(x, y + size.height() + 2, w + 40, 12), cell.label, 0xFFDADAE0, sampleFont(10, false));
+        x += w + 14;
+        rowHeight = std::max(rowHeight, size.height() + 16);
+    }
+    return y + rowHeight + 8;
+}
+
+void heading(QPainter& p, int y, const QString& s) {
+    text(p, QRect(16, y, 1200, 18), s, 0xFFF0F0F4, sampleFont(14, true));
+}
+
+}  // namespace
+
+QImage makeWindowContactSheet(const std::vector<NamedImage>& art) {
+    QImage sheet(1540, 2400, QImage::Format_RGB32);
+    sheet.fill(QColor(0x3C, 0x3D, 0x44));
+    QPainter p(&sheet);
+    const QImage window = mockWindow(art);
+    heading(p, 10, QStringLiteral("The window at 1x, at 2x, and its skin at 2x"));
+    p.drawImage(16, 36, window);
+    p.drawImage(QRect(329, 36, 578, 740), window);
+    p.drawImage(QRect(931, 36, 580, 740), imageNamed(art, QStringLiteral("SKIN")));
+    int y = 792;
+    std::vector<Cell> big, faces, small;
+    for (const NamedImage& named : art) {
+        if (named.name == QStringLiteral("SKIN")) continue;
+        const QSize s = named.image.size();
+        if (s.width() > 100) big.push_back({named.name, named.image, 3});
+        else if (s.width() > 32) big.push_back({named.name, named.image, 3});
+        else if (named.name.startsWith(QStringLiteral("BTN_"))) faces.push_back({named.name, named.image, 4});
+        else small.push_back({named.name, named.image, 4});
+    }
+    heading(p, y, QStringLiteral("Title strips and the about button, 3x"));
+    y = flow(p, big, 16, y + 24, 1508);
+    heading(p, y, QStringLiteral("Button faces, 4x"));
+    y = flow(p, faces, 16, y + 24, 1508);
+    heading(p, y, QStringLiteral("Cursors and icons, 4x"));
+    y = flow(p, small, 16, y + 24, 1508);
+    p.end();
+    return sheet.copy(0, 0, sheet.width(), y + 8);
+}

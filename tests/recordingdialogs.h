@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QStringList>
+#include <deque>
+#include <functional>
 
 #include "dialogs.h"
 
@@ -22,7 +24,26 @@ public:
                                         const QString& text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override {
         boxes.push_back({icon, caption, text, buttons});
+        if (nextAnswer) return *std::exchange(nextAnswer, std::nullopt);
         return defaultButton;
+    }
+
+    // A window shown modally is recorded, handed to whileOpen (to look at it as the player
+    // would), and closed with OK.
+    int exec(QDialog& dialog) override {
+        shown.push_back(dialog.objectName());
+        if (whileOpen) whileOpen(dialog);
+        return QDialog::Accepted;
+    }
+
+    // Answers the next text entry from `answers` (nothing = Cancel); "OK unchanged" when empty.
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                    const QString& text, int maxLength) override {
+        inputs.push_back({caption, prompt, text, maxLength});
+        if (answers.empty()) return text;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
 
     QStringList texts() const {
@@ -31,5 +52,16 @@ public:
         return all;
     }
 
+    struct Input {
+        QString caption, prompt, text;
+        int maxLength;
+    };
+
     std::vector<Box> boxes;
+    QStringList shown;
+    std::function<void(QDialog&)> whileOpen;
+    std::vector<Input> inputs;
+    std::deque<std::optional<QString>> answers;
+    // The button the next message box answers with; its default button when unset.
+    std::optional<QMessageBox::StandardButton> nextAnswer;
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Who made the game, where it is shown: the status line, the tray hint and the about window.
+inline const QString ProductName = QStringLiteral("Tumblor 1.0");
+inline const QString CreditLine = QStringLiteral("\u00a9 2026 The Tumblor Team");
+inline const QString AuthorCredit = QStringLiteral("Tumblor \u00a9 2026 by The Tumblor Team");
+inline const QString ContactAddress = QStringLiteral("team@tumblor.example.org");
+inline const QString WebAddress = QStringLiteral("tumblor.example.org");

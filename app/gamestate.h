@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The game that lives beside the board: one set per program.
+struct TGameState {
+    int Score = 0;
+    int Level = 1;
+    int Lines = 0;
+    int BlockCount = 0;  // tiles removed since the last line was credited
+    int BaseInterval = 1000;
+    bool Playing = false;
+    bool Paused = false;
+    bool GameOverFlag = false;  // only while a finished game returns the window to idle
+    bool TimerWasEnabled = false;
+    bool SoundOn = true;
+    bool BlinkOn = true;
+};
+
+// A text that keeps at most N characters; a longer one is cut, without an error.
+template <int N>
+class TShortString {
+public:
+    TShortString() = default;
+    TShortString(const QString& text) : m_text(text.left(N)) {}
+    const QString& text() const { return m_text; }
+    operator const QString&() const { return m_text; }
+    bool operator==(const TShortString&) const = default;
+
+private:
+    QString m_text;
+};
+
+// One result in the table of the three best.
+struct THiScoreRec {
+    TShortString<20> Name;
+    TShortString<9> Score;
+    TShortString<3> Level;
+    TShortString<4> Lines;
+    bool operator==(const THiScoreRec&) const = default;
+};
+
+// What the program keeps between handlers, apart from the game itself.
+struct TProgramState {
+    QString ExeDir;  // the program's folder, with a trailing separator
+    QString PlayerName = QStringLiteral("Unknown");
+    QString BackFileName = QStringLiteral("DefaultBack.jpg");
+    std::array<THiScoreRec, 3> HiScores;  // HiScores[0] is the best
+    int HiScoreRank = 0;                  // 1..3: the place the last finished game took
+};
+
+extern TGameState Game;
+extern TProgramState Program;

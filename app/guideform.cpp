@@ -1,0 +1,51 @@
+#include "guideform.h"
+
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+
+#include "credits.h"
+#include "resources.h"
+
+TGuideForm1* GuideForm1 = nullptr;
+
+namespace {
+
+QFont pixelFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TGuideForm1::TGuideForm1(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    GuideForm1 = this;
+    setObjectName(QStringLiteral("GuideForm1"));
+    ui.setupUi(this);
+    setFont(pixelFont(11, false));
+    setFixedSize(277, 273);
+    ui.Image1->setPixmap(QPixmap::fromImage(LoadImageResource(QStringLiteral("MAINICON"))));
+    ui.Label10->setFont(pixelFont(24, true));
+    QPalette blue = ui.Label10->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    ui.Label10->setPalette(blue);
+    for (QLabel* key : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Key\\d$"))))
+        key->setFont(pixelFont(9, true));
+    ui.Label9->setText(AuthorCredit);
+    ui.mdURLLabel1->SetCaption(QStringLiteral("email to: ") + ContactAddress);
+    ui.mdURLLabel1->SetURL(ContactAddress);
+    ui.mdURLLabel1->SetLinkType(ltMailto);
+    ui.mdURLLabel2->SetCaption(QStringLiteral("Visit: ") + WebAddress);
+    ui.mdURLLabel2->SetURL(WebAddress);
+    ui.mdURLLabel2->SetLinkType(ltHttp);
+    for (TmdURLLabel* link : {ui.mdURLLabel1, ui.mdURLLabel2}) {
+        link->SetURLAsHint(true);
+        link->setAlignment(Qt::AlignCenter);
+    }
+    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,405 @@
+#include "mainform.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "credits.h"
+#include "guard.h"
+#include "picture.h"
+#include "program.h"
+#include "resources.h"
+#include "tcooltrayicon.h"
+#include "tdanhint.h"
+#include "virtualkeys.h"
+
+TMainForm1* MainForm1 = nullptr;
+TGameState Game;
+TProgramState Program;
+
+namespace {
+
+QPixmap pictureOf(const QString& name) {
+    return QPixmap::fromImage(LoadBitmapResource(name).image());
+}
+
+void setFaces(TBI_ImageButton* button, const QString& prefix, TColor transparent) {
+    loadFaces(button, prefix);
+    button->SetTransparentColor(transparent);
+    button->SetTransparent(true);
+    button->SetFlat(true);
+    button->SetBevelWidth(0);
+    button->SetGrayedInactive(true);
+    button->SetHint(button->toolTip());  // the design's hint
+    button->Repaint();
+}
+
+// The strip first: the count of digits then sizes the counter by the strip's own glyphs.
+void setCounter(TCounter* counter, int digits, const QString& value) {
+    counter->SetAutoSize(true);
+    counter->SetStretch(false);
+    counter->SetUserBitmap(LoadBitmapResource(QStringLiteral("COUNTER_DIGITS")));
+    counter->SetNumDigits(digits);
+    counter->SetValue(value);
+}
+
+}  // namespace
+
+void setFontColor(QWidget* widget, TColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toQColor(color));
+    widget->setPalette(palette);
+}
+
+void loadFaces(TBI_ImageButton* button, const QString& prefix) {
+    button->DownImage() = LoadBitmapResource(prefix + QStringLiteral("_DOWN"));
+    button->MouseOverImage() = LoadBitmapResource(prefix + QStringLiteral("_OVER"));
+    button->UpImage() = LoadBitmapResource(prefix + QStringLiteral("_UP"));
+    button->Repaint();
+}
+
+TMainForm1::TMainForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      Timer1(new TTimer(this)),
+      Timer2(new TTimer(this)),
+      DanHint1(new TDanHint(this)),
+      CoolTrayIcon1(nullptr),
+      PopupMenu1(new QMenu(this)) {
+    MainForm1 = this;
+    ui.setupUi(this);
+    applyDesign();
+    createMenu();
+    CoolTrayIcon1 = new TCoolTrayIcon(this);
+    CoolTrayIcon1->SetIcon(QIcon(pictureOf(QStringLiteral("MAINICON"))));
+    CoolTrayIcon1->SetHint(ProductName + QStringLiteral(" - ") + CreditLine);
+    CoolTrayIcon1->SetShowHint(true);
+    CoolTrayIcon1->SetPopupMenu(PopupMenu1);
+    wireHandlers();
+    guarded([this] { FormCreate(); });
+}
+
+TMainForm1::~TMainForm1() {
+    if (MainForm1 == this) MainForm1 = nullptr;
+}
+
+void TMainForm1::applyDesign() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    setFont(font);
+    setFixedSize(289, 370);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowIcon(QIcon(pictureOf(QStringLiteral("MAINICON"))));
+    setWindowTitle(ProductName);
+
+    ui.Image1->setPixmap(pictureOf(QStringLiteral("SKIN")));
+    ui.Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui.ActiveImage1->setPixmap(pictureOf(QStringLiteral("TITLE_ACTIVE")));
+    ui.InactiveImage1->setPixmap(pictureOf(QStringLiteral("TITLE_INACTIVE")));
+    ui.CaptionImage1->setPixmap(ui.ActiveImage1->pixmap());
+    ui.CaptionImage1->setCursor(Qt::SizeAllCursor);
+
+    setFontColor(ui.TitleLabel1, clYellow);
+    setFontColor(ui.StatusbarLabel1, clWhite);
+    setFontColor(ui.Label1, clAqua);
+    setFontColor(ui.Label2, clAqua);
+    setFontColor(ui.MsgPanel1, clLime);
+    QFont message = ui.MsgPanel1->font();
+    message.setPixelSize(15);
+    ui.MsgPanel1->setFont(message);
+
+    setFaces(ui.BtnAbout1, QStringLiteral("BTN_ABOUT"), clGray);
+    setFaces(ui.StartButton1, QStringLiteral("BTN_START"), clGray);
+    setFaces(ui.PauseButton1, QStringLiteral("BTN_PAUSE"), clGray);
+    constexpr TColor moveKey = 0xC000C0;
+    setFaces(ui.LeftButton1, QStringLiteral("BTN_LEFT"), moveKey);
+    setFaces(ui.RightButton1, QStringLiteral("BTN_RIGHT"), moveKey);
+    setFaces(ui.RotateButton1, QStringLiteral("BTN_ROTATE"), moveKey);
+    setFaces(ui.DropButton1, QStringLiteral("BTN_DROP"), moveKey);
+    setFaces(ui.MenuBtn1, QStringLiteral("BTN_MENU"), moveKey);
+    setFaces(ui.MinimizeBtn1, QStringLiteral("BTN_MINIMIZE"), moveKey);
+    setFaces(ui.CloseBtn1, QStringLiteral("BTN_CLOSE"), moveKey);
+    for (auto [button, caption, spacing] :
+         {std::tuple{ui.StartButton1, "Start", 5}, std::tuple{ui.PauseButton1, "Pause", 9}}) {
+        button->SetCaption(QString::fromLatin1(caption));
+        button->SetSpacing(spacing);
+        TFont captionFont;
+        captionFont.Name = QStringLiteral("Arial");
+        captionFont.Height = -12;
+        captionFont.Color = clWhite;
+        button->SetFont(captionFont);
+    }
+
+    setCounter(ui.ScoreCounter1, 9, QStringLiteral("0"));
+    setCounter(ui.LevelCounter1, 3, QStringLiteral("1"));
+    setCounter(ui.ColsCounter1, 4, QStringLiteral("0"));
+
+    ui.Fructix1->SetBlockType(btGems);
+    ui.Fructix1->SetBackGroundType(btPicture);
+
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(1000);
+    Timer2->SetInterval(250);
+
+    DanHint1->SetHintColor(fromQColor(QApplication::palette().color(QPalette::ToolTipBase)));
+    DanHint1->SetHintShadow(true);
+    DanHint1->SetHintShadowColor(clNavy);
+    DanHint1->SetHintRadius(18);
+    DanHint1->SetHintWidth(250);
+    DanHint1->SetHintPauseTime(1500);
+    TFont hintFont;
+    hintFont.Name = QStringLiteral("Arial");
+    hintFont.Height = -11;
+    hintFont.Italic = true;
+    DanHint1->SetHintFont(hintFont);
+
+    PictureDialog1.Title = QStringLiteral("Open Background Image (144x288 pixels)");
+    PictureDialog1.Filter = QStringLiteral(
+        "All Supported Files|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+        "Windows or OS/2 Bitmaps (*.bmp)|*.bmp");
+}
+
+namespace {
+
+// Menu items show a key beside their caption; the keys themselves belong to the window.
+QAction* addItem(QMenu* menu, const QString& caption, const QString& key = {}) {
+    QAction* item = menu->addAction(key.isEmpty() ? caption : caption + QLatin1Char('\t') + key);
+    item->setProperty("shortcutText", key);
+    return item;
+}
+
+QAction* addRadioItem(QMenu* menu, QActionGroup* group, const QString& caption) {
+    QAction* item = addItem(menu, caption);
+    item->setCheckable(true);
+    group->addAction(item);
+    return item;
+}
+
+}  // namespace
+
+void setMenuCaption(QAction* item, const QString& caption) {
+    const QString key = item->property("shortcutText").toString();
+    item->setText(key.isEmpty() ? caption : caption + QLatin1Char('\t') + key);
+}
+
+QString menuCaption(const QAction* item) {
+    return item->text().section(QLatin1Char('\t'), 0, 0);
+}
+
+void TMainForm1::createMenu() {
+    New1 = addItem(PopupMenu1, QStringLiteral("&New  "), QStringLiteral("F2"));
+    Pause1 = addItem(PopupMenu1, QStringLiteral("Pa&use"), QStringLiteral("F3"));
+    Pause1->setEnabled(false);
+    Sound1 = addItem(PopupMenu1, QStringLiteral("&Sound"), QStringLiteral("F4"));
+    Sound1->setCheckable(true);
+    Sound1->setChecked(true);
+
+    QMenu* speed = PopupMenu1->addMenu(QStringLiteral("&Game Speed"));
+    auto* speeds = new QActionGroup(speed);
+    Easy1 = addRadioItem(speed, speeds, QStringLiteral("&Easy"));
+    Medium1 = addRadioItem(speed, speeds, QStringLiteral("&Medium"));
+    Hard1 = addRadioItem(speed, speeds, QStringLiteral("&Hard"));
+    Easy1->setChecked(true);
+    speed->setDefaultAction(Easy1);
+
+    Background1 = addItem(PopupMenu1, QStringLiteral("&Background..."));
+    QMenu* tiles = PopupMenu1->addMenu(QStringLiteral("&Tiles Set"));
+    auto* sets = new QActionGroup(tiles);
+    QAction** items[] = {&Gems1,   &Pyramids1, &RoundTiles1, &Fruits1, &Balls1,
+                         &Donuts1, &Octagons1, &Hexagons1,   &Symbols1};
+    const char* captions[] = {"&Gems",   "&Pyramids", "&Round Tiles", "&Fruits", "&Balls",
+                              "&Donuts", "&Octagons", "&Hexagons",    "&Symbols"};
+    for (size_t i = 0; i < std::size(items); ++i)
+        *items[i] = addRadioItem(tiles, sets, QString::fromLatin1(captions[i]));
+    Gems1->setChecked(true);
+    tiles->setDefaultAction(Gems1);
+
+    PopupMenu1->addSeparator();
+    HighScore1 = addItem(PopupMenu1, QStringLiteral("High-S&core "));
+    About1 = addItem(PopupMenu1, QStringLiteral("&About..."));
+    Help1 = addItem(PopupMenu1, QStringLiteral("&Help"), QStringLiteral("F1"));
+    PopupMenu1->addSeparator();
+    Exit1 = addItem(PopupMenu1, QStringLiteral("E&xit"), QStringLiteral("Ctrl+Q"));
+}
+
+void TMainForm1::wireHandlers() {
+    TFructix* board = ui.Fructix1;
+    board->OngameOver = [this](QObject*) { Fructix1gameOver(); };
+    board->OnDeleteBlock = [this](QObject*) { Fructix1DeleteBlock(); };
+    board->OnBlockAtBottom = [this](QObject*) { Fructix1BlockAtBottom(); };
+    Timer1->OnTimer = [this](QObject*) { Timer1Timer(); };
+    Timer2->OnTimer = [this](QObject*) { Timer2Timer(); };
+
+    const std::pair<TBI_ImageButton*, void (TMainForm1::*)()> clicks[] = {
+        {ui.StartButton1, &TMainForm1::StartButton1Click},
+        {ui.PauseButton1, &TMainForm1::PauseButton1Click},
+        {ui.RotateButton1, &TMainForm1::RotateButton1Click},
+        {ui.LeftButton1, &TMainForm1::LeftButton1Click},
+        {ui.RightButton1, &TMainForm1::RightButton1Click},
+        {ui.DropButton1, &TMainForm1::DropButton1Click},
+        {ui.MinimizeBtn1, &TMainForm1::MinimizeBtn1Click},
+        {ui.CloseBtn1, &TMainForm1::Close1Click},
+        {ui.BtnAbout1, &TMainForm1::BtnAbout1Click}};
+    for (auto [button, handler] : clicks)
+        button->OnClick = [this, handler](auto&&...) { (this->*handler)(); };
+    ui.MenuBtn1->SetDropDownMenu(PopupMenu1);
+
+    const std::pair<TBI_ImageButton*, const char*> statusTexts[] = {
+        {ui.MenuBtn1, "Options Menu"},          {ui.MinimizeBtn1, "Minimize Window"},
+        {ui.CloseBtn1, "Close Program"},        {ui.StartButton1, "Start/Reset Game"},
+        {ui.PauseButton1, "Pause/Resume Game"}, {ui.RotateButton1, "Rotate Piece"},
+        {ui.LeftButton1, "Move Piece Left"},    {ui.RightButton1, "Move Piece Right"},
+        {ui.DropButton1, "Drop Piece"},         {ui.BtnAbout1, "Game Instructions"}};
+    for (auto [button, text] : statusTexts)
+        button->OnMouseMove = [this, text](auto&&...) { setStatusText(QString::fromLatin1(text)); };
+    for (QLabel* label : {ui.Image1, ui.CaptionImage1, ui.TitleLabel1}) {
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
+
+    const std::pair<QAction*, void (TMainForm1::*)()> items[] = {
+        {New1, &TMainForm1::StartButton1Click},     {Pause1, &TMainForm1::PauseButton1Click},
+        {Sound1, &TMainForm1::Sound1Click},         {Background1, &TMainForm1::Background1Click},
+        {HighScore1, &TMainForm1::HighScore1Click}, {About1, &TMainForm1::BtnAbout1Click},
+        {Help1, &TMainForm1::Help1Click},           {Exit1, &TMainForm1::Close1Click}};
+    for (auto [item, handler] : items)
+        connect(item, &QAction::triggered, this,
+                [this, handler] { guarded([&] { (this->*handler)(); }); });
+    for (QAction* speed : {Easy1, Medium1, Hard1})
+        connect(speed, &QAction::triggered, this,
+                [this, speed] { guarded([&] { ChangeGameSpeedClick(speed); }); });
+    for (QAction* set :
+         {Gems1, Pyramids1, RoundTiles1, Fruits1, Balls1, Donuts1, Octagons1, Hexagons1, Symbols1})
+        connect(set, &QAction::triggered, this,
+                [this, set] { guarded([&] { ChangeTilesSetClick(set); }); });
+    CoolTrayIcon1->OnClick = [this](auto&&...) { CoolTrayIcon1Click(); };
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && isActiveWindow())
+                    guarded([this] { FormActivate(); });
+                else if (state != Qt::ApplicationActive)
+                    guarded([this] { FormDeactivate(); });
+            });
+}
+
+void TMainForm1::FormCreate() {
+    Game.BaseInterval = 1000;
+    Game.GameOverFlag = false;
+    // Each piece seeds its own colours from the clock.
+    Game.Score = 0;
+    Game.Level = 1;
+    Game.BlockCount = 0;
+    Game.Lines = 0;
+    Game.SoundOn = true;
+    Game.BlinkOn = true;
+    Program.ExeDir = GetExeDir();
+    Program.PlayerName = QStringLiteral("Unknown");
+    // A settings file that cannot be read or written is reported, and start-up goes on.
+    guarded([this] { ReadINIFile(); });
+    Game.SoundOn = !Game.SoundOn;
+    guarded([this] { Sound1Click(); });
+    DanHint1->SetHintActive(true);
+    ui.TitleLabel1->setText(ProductName);
+    ui.StatusbarLabel1->setText(CreditLine);
+    for (TCounter* counter : {ui.ScoreCounter1, ui.LevelCounter1, ui.ColsCounter1})
+        counter->SetCounterType(ctUserDefined);
+    showCounters();
+    Game.TimerWasEnabled = false;
+    guarded([this] { loadCursors(); });
+    guarded([this] { loadBackgroundPicture(); });
+    showMessage(QStringLiteral("Press F2 to Start"));
+}
+
+void TMainForm1::showCounters() {
+    ui.ScoreCounter1->SetValue(QString::number(Game.Score));
+    ui.LevelCounter1->SetValue(QString::number(Game.Level));
+    ui.ColsCounter1->SetValue(QString::number(Game.Lines));
+}
+
+void TMainForm1::loadCursors() {
+    const std::pair<int, const char*> cursors[] = {{1, "CURSOR_NORMAL"},   {3, "CURSOR_INFO"},
+                                                   {4, "CURSOR_MINIMIZE"}, {5, "CURSOR_MOVE"},
+                                                   {6, "CURSOR_OPTIONS"},  {2, "CURSOR_CLOSE"}};
+    for (auto [index, name] : cursors)
+        Screen.Cursors[index] = LoadCursorResource(QString::fromLatin1(name));
+    const std::pair<QWidget*, int> uses[] = {{ui.MenuBtn1, 6},    {ui.MinimizeBtn1, 4},
+                                             {ui.CloseBtn1, 2},   {ui.CaptionImage1, 5},
+                                             {ui.TitleLabel1, 5}, {this, 1},
+                                             {ui.BtnAbout1, 3}};
+    for (auto [widget, index] : uses) widget->setCursor(Screen.Cursors.value(index));
+}
+
+void TMainForm1::loadBackgroundPicture() {
+    TFructix* board = ui.Fructix1;
+    const QString path = Program.ExeDir + QStringLiteral("Graphics/") + Program.BackFileName;
+    // Until a picture is in place the well shows its colour, also when loading fails.
+    board->SetBackGroundType(btColor);
+    if (QFileInfo::exists(path)) {
+        board->backPicture() = LoadPicture(path);
+        board->SetBackGroundType(btPicture);
+    }
+    board->Redraw();
+}
+
+QString TMainForm1::GetExeDir() {
+    return GetExeDir(ProgramFilePath());
+}
+
+QString TMainForm1::GetExeDir(const QString& programPath) {
+    const qsizetype cut = std::max(programPath.lastIndexOf(QLatin1Char('/')),
+                                   programPath.lastIndexOf(QLatin1Char('\\')));
+    return cut < 0 ? QString() : programPath.left(cut + 1);
+}
+
+QString TMainForm1::GetFileName(const QString& path) {
+    const qsizetype cut =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+QString TMainForm1::StrLeft(const QString& s, int n) {
+    return n <= 0 ? QString() : s.left(n);
+}
+
+QString TMainForm1::StrRight(const QString& s, int n) {
+    return n <= 0 ? QString() : s.right(n);
+}
+
+void TMainForm1::showMessage(const QString& text) {
+    ui.MsgPanel1->setText(text);
+    ui.MsgPanel1->show();
+}
+
+void TMainForm1::setStatusText(const QString& text) {
+    ui.StatusbarLabel1->setText(text);
+}
+
+bool TMainForm1::event(QEvent* event) {
+    // A modal box of the game's own takes the focus without the window losing it.
+    if (event->type() == QEvent::WindowActivate)
+        guarded([this] { FormActivate(); });
+    else if (event->type() == QEvent::WindowDeactivate && !QApplication::activeModalWidget())
+        guarded([this] { FormDeactivate(); });
+    return QWidget::event(event);
+}
+
+bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        const bool onTitle = watched == ui.CaptionImage1 || watched == ui.TitleLabel1;
+        setStatusText(onTitle ? QStringLiteral("Move Window") : CreditLine);
+    }
+    if (watched == ui.CaptionImage1 || watched == ui.TitleLabel1) return dragWindow(event);
+    return false;
+}
+
+void TMainForm1::keyPressEvent(QKeyEvent* event) {
+    guarded([&] { FormKeyDown(virtualKey(*event), event->modifiers()); });
+}
+
+void TMainForm1::keyReleaseEvent(QKeyEvent* event) {
+    // A held key repeats its press; only letting go of it counts as a release.
+    if (event->isAutoRepeat()) return;
+    guarded([&] { FormKeyUp(virtualKey(*event)); });
+}

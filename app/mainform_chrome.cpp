@@ -1,0 +1,104 @@
+// The window around the game: dragging, the tray, the exit question, the about window, help,
+// and the looks of the well.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include "credits.h"
+#include "dialogs.h"
+#include "guard.h"
+#include "guideform.h"
+#include "help.h"
+#include "mainform.h"
+#include "picture.h"
+#include "tpicturedialog.h"
+
+void TMainForm1::CaptionImage1MouseDown(Qt::MouseButton button) {
+    if (button != Qt::LeftButton) return;
+    // The window system moves the window itself where it can; elsewhere we follow the mouse.
+    m_dragging = !(windowHandle() && windowHandle()->startSystemMove());
+    m_dragOffset = QCursor::pos() - pos();
+}
+
+bool TMainForm1::dragWindow(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            guarded([&] { CaptionImage1MouseDown(static_cast<QMouseEvent*>(event)->button()); });
+            return true;
+        case QEvent::MouseMove:
+            if (m_dragging)
+                move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragOffset);
+            return m_dragging;
+        case QEvent::MouseButtonRelease:
+            m_dragging = false;
+            return false;
+        default:
+            return false;
+    }
+}
+
+void TMainForm1::MinimizeBtn1Click() {
+    if (!m_hiddenHeld) {
+        m_hiddenHeld = true;
+        holdFall();
+    }
+    hide();
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void TMainForm1::CoolTrayIcon1Click() {
+    if (isVisible()) return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (m_hiddenHeld) {
+        m_hiddenHeld = false;
+        releaseFall();
+    }
+}
+
+void TMainForm1::Close1Click() {
+    TFallSuspension suspension(*this);
+    const auto answer = dialogs().message(QMessageBox::Question, QStringLiteral("Confirm"),
+                                          QStringLiteral("Exit Tumblor 1.0?"),
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) QCoreApplication::exit(0);
+}
+
+void TMainForm1::BtnAbout1Click() {
+    TFallSuspension suspension(*this);
+    dialogs().exec(*GuideForm1);
+}
+
+void TMainForm1::Help1Click() {
+    HelpEngine().SetHelpFile(Program.ExeDir + QStringLiteral("Tumblor.HLP"));
+    if (HelpEngine().Contents(this)) HelpEngine().JumpID(QStringLiteral("IDH_110"));
+}
+
+void TMainForm1::ChangeTilesSetClick(QAction* sender) {
+    const std::pair<QAction*, TBlockType> sets[] = {
+        {Gems1, btGems},         {Pyramids1, btPyramids}, {RoundTiles1, btRoundTiles},
+        {Fruits1, btFruits},     {Balls1, btBalls},       {Donuts1, btDonuts},
+        {Octagons1, btOctagons}, {Hexagons1, btHexagons}, {Symbols1, btSymbols}};
+    for (auto [item, set] : sets) {
+        if (item != sender) continue;
+        ui.Fructix1->SetBlockType(set);
+        item->setChecked(true);
+    }
+    ui.MsgPanel1->update();
+}
+
+void TMainForm1::Background1Click() {
+    TFallSuspension suspension(*this);
+    PictureDialog1.InitialDir = Program.ExeDir + QStringLiteral("Graphics/");
+    if (PictureDialog1.Execute()) {
+        // A picture that fails to load changes nothing, not even the settings file.
+        TBitmap picture = LoadPicture(PictureDialog1.FileName);
+        ui.Fructix1->backPicture() = picture;
+        ui.Fructix1->SetBackGroundType(btPicture);
+        ui.Fructix1->Redraw();
+        Program.BackFileName = GetFileName(PictureDialog1.FileName);
+    }
+    SaveINIFile();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QTextBrowser;
+class QWidget;
+
+// The help window: shows the game's help file (HTML pages whose anchors are named by topic)
+// and jumps to a topic, and is closed when the program ends.
+class THelpEngine {
+public:
+    THelpEngine();
+    ~THelpEngine();
+    void SetHelpFile(const QString& path) { m_file = path; }
+    const QString& HelpFile() const { return m_file; }
+    // Opens the help file at its beginning; false, with a message, when it cannot be found.
+    bool Contents(QWidget* owner);
+    // Scrolls the open help to the topic's anchor.
+    void JumpID(const QString& topic);
+    // Closes the help window, if this program opened one.
+    void Quit();
+    // The window, while it exists: what the player sees.
+    QTextBrowser* Window() const { return m_window.get(); }
+
+private:
+    QString m_file;
+    std::unique_ptr<QTextBrowser> m_window;
+};
+
+THelpEngine& HelpEngine();
