@@ -11,6 +11,7 @@
 #include "help.h"
 #include "mainform.h"
 #include "picture.h"
+#include "program.h"
 #include "tpicturedialog.h"
 
 void TMainForm1::CaptionImage1MouseDown(Qt::MouseButton button) {
@@ -63,7 +64,7 @@ void TMainForm1::Close1Click() {
     const auto answer = dialogs().message(QMessageBox::Question, QStringLiteral("Confirm"),
                                           QStringLiteral("Exit Tumblor 1.0?"),
                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes) QCoreApplication::exit(0);
+    if (answer == QMessageBox::Yes) Application.Terminate();
 }
 
 void TMainForm1::BtnAbout1Click() {

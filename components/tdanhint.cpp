@@ -56,7 +56,6 @@ bool TDanHint::eventFilter(QObject* watched, QEvent* event) {
             return !widget->toolTip().isEmpty();
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            qDebug() << "move" << widget << mouse->spontaneous() << mouse->buttons() << mouse->globalPosition();
             // Only the first delivery counts: the copies handed on to the parents would make
             // the mouse seem to jump from the control to its window.
             if (mouse->spontaneous() && mouse->buttons() == Qt::NoButton)
@@ -95,7 +94,6 @@ void TDanHint::mouseMoved(QWidget* widget, const QPoint& globalPos) {
 }
 
 void TDanHint::pauseElapsed() {
-    qDebug() << "elapsed" << m_control << (m_control ? m_control->window()->isActiveWindow() : false);
     if (!m_control || !m_control->isVisible()) return;
     // Like any tooltip, a hint speaks only to the window the player is working in.
     if (!m_control->window()->isActiveWindow()) return;

@@ -3,6 +3,12 @@
 #include <QCoreApplication>
 
 TScreen Screen;
+TApplication Application;
+
+void TApplication::Terminate() {
+    Terminated = true;
+    QCoreApplication::exit(0);
+}
 
 namespace {
 QString pretendedPath;

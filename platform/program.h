@@ -9,6 +9,14 @@ QString ProgramFilePath();
 // Test seam: pretend the program runs from another file; an empty path restores the real one.
 void SetProgramFilePath(const QString& path);
 
+// The application as the game asks things of it.
+struct TApplication {
+    // Set once the program has been told to end; the event loop ends when the handler returns.
+    bool Terminated = false;
+    void Terminate();
+};
+extern TApplication Application;
+
 // The screen's table of cursors, by index.
 struct TScreen {
     QHash<int, QCursor> Cursors;

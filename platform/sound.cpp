@@ -43,8 +43,10 @@ QSoundEffect* EffectPlayer::effectFor(const QString& path) {
     const auto cached = m_effects.find(path);
     if (cached != m_effects.end())
         return cached->second->status() == QSoundEffect::Error ? nullptr : cached->second.get();
-    // Not cached while missing: the file may still be put there while the game runs.
-    if (!QFileInfo(path).isFile()) return nullptr;
+    // Checked here, where Qt would only warn; not cached while missing, as the file may still be
+    // put there while the game runs.
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) return nullptr;
     auto effect = std::make_unique<QSoundEffect>(device);
     effect->setSource(QUrl::fromLocalFile(path));
     return m_effects.emplace(path, std::move(effect)).first->second.get();

@@ -93,7 +93,7 @@ Place locate(const QList<Line>& lines, QStringView section, QStringView key) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const ParsedLine parsed = parseLine(lines[i].text);
         if (parsed.kind == LineKind::Section) {
-            if (place.section >= 0) { if (sameName(parsed.name, section)) continue; break; }
+            if (place.section >= 0) break;
             if (sameName(parsed.name, section)) {
                 place.section = i;
                 place.insertAt = i + 1;
@@ -192,7 +192,8 @@ Exception unableToWrite(const QString& fileName) {
 }
 
 void save(const QString& fileName, const QByteArray& bytes) {
-    // QSaveFile replaces a read-only file by renaming over it; the file's own say comes first.
+    // A read-only file is the player's way of keeping it as it is. QSaveFile refuses it too, but
+    // a rename would not care, so the rule is stated here rather than left to QSaveFile.
     const QFileInfo info(fileName);
     if (info.exists() && !info.isWritable()) throw unableToWrite(fileName);
     QSaveFile file(fileName);

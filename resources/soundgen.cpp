@@ -139,7 +139,7 @@ const std::vector<Sound>& sounds() {
           {0.10, 0.40, "C6", &mallet, 1.0},
           {0.10, 0.40, "E6", &mallet, 0.55}}},
         // Two quiet tones down a fourth; the same for pausing and resuming.
-        {"Pause.wav", 0.36, {{0.00, 0.16, "E6", &soft, 0.9}, {0.11, 0.25, "B5", &soft, 1.0}}},
+        {"Pause.wav", 0.36, {{0.00, 0.16, "A5", &soft, 0.9}, {0.11, 0.25, "E5", &soft, 1.0}}},
         // The piece hits the floor.
         {"Drop.wav", 0.24, {{0.00, 0.24, "D3", &thud, 1.0}}},
         // A line clears: two bells a fifth apart, the second just after the first.

@@ -140,7 +140,7 @@ void engrave(QPainter& p, QRect box, const QString& text) {
         p.setPen(QColor::fromRgba(colour));
         p.drawText(box.translated(offset), Qt::AlignCenter, text);
     };
-    cut({0, 1}, 0xFF4C5274);  // the lower lip of the cut catches the light
+    cut({0, 1}, 0xFF4C5274);   // the lower lip of the cut catches the light
     cut({0, -1}, 0xFF05060C);  // the upper wall of the cut is in shadow
     cut({0, 0}, kBrass);
 }
@@ -170,8 +170,8 @@ constexpr QRgb kPlate = 0xFF262943;
 void panelEdge(QPainter& p) {
     bevelRings(p, QRect(0, 0, 289, 370),
                {{0xFF02030A, 0xFF02030A}, {0xFF60668E, 0xFF0A0B16}, {0xFF3A3E60, 0xFF16182A}});
-    for (QPointF at : {QPointF(5.5, 5.5), QPointF(283.5, 5.5), QPointF(5.5, 364.5),
-                       QPointF(283.5, 364.5)})
+    for (QPointF at :
+         {QPointF(5.5, 5.5), QPointF(283.5, 5.5), QPointF(5.5, 364.5), QPointF(283.5, 364.5)})
         screw(p, at);
 }
 
@@ -382,27 +382,36 @@ void mockTexts(QPainter& p) {
     text(p, kScore, QStringLiteral("000001250"), 0xFFE8E8E8, digits, Qt::AlignCenter);
     text(p, kLevel, QStringLiteral("003"), 0xFFE8E8E8, digits, Qt::AlignCenter);
     text(p, kLines, QStringLiteral("0042"), 0xFFE8E8E8, digits, Qt::AlignCenter);
-    text(p, kStart.adjusted(19, 0, 0, 0), QStringLiteral("Start"), 0xFFFFFFFF, sampleFont(12, false));
-    text(p, kPause.adjusted(23, 0, 0, 0), QStringLiteral("Pause"), 0xFFFFFFFF, sampleFont(12, false));
+    text(p, kStart.adjusted(19, 0, 0, 0), QStringLiteral("Start"), 0xFFFFFFFF,
+         sampleFont(12, false));
+    text(p, kPause.adjusted(23, 0, 0, 0), QStringLiteral("Pause"), 0xFFFFFFFF,
+         sampleFont(12, false));
     text(p, kStartKey, QStringLiteral("[F2]"), 0xFF00FFFF, sampleFont(12, false));
     text(p, kPauseKey, QStringLiteral("[F3]"), 0xFF00FFFF, sampleFont(12, false));
     text(p, kMessage, QStringLiteral("Press F2 to Start"), 0xFF00FF00, sampleFont(15, true),
          Qt::AlignCenter | Qt::TextWordWrap);
-    text(p, kStatus, QStringLiteral("Tumblor 1.0 - tiles that tumble"), 0xFFFFFFFF, sampleFont(12, false));
+    text(p, kStatus, QStringLiteral("Tumblor 1.0 - tiles that tumble"), 0xFFFFFFFF,
+         sampleFont(12, false));
 }
 
-QImage mockWindow(const std::vector<NamedImage>& art) {
+// The window as the player sees it, with every button in one look.
+QImage mockWindow(const std::vector<NamedImage>& art, const QString& look, const QString& title) {
     QImage window = imageNamed(art, QStringLiteral("SKIN")).copy(0, 0, 289, 370);
     QPainter p(&window);
-    p.drawImage(kTitleStrip.topLeft(), imageNamed(art, QStringLiteral("TITLE_ACTIVE")));
+    p.drawImage(kTitleStrip.topLeft(), imageNamed(art, title));
     p.drawImage(kWell.topLeft(), mockWell());
-    const std::pair<QPoint, const char*> faces[] = {
-        {kAbout.topLeft(), "BTN_ABOUT_UP"}, {kStart.topLeft() + QPoint(0, 1), "BTN_START_UP"},
-        {kPause.topLeft() + QPoint(0, 1), "BTN_PAUSE_UP"}, {kRotate, "BTN_ROTATE_UP"},
-        {kLeft, "BTN_LEFT_UP"}, {kRight, "BTN_RIGHT_UP"}, {kDrop, "BTN_DROP_UP"},
-        {kMenu, "BTN_MENU_UP"}, {kMinimize, "BTN_MINIMIZE_UP"}, {kClose, "BTN_CLOSE_UP"}};
+    const std::pair<QPoint, const char*> faces[] = {{kAbout.topLeft(), "BTN_ABOUT"},
+                                                    {kStart.topLeft() + QPoint(0, 1), "BTN_START"},
+                                                    {kPause.topLeft() + QPoint(0, 1), "BTN_PAUSE"},
+                                                    {kRotate, "BTN_ROTATE"},
+                                                    {kLeft, "BTN_LEFT"},
+                                                    {kRight, "BTN_RIGHT"},
+                                                    {kDrop, "BTN_DROP"},
+                                                    {kMenu, "BTN_MENU"},
+                                                    {kMinimize, "BTN_MINIMIZE"},
+                                                    {kClose, "BTN_CLOSE"}};
     for (const auto& [at, name] : faces) {
-        const QImage& face = imageNamed(art, name);
+        const QImage& face = imageNamed(art, name + look);
         p.drawImage(at, keyedOut(face, face.width() == 16 ? kMagentaKey : kGreyKey));
     }
     mockTexts(p);
@@ -418,9 +427,9 @@ struct Cell {
 void checker(QPainter& p, QRect box) {
     for (int y = box.top(); y <= box.bottom(); y += 8)
         for (int x = box.left(); x <= box.right(); x += 8)
-            p.fillRect(QRect(x, y, 8, 8) & box,
-                       ((x - box.left()) / 8 + (y - box.top()) / 8) % 2 ? QColor(0xC8, 0xC8, 0xC8)
-                                                                        : QColor(0x5A, 0x5A, 0x5A));
+            p.fillRect(QRect(x, y, 8, 8) & box, ((x - box.left()) / 8 + (y - box.top()) / 8) % 2
+                                                    ? QColor(0xC8, 0xC8, 0xC8)
+                                                    : QColor(0x5A, 0x5A, 0x5A));
 }
 
 // Lays cells left to right, wrapping at `width`; returns the y below the last row.
@@ -433,7 +442,8 @@ int flow(QPainter& p, const std::vector<Cell>& cells, int x0, int y, int width) 
         const QRect box(QPoint(x, y), size);
         if (cell.image.hasAlphaChannel()) checker(p, box);
         p.drawImage(box, cell.image);
-        text(p, QRect(x, y + size.height() + 2, w + 40, 12), cell.label, 0xFFDADAE0, sampleFont(10, false));
+        text(p, QRect(x, y + size.height() + 2, w + 40, 12), cell.label, 0xFFDADAE0,
+             sampleFont(10, false));
         x += w + 14;
         rowHeight = std::max(rowHeight, size.height() + 16);
     }
@@ -446,27 +456,54 @@ void heading(QPainter& p, int y, const QString& s) {
 
 }  // namespace
 
+namespace {
+
+// The buttons' three looks and both title strips where they sit, so each can be judged in place.
+int drawInPlace(QPainter& p, const std::vector<NamedImage>& art, int y) {
+    heading(
+        p, y,
+        QStringLiteral("In place at 2x: up, down and over; the title strip active and inactive"));
+    y += 24;
+    const QRect controls(165, 122, 122, 205);
+    const QString looks[] = {QStringLiteral("_UP"), QStringLiteral("_DOWN"),
+                             QStringLiteral("_OVER")};
+    for (int i = 0; i < 3; ++i) {
+        const QImage window = mockWindow(art, looks[i], QStringLiteral("TITLE_ACTIVE"));
+        p.drawImage(QRect(16 + i * 258, y, 244, 410), window.copy(controls));
+    }
+    const QString titles[] = {QStringLiteral("TITLE_ACTIVE"), QStringLiteral("TITLE_INACTIVE")};
+    for (int i = 0; i < 2; ++i) {
+        const QImage window = mockWindow(art, looks[0], titles[i]);
+        p.drawImage(QRect(806, y + i * 80, 578, 66), window.copy(0, 0, 289, 33));
+    }
+    return y + 410 + 16;
+}
+
+}  // namespace
+
 QImage makeWindowContactSheet(const std::vector<NamedImage>& art) {
-    QImage sheet(1540, 2400, QImage::Format_RGB32);
+    QImage sheet(1540, 3000, QImage::Format_RGB32);
     sheet.fill(QColor(0x3C, 0x3D, 0x44));
     QPainter p(&sheet);
-    const QImage window = mockWindow(art);
+    const QImage window = mockWindow(art, QStringLiteral("_UP"), QStringLiteral("TITLE_ACTIVE"));
     heading(p, 10, QStringLiteral("The window at 1x, at 2x, and its skin at 2x"));
     p.drawImage(16, 36, window);
     p.drawImage(QRect(329, 36, 578, 740), window);
     p.drawImage(QRect(931, 36, 580, 740), imageNamed(art, QStringLiteral("SKIN")));
-    int y = 792;
-    std::vector<Cell> big, faces, small;
+    int y = drawInPlace(p, art, 792);
+    std::vector<Cell> large, faces, small;
     for (const NamedImage& named : art) {
+        const QSize size = named.image.size();
         if (named.name == QStringLiteral("SKIN")) continue;
-        const QSize s = named.image.size();
-        if (s.width() > 100) big.push_back({named.name, named.image, 3});
-        else if (s.width() > 32) big.push_back({named.name, named.image, 3});
-        else if (named.name.startsWith(QStringLiteral("BTN_"))) faces.push_back({named.name, named.image, 4});
-        else small.push_back({named.name, named.image, 4});
+        if (size.width() > 32)
+            large.push_back({named.name, named.image, 3});
+        else if (named.name.startsWith(QStringLiteral("BTN_")))
+            faces.push_back({named.name, named.image, 4});
+        else
+            small.push_back({named.name, named.image, 4});
     }
     heading(p, y, QStringLiteral("Title strips and the about button, 3x"));
-    y = flow(p, big, 16, y + 24, 1508);
+    y = flow(p, large, 16, y + 24, 1508);
     heading(p, y, QStringLiteral("Button faces, 4x"));
     y = flow(p, faces, 16, y + 24, 1508);
     heading(p, y, QStringLiteral("Cursors and icons, 4x"));

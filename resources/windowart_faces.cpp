@@ -11,9 +11,6 @@
 
 namespace windowart {
 
-// ------------------------------------------------------------------------------------------------
-// Colour
-
 QRgb mix(QRgb a, QRgb b, qreal t) {
     t = std::clamp(t, 0.0, 1.0);
     auto channel = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
@@ -21,7 +18,16 @@ QRgb mix(QRgb a, QRgb b, qreal t) {
                 channel(qBlue(a), qBlue(b)));
 }
 
-int luma(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
+namespace {
+
+// ------------------------------------------------------------------------------------------------
+// Colour
+
+// A colour walked from deep shadow to glint; `rim` is the silhouette's one-pixel edge.
+struct Ramp {
+    QRgb rim, dark, base, light, glint;
+    QRgb at(qreal tone) const;
+};
 
 QRgb Ramp::at(qreal tone) const {
     const qreal t = std::clamp(tone, 0.0, 1.0);
@@ -30,42 +36,68 @@ QRgb Ramp::at(qreal tone) const {
     return mix(light, glint, (t - 0.8) / 0.2);
 }
 
-namespace {
-
 const Ramp kBlue{0xFF0A1A4E, 0xFF1A44A8, 0xFF2F74E6, 0xFF78B0FF, 0xFFE4F0FF};
 const Ramp kOrange{0xFF4E1C00, 0xFFB04A06, 0xFFF0841A, 0xFFFFC05C, 0xFFFFF2D0};
 const Ramp kGreen{0xFF0A3A10, 0xFF228424, 0xFF42C23A, 0xFF98EE7E, 0xFFEAFFDC};
 
-// The light comes from the top left, a little more from the top.
-const QPointF kLight(-0.55, -0.835);
-
-}  // namespace
+// Every button has the same three looks: blue at rest, orange pressed, green under the mouse.
+enum class Look { Up, Down, Over };
+constexpr Look kLooks[] = {Look::Up, Look::Down, Look::Over};
 
 const Ramp& rampOf(Look look) {
     switch (look) {
-        case Look::Down: return kOrange;
-        case Look::Over: return kGreen;
-        default: return kBlue;
+        case Look::Down:
+            return kOrange;
+        case Look::Over:
+            return kGreen;
+        default:
+            return kBlue;
     }
 }
 
 QString suffixOf(Look look) {
     switch (look) {
-        case Look::Down: return QStringLiteral("_DOWN");
-        case Look::Over: return QStringLiteral("_OVER");
-        default: return QStringLiteral("_UP");
+        case Look::Down:
+            return QStringLiteral("_DOWN");
+        case Look::Over:
+            return QStringLiteral("_OVER");
+        default:
+            return QStringLiteral("_UP");
     }
 }
+
+// The light comes from the top left, a little more from the top.
+const QPointF kLight(-0.55, -0.835);
+
+// A shape is its signed distance in pixels: negative inside. Coordinates are continuous, pixel
+// (x, y) covering [x, x + 1) x [y, y + 1).
+using Shape = std::function<qreal(QPointF)>;
+using Paint = std::function<QRgb(QPointF)>;
+
+// How a bevelled body takes the light.
+struct Finish {
+    QRectF box;            // the body's extent, for its top-to-bottom fall-off
+    qreal bevel = 2.0;     // width of the lit and shaded edge
+    qreal gloss = 0.0;     // strength of the sheen on the upper half
+    bool pressed = false;  // lit from below: the body looks pushed in
+    qreal lift = 0.0;      // added to every tone: brighter under the mouse
+};
+
+// Layers are painted in order, later ones on top; the silhouette is their union.
+struct Layer {
+    Shape shape;
+    Paint paint;
+};
 
 // ------------------------------------------------------------------------------------------------
 // Shapes
 
-namespace {
-
-qreal length(QPointF v) { return std::hypot(v.x(), v.y()); }
-qreal dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
-
-}  // namespace
+qreal length(QPointF v) {
+    return std::hypot(v.x(), v.y());
+}
+qreal dot(QPointF a, QPointF b) {
+    return a.x() * b.x() + a.y() * b.y();
+}
 
 Shape circle(QPointF centre, qreal radius) {
     return [=](QPointF p) { return length(p - centre) - radius; };
@@ -118,8 +150,6 @@ Shape moved(Shape shape, QPointF by) {
     return [=](QPointF p) { return shape(p - by); };
 }
 
-namespace {
-
 Shape turned(Shape shape, QPointF centre, qreal degrees) {
     const qreal c = std::cos(qDegreesToRadians(degrees)), s = std::sin(qDegreesToRadians(degrees));
     return [=](QPointF p) {
@@ -135,8 +165,6 @@ QPointF outward(const Shape& shape, QPointF p) {
     const qreal n = length(g);
     return n > 1e-9 ? g / n : QPointF();
 }
-
-}  // namespace
 
 // ------------------------------------------------------------------------------------------------
 // Shading and rendering
@@ -159,8 +187,6 @@ Paint bevelled(Shape shape, const Ramp& ramp, const Finish& finish) {
 Paint flat(QRgb colour) {
     return [=](QPointF) { return colour; };
 }
-
-namespace {
 
 constexpr int kSamples = 4;  // per side, so 16 looks per pixel
 
@@ -186,8 +212,6 @@ Coverage sample(const std::vector<Layer>& layers, int x, int y) {
     return {inside, qRgb(r / inside, g / inside, b / inside)};
 }
 
-}  // namespace
-
 QImage renderKeyed(QSize size, const std::vector<Layer>& layers, QRgb key) {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
@@ -199,7 +223,7 @@ QImage renderKeyed(QSize size, const std::vector<Layer>& layers, QRgb key) {
     return image;
 }
 
-QImage renderTransparent(QSize size, const std::vector<Layer>& layers, bool crisp) {
+QImage renderTransparent(QSize size, const std::vector<Layer>& layers, bool crisp = false) {
     QImage image(size, QImage::Format_ARGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
@@ -207,8 +231,9 @@ QImage renderTransparent(QSize size, const std::vector<Layer>& layers, bool cris
             // Sharper than plain coverage, so edges stay clean on any background; fully binary
             // where a soft pixel would already blur the picture.
             const qreal cover = c.inside / qreal(kSamples * kSamples);
-            const int alpha = crisp ? (cover >= 0.5 ? 255 : 0)
-                                    : std::clamp(int(std::lround((cover * 1.5 - 0.25) * 255)), 0, 255);
+            const int alpha =
+                crisp ? (cover >= 0.5 ? 255 : 0)
+                      : std::clamp(int(std::lround((cover * 1.5 - 0.25) * 255)), 0, 255);
             image.setPixel(x, y, qRgba(qRed(c.colour), qGreen(c.colour), qBlue(c.colour), alpha));
         }
     }
@@ -217,8 +242,6 @@ QImage renderTransparent(QSize size, const std::vector<Layer>& layers, bool cris
 
 // ------------------------------------------------------------------------------------------------
 // The emblem: two tiles side by side and a third tumbling onto them.
-
-namespace {
 
 const Ramp kRuby{0xFF3E0812, 0xFF941828, 0xFFDC3442, 0xFFFF8080, 0xFFFFE4E4};
 const Ramp kGold{0xFF3E2800, 0xFFA8720A, 0xFFF0BC1C, 0xFFFFE46C, 0xFFFFFBE4};
@@ -235,8 +258,6 @@ void addTile(std::vector<Layer>& layers, QPointF centre, qreal size, qreal tilt,
     const QPointF spot = box.topLeft() + QPointF(size * 0.3, size * 0.3);
     layers.push_back({turned(circle(spot, size * 0.09), centre, tilt), flat(ramp.glint)});
 }
-
-}  // namespace
 
 std::vector<Layer> emblemLayers(const QRectF& box, qreal tilt, qreal lift) {
     const qreal gap = std::max(0.5, box.width() * 0.03);
@@ -264,8 +285,6 @@ std::vector<Layer> smallEmblemLayers() {
 
 // ------------------------------------------------------------------------------------------------
 // Button faces
-
-namespace {
 
 constexpr QRgb kGlyphInk = 0xFFF6F9FF;
 
@@ -301,12 +320,12 @@ std::vector<Layer> arrowFace(const std::vector<Shape>& parts, Look look) {
 }
 
 Shape leftArrow() {
-    return polygon({{0.6, 8}, {7.6, 1.0}, {7.6, 5.0}, {15.2, 5.0}, {15.2, 11.0}, {7.6, 11.0},
-                    {7.6, 15.0}});
+    return polygon(
+        {{0.6, 8}, {7.6, 1.0}, {7.6, 5.0}, {15.2, 5.0}, {15.2, 11.0}, {7.6, 11.0}, {7.6, 15.0}});
 }
 
 Shape rightArrow() {
-    return [](QPointF p) { return leftArrow()(QPointF(16 - p.x(), p.y())); };
+    return [left = leftArrow()](QPointF p) { return left(QPointF(16 - p.x(), p.y())); };
 }
 
 // Most of a ring, turning clockwise, open at the top right where its head points into the gap.
@@ -334,8 +353,12 @@ std::vector<Shape> dropArrows() {
             polygon({{1.2, 7.2}, {14.8, 7.2}, {8, 15.2}})};
 }
 
-Shape playGlyph() { return polygon({{5.0, 3.6}, {5.0, 10.4}, {10.6, 7.0}}); }
-Shape stopGlyph() { return roundedBox(QRectF(4.3, 4.3, 5.4, 5.4), 0.6); }
+Shape playGlyph() {
+    return polygon({{5.0, 3.6}, {5.0, 10.4}, {10.6, 7.0}});
+}
+Shape stopGlyph() {
+    return roundedBox(QRectF(4.3, 4.3, 5.4, 5.4), 0.6);
+}
 Shape pauseGlyph() {
     return unite(roundedBox(QRectF(4.1, 3.9, 2.2, 6.2), 0.3),
                  roundedBox(QRectF(7.7, 3.9, 2.2, 6.2), 0.3));
@@ -346,7 +369,9 @@ Shape menuGlyph() {
     lines = unite(lines, segment({4.6, 7.8}, {11.4, 7.8}, 0.85));
     return unite(lines, segment({4.6, 10.8}, {11.4, 10.8}, 0.85));
 }
-Shape minimizeGlyph() { return segment({4.6, 10.6}, {11.4, 10.6}, 1.15); }
+Shape minimizeGlyph() {
+    return segment({4.6, 10.6}, {11.4, 10.6}, 1.15);
+}
 Shape closeGlyph() {
     return unite(segment({5, 5}, {11, 11}, 1.1), segment({11, 5}, {5, 11}, 1.1));
 }
@@ -365,11 +390,10 @@ std::vector<NamedImage> makeButtonFaces() {
         {"BTN_START", playGlyph}, {"BTN_RESET", stopGlyph}, {"BTN_PAUSE", pauseGlyph}};
     for (const auto& [name, glyph] : round)
         addLooks(out, name, 14, kGreyKey, [&](Look l) { return roundKey(glyph(), l); });
-    const std::pair<const char*, std::vector<Shape>> arrows[] = {
-        {"BTN_LEFT", {leftArrow()}},
-        {"BTN_RIGHT", {rightArrow()}},
-        {"BTN_ROTATE", {rotateArrow()}},
-        {"BTN_DROP", dropArrows()}};
+    const std::pair<const char*, std::vector<Shape>> arrows[] = {{"BTN_LEFT", {leftArrow()}},
+                                                                 {"BTN_RIGHT", {rightArrow()}},
+                                                                 {"BTN_ROTATE", {rotateArrow()}},
+                                                                 {"BTN_DROP", dropArrows()}};
     for (const auto& [name, parts] : arrows)
         addLooks(out, name, 16, kMagentaKey, [&](Look l) { return arrowFace(parts, l); });
     const std::pair<const char*, Shape (*)()> title[] = {
@@ -379,10 +403,10 @@ std::vector<NamedImage> makeButtonFaces() {
     return out;
 }
 
+namespace {
+
 // ------------------------------------------------------------------------------------------------
 // The about button: the emblem set in a medallion whose ring takes the button's colour.
-
-namespace {
 
 constexpr QRgb kDishDeep = 0xFF0A0C1A;
 constexpr QRgb kDishLit = 0xFF2A2E4C;
@@ -397,15 +421,14 @@ std::vector<Layer> aboutFace(Look look) {
     const qreal glow = look == Look::Over ? 0.5 : look == Look::Down ? -0.3 : 0.0;
     const QRgb glowColour = rampOf(look).dark;
     const Paint dishPaint = [=](QPointF p) {
-        // Sunk into the ring: dark where the ring's wall shades it, lighter toward the bottom right.
+        // Sunk into the ring: dark under its upper wall, lighter toward the bottom right.
         const qreal t = dot(p - centre, QPointF(0.55, 0.835)) / 22.4 * 0.5 + 0.5;
         QRgb c = mix(kDishDeep, kDishLit, t);
         const qreal near = std::max(0.0, 1 - length(p - centre - push) / 22.4);
         return glow > 0 ? mix(c, glowColour, glow * near) : mix(c, kDishDeep, -glow);
     };
     const qreal lift = look == Look::Over ? 0.1 : look == Look::Down ? -0.08 : 0.0;
-    std::vector<Layer> layers{{ring, bevelled(ring, rampOf(look), ringFinish)},
-                              {grow(dish, 0.0), dishPaint}};
+    std::vector<Layer> layers{{ring, bevelled(ring, rampOf(look), ringFinish)}, {dish, dishPaint}};
     for (Layer& t : emblemLayers(QRectF(10.5, 8.5, 34, 39).translated(push), 16, lift))
         layers.push_back(std::move(t));
     return layers;
@@ -416,22 +439,27 @@ std::vector<Layer> aboutFace(Look look) {
 std::vector<NamedImage> makeAboutFaces() {
     std::vector<NamedImage> out;
     for (Look look : kLooks)
-        out.push_back({"BTN_ABOUT" + suffixOf(look),
-                       renderKeyed(QSize(55, 56), aboutFace(look), kGreyKey)});
+        out.push_back(
+            {"BTN_ABOUT" + suffixOf(look), renderKeyed(QSize(55, 56), aboutFace(look), kGreyKey)});
     return out;
 }
 
+namespace {
+
 // ------------------------------------------------------------------------------------------------
 // Cursors: one ivory arrow with a dark outline; the badges tell what a click will do.
-
-namespace {
 
 constexpr QRgb kOutline = 0xFF0A0C18;
 constexpr qreal kOutlineWidth = 1.25;
 
 Shape pointer() {
-    return polygon({{1.0, 1.0}, {1.0, 18.4}, {5.1, 14.5}, {8.0, 21.0}, {10.9, 19.8},
-                    {8.1, 13.5}, {13.5, 13.5}});
+    return polygon({{1.0, 1.0},
+                    {1.0, 18.4},
+                    {5.1, 14.5},
+                    {8.0, 21.0},
+                    {10.9, 19.8},
+                    {8.1, 13.5},
+                    {13.5, 13.5}});
 }
 
 Paint ivory(QRectF box) {
@@ -494,13 +522,14 @@ std::vector<NamedImage> makeCursors() {
     std::vector<Layer> normal;
     addOutlined(normal, pointer(), ivory(QRectF(1, 1, 12, 20)));
     const QSize size(32, 32);
-    const Shape cross = unite(segment({-2.6, -2.6}, {2.6, 2.6}, 1.05),
-                              segment({2.6, -2.6}, {-2.6, 2.6}, 1.05));
+    const Shape cross =
+        unite(segment({-2.6, -2.6}, {2.6, 2.6}, 1.05), segment({2.6, -2.6}, {-2.6, 2.6}, 1.05));
     return {{"CURSOR_NORMAL", renderTransparent(size, normal)},
             {"CURSOR_CLOSE", renderTransparent(size, pointerWithBadge(kBadgeRed, cross))},
             {"CURSOR_INFO", renderTransparent(size, pointerWithBadge(kBadgeBlue, infoGlyph()))},
-            {"CURSOR_MINIMIZE", renderTransparent(size, pointerWithBadge(
-                                    kBadgeAmber, segment({-3.2, 2.6}, {3.2, 2.6}, 1.2)))},
+            {"CURSOR_MINIMIZE",
+             renderTransparent(
+                 size, pointerWithBadge(kBadgeAmber, segment({-3.2, 2.6}, {3.2, 2.6}, 1.2)))},
             {"CURSOR_OPTIONS", renderTransparent(size, pointerWithBadge(kBadgeTeal, linesGlyph()))},
             {"CURSOR_MOVE", renderTransparent(size, fourWay())}};
 }
@@ -509,7 +538,8 @@ std::vector<NamedImage> makeCursors() {
 // Icons
 
 std::vector<NamedImage> makeIcons() {
-    return {{"MAINICON", renderTransparent(QSize(32, 32), emblemLayers(QRectF(0.5, 0.5, 31, 31), 16, 0))},
+    return {{"MAINICON",
+             renderTransparent(QSize(32, 32), emblemLayers(QRectF(0.5, 0.5, 31, 31), 16, 0))},
             {"MAINICON_16", renderTransparent(QSize(16, 16), smallEmblemLayers(), true)}};
 }
 

@@ -42,6 +42,8 @@ public:
         setGeometry(200, 200, 160, 100);
     }
     void showActive() {
+        // Each test starts with the mouse away from the window.
+        QCursor::setPos(0, 0);
         show();
         activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(this));
@@ -60,7 +62,6 @@ protected:
         button.MouseOverImage() = face(OverColor);
         button.OnClick = [this](QObject* sender) { clicks.push_back(sender); };
         window.showActive();
-        QTest::mouseMove(&window, QPoint(100, 80));
     }
 
     // What the window shows at a point of the button: its face over the skin.
@@ -118,6 +119,7 @@ TEST_F(ImageButtonTest, EmptyDownAndOverFacesShowTheUpFace) {
     EXPECT_EQ(shown(), UpColor);
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(shown(), UpColor);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(8, 8));
 }
 
 TEST_F(ImageButtonTest, TransparentColourLetsTheSkinThrough) {
@@ -188,6 +190,8 @@ TEST_F(ImageButtonTest, DropDownMenuOpensBelowTheButtonAndLetsItGo) {
     EXPECT_EQ(shown(), DownColor);
     menu.close();
     EXPECT_NE(shown(), DownColor);
+    // The press went to open the menu, so its release is no click.
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_TRUE(clicks.empty());
 }
 
@@ -395,10 +399,13 @@ TEST_F(TrayIconTest, RightClickBringsTheWindowForwardAndOpensTheMenuAtTheMouse) 
     SkinWindow other;
     window.showActive();
     other.showActive();
+    QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
     tray.handleActivation(QSystemTrayIcon::Context, QPoint(300, 250));
     ASSERT_TRUE(menu.isVisible());
     EXPECT_EQ(menu.pos(), QPoint(300, 250));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The window gets the focus before the menu opens over it.
+    ASSERT_TRUE(focus.wait(1000));
+    EXPECT_EQ(focus.first().first().value<QWindow*>(), window.windowHandle());
     EXPECT_TRUE(clicks.empty());
     menu.close();
 }

@@ -269,7 +269,7 @@ TEST_F(IniFileTest, AWriteReplacesTheFileOnlyWhenSomethingChanges) {
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"Tumblor.ini"});
 }
 
-enum class Obstacle { MissingFolder, ReadOnlyFolder, ReadOnlyFile };
+enum class Obstacle { MissingFolder, ReadOnlyFolder, ReadOnlyFile, UnreadableFile };
 
 struct FailureCase {
     const char* name;
@@ -282,8 +282,11 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 
 class IniWriteFailure : public IniFileTest, public testing::WithParamInterface<FailureCase> {
 protected:
-    void TearDown() override {
+    void TearDown() override { unblock(); }
+
+    void unblock() {
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
     // Where the game would save, made unwritable.
@@ -297,6 +300,10 @@ protected:
                 return iniPath();
             case Obstacle::ReadOnlyFile:
                 QFile::setPermissions(iniPath(), QFile::ReadOwner);
+                return iniPath();
+            // Taken for an empty file, it would be overwritten with one value.
+            case Obstacle::UnreadableFile:
+                QFile::setPermissions(iniPath(), QFile::WriteOwner);
                 return iniPath();
         }
         return {};
@@ -316,6 +323,7 @@ TEST_P(IniWriteFailure, NamesTheFullPathAndLeavesTheOldFile) {
         EXPECT_EQ(error.Message().toStdString(),
                   "Unable to write to " + QDir::toNativeSeparators(path).toStdString());
     }
+    unblock();
     EXPECT_EQ(contents(), old);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"Tumblor.ini"});
 }
@@ -323,7 +331,8 @@ TEST_P(IniWriteFailure, NamesTheFullPathAndLeavesTheOldFile) {
 INSTANTIATE_TEST_SUITE_P(Unwritable, IniWriteFailure,
                          testing::Values(FailureCase{"MissingFolder", Obstacle::MissingFolder},
                                          FailureCase{"ReadOnlyFolder", Obstacle::ReadOnlyFolder},
-                                         FailureCase{"ReadOnlyFile", Obstacle::ReadOnlyFile}),
+                                         FailureCase{"ReadOnlyFile", Obstacle::ReadOnlyFile},
+                                         FailureCase{"UnreadableFile", Obstacle::UnreadableFile}),
                          [](const testing::TestParamInfo<FailureCase>& info) {
                              return std::string(info.param.name);
                          });

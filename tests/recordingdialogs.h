@@ -29,11 +29,11 @@ public:
     }
 
     // A window shown modally is recorded, handed to whileOpen (to look at it as the player
-    // would), and closed with OK.
+    // would), and closed with execResult (OK unless a test says otherwise).
     int exec(QDialog& dialog) override {
         shown.push_back(dialog.objectName());
         if (whileOpen) whileOpen(dialog);
-        return QDialog::Accepted;
+        return execResult;
     }
 
     // Answers the next text entry from `answers` (nothing = Cancel); "OK unchanged" when empty.
@@ -60,6 +60,7 @@ public:
     std::vector<Box> boxes;
     QStringList shown;
     std::function<void(QDialog&)> whileOpen;
+    int execResult = QDialog::Accepted;
     std::vector<Input> inputs;
     std::deque<std::optional<QString>> answers;
     // The button the next message box answers with; its default button when unset.

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 
+#include "help.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tumblor"));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    HelpEngine().Quit();
+    return result;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 
 #include "tileart.h"
 #include "windowart.h"
@@ -25,7 +26,9 @@ const QImage& imageNamed(const QString& name) {
     return it == art.end() ? none : it->image;
 }
 
-int luma(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
+int luma(QRgb c) {
+    return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
+}
 
 double distance(QRgb a, QRgb b) {
     return std::hypot(qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b));
@@ -41,7 +44,8 @@ double meanLuma(const QImage& image, const QRect& area) {
 int maxLuma(const QImage& image, const QRect& area) {
     int most = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) most = std::max(most, luma(image.pixel(x, y)));
+        for (int x = area.left(); x <= area.right(); ++x)
+            most = std::max(most, luma(image.pixel(x, y)));
     return most;
 }
 
@@ -64,9 +68,9 @@ std::vector<Expected> expectedImages() {
                               {"MAINICON", {32, 32}, QImage::Format_ARGB32},
                               {"MAINICON_16", {16, 16}, QImage::Format_ARGB32}};
     const std::pair<const char*, int> buttons[] = {
-        {"BTN_ABOUT", 0},  {"BTN_START", 14}, {"BTN_RESET", 14},    {"BTN_PAUSE", 14},
-        {"BTN_LEFT", 16},  {"BTN_RIGHT", 16}, {"BTN_ROTATE", 16},   {"BTN_DROP", 16},
-        {"BTN_MENU", 16},  {"BTN_CLOSE", 16}, {"BTN_MINIMIZE", 16}};
+        {"BTN_ABOUT", 0}, {"BTN_START", 14}, {"BTN_RESET", 14},   {"BTN_PAUSE", 14},
+        {"BTN_LEFT", 16}, {"BTN_RIGHT", 16}, {"BTN_ROTATE", 16},  {"BTN_DROP", 16},
+        {"BTN_MENU", 16}, {"BTN_CLOSE", 16}, {"BTN_MINIMIZE", 16}};
     for (const auto& [name, side] : buttons)
         for (const char* look : {"_UP", "_DOWN", "_OVER"})
             all.push_back({QString(name) + look, side ? QSize(side, side) : QSize(55, 56),
@@ -74,6 +78,10 @@ std::vector<Expected> expectedImages() {
     for (const char* cursor : {"NORMAL", "CLOSE", "INFO", "MINIMIZE", "OPTIONS", "MOVE"})
         all.push_back({QString("CURSOR_") + cursor, {32, 32}, QImage::Format_ARGB32});
     return all;
+}
+
+void PrintTo(const Expected& expected, std::ostream* out) {
+    *out << expected.name.toStdString();
 }
 
 class WindowImage : public ::testing::TestWithParam<Expected> {};
@@ -92,7 +100,9 @@ TEST_P(WindowImage, IsPresentOnceWithItsSizeAndFormat) {
 INSTANTIATE_TEST_SUITE_P(All, WindowImage, ::testing::ValuesIn(expectedImages()),
                          [](const auto& info) { return info.param.name.toStdString(); });
 
-TEST(WindowArt, HoldsNothingElse) { EXPECT_EQ(windowArt().size(), expectedImages().size()); }
+TEST(WindowArt, HoldsNothingElse) {
+    EXPECT_EQ(windowArt().size(), expectedImages().size());
+}
 
 TEST(WindowArt, IsDrawnTheSameEveryTime) {
     const std::vector<NamedImage> again = makeWindowArt();
@@ -109,11 +119,11 @@ struct FaceSet {
     QRgb key;
 };
 
-const FaceSet kFaceSets[] = {{"BTN_START", kGrey},     {"BTN_RESET", kGrey},
-                             {"BTN_PAUSE", kGrey},     {"BTN_LEFT", kMagenta},
-                             {"BTN_RIGHT", kMagenta},  {"BTN_ROTATE", kMagenta},
-                             {"BTN_DROP", kMagenta},   {"BTN_MENU", kMagenta},
-                             {"BTN_CLOSE", kMagenta},  {"BTN_MINIMIZE", kMagenta}};
+const FaceSet kFaceSets[] = {{"BTN_START", kGrey},    {"BTN_RESET", kGrey},
+                             {"BTN_PAUSE", kGrey},    {"BTN_LEFT", kMagenta},
+                             {"BTN_RIGHT", kMagenta}, {"BTN_ROTATE", kMagenta},
+                             {"BTN_DROP", kMagenta},  {"BTN_MENU", kMagenta},
+                             {"BTN_CLOSE", kMagenta}, {"BTN_MINIMIZE", kMagenta}};
 
 enum class Hue { Blue, Orange, Green, Other };
 
@@ -139,6 +149,45 @@ Hue dominantHue(const QImage& face, QRgb key) {
         ->first;
 }
 
+// An edge drawn with antialiasing onto the key lies between the key and the colour inside it;
+// the game would show it as a fringe of the key's colour around the button.
+bool blendsToward(QRgb edge, QRgb inner, QRgb key) {
+    const double d[] = {double(qRed(key) - qRed(inner)), double(qGreen(key) - qGreen(inner)),
+                        double(qBlue(key) - qBlue(inner))};
+    const double e[] = {double(qRed(edge) - qRed(inner)), double(qGreen(edge) - qGreen(inner)),
+                        double(qBlue(edge) - qBlue(inner))};
+    const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const double t = (e[0] * d[0] + e[1] * d[1] + e[2] * d[2]) / length2;
+    if (t < 0.15 || t > 0.85) return false;
+    return std::hypot(e[0] - t * d[0], e[1] - t * d[1], e[2] - t * d[2]) < 10;
+}
+
+// Counts the face's pixels; fails on any that is near the key or mixed with it at an edge.
+int checkKeyedFace(const QImage& face, QRgb key, const std::string& name) {
+    int symbol = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const QRgb pixel = face.pixel(x, y);
+            if (pixel == key) continue;
+            ++symbol;
+            EXPECT_GT(distance(pixel, key), 24) << name << " near the key at " << x << "," << y;
+            const QPoint steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (QPoint step : steps) {
+                const QPoint out(x + step.x(), y + step.y()), in(x - step.x(), y - step.y());
+                if (!face.rect().contains(out) || !face.rect().contains(in)) continue;
+                if (face.pixel(out) != key || face.pixel(in) == key) continue;
+                EXPECT_FALSE(blendsToward(pixel, face.pixel(in), key))
+                    << name << " fringes toward the key at " << x << "," << y;
+            }
+        }
+    }
+    return symbol;
+}
+
+void PrintTo(const FaceSet& set, std::ostream* out) {
+    *out << set.name;
+}
+
 class ButtonFaces : public ::testing::TestWithParam<FaceSet> {};
 
 TEST_P(ButtonFaces, StandOnTheKeyWithoutFringes) {
@@ -150,17 +199,7 @@ TEST_P(ButtonFaces, StandOnTheKeyWithoutFringes) {
         const int last = face.width() - 1;
         for (QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
             EXPECT_EQ(face.pixel(corner), key) << name.toStdString();
-        int symbol = 0;
-        for (int y = 0; y < face.height(); ++y) {
-            for (int x = 0; x < face.width(); ++x) {
-                const QRgb pixel = face.pixel(x, y);
-                if (pixel == key) continue;
-                ++symbol;
-                EXPECT_GT(distance(pixel, key), 60)
-                    << name.toStdString() << " blends toward the key at " << x << "," << y;
-            }
-        }
-        EXPECT_GT(symbol, face.width() * face.height() / 5) << name.toStdString();
+        EXPECT_GT(checkKeyedFace(face, key, name.toStdString()), face.width() * face.height() / 5);
     }
 }
 
@@ -181,9 +220,7 @@ TEST(AboutButton, ShowsTheSkinAroundTheMedallionAndChangesWhenPressedOrLit) {
     for (const QImage* face : {&up, &down, &over}) {
         EXPECT_EQ(face->pixel(0, 0), kGrey);
         EXPECT_EQ(face->pixel(54, 55), kGrey);
-        for (int y = 0; y < face->height(); ++y)
-            for (int x = 0; x < face->width(); ++x)
-                if (face->pixel(x, y) != kGrey) EXPECT_GT(distance(face->pixel(x, y), kGrey), 60);
+        checkKeyedFace(*face, kGrey, "BTN_ABOUT");
     }
     EXPECT_NE(up, down);
     EXPECT_NE(up, over);
@@ -198,9 +235,15 @@ struct CursorCase {
     bool arrow;  // an arrow's tip is the hot spot; the move cross starts at its row and column
 };
 
+void PrintTo(const CursorCase& cursor, std::ostream* out) {
+    *out << cursor.name;
+}
+
 class Cursor : public ::testing::TestWithParam<CursorCase> {};
 
-bool opaque(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) >= 128; }
+bool opaque(const QImage& image, int x, int y) {
+    return qAlpha(image.pixel(x, y)) >= 128;
+}
 
 TEST_P(Cursor, StartsAtTheHotSpotOnAClearGround) {
     const QImage& cursor = imageNamed(GetParam().name);
@@ -224,21 +267,19 @@ TEST_P(Cursor, HasADarkOutlineAndALightBody) {
         for (int x = 0; x < 32; ++x) {
             if (!opaque(cursor, x, y)) continue;
             const int l = luma(cursor.pixel(x, y));
-            dark += l < 40, light += l > 200;
+            dark += l<40, light += l> 200;
         }
     }
     EXPECT_GT(dark, 20);
     EXPECT_GT(light, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Cursor,
-                         ::testing::Values(CursorCase{"CURSOR_NORMAL", true},
-                                           CursorCase{"CURSOR_CLOSE", true},
-                                           CursorCase{"CURSOR_INFO", true},
-                                           CursorCase{"CURSOR_MINIMIZE", true},
-                                           CursorCase{"CURSOR_OPTIONS", true},
-                                           CursorCase{"CURSOR_MOVE", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    All, Cursor,
+    ::testing::Values(CursorCase{"CURSOR_NORMAL", true}, CursorCase{"CURSOR_CLOSE", true},
+                      CursorCase{"CURSOR_INFO", true}, CursorCase{"CURSOR_MINIMIZE", true},
+                      CursorCase{"CURSOR_OPTIONS", true}, CursorCase{"CURSOR_MOVE", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Icon, FillsMuchOfItsSquareOnATransparentGround) {
     for (const char* name : {"MAINICON", "MAINICON_16"}) {

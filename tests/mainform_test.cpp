@@ -1,0 +1,588 @@
+// The game window: start-up, the flow of a game, the count and the keys.
+#include <QTest>
+
+#include "mainformfixture.h"
+#include "virtualkeys.h"
+
+namespace {
+
+QImage faceOf(TBI_ImageButton* button) {
+    return button->UpImage().image();
+}
+QImage resource(const char* name) {
+    return LoadBitmapResource(QString::fromLatin1(name)).image();
+}
+
+// ---- Start-up -------------------------------------------------------------------------------
+
+TEST_F(MainFormTest, FirstStartShowsTheIdleWindowAndWritesTheSettings) {
+    startProgram();
+    EXPECT_EQ(counters(), "0/1/0");
+    EXPECT_TRUE(messageShows("Press F2 to Start"));
+    EXPECT_FALSE(ui().StatusbarLabel1->text().isEmpty()) << "the credit line";
+    EXPECT_EQ(ui().TitleLabel1->text(), "Tumblor 1.0");
+    EXPECT_EQ(menuCaption(form->New1), "&New  ");
+    EXPECT_FALSE(form->Pause1->isEnabled());
+    EXPECT_TRUE(form->Sound1->isChecked());
+    EXPECT_TRUE(ui().PauseButton1->isHidden());
+    EXPECT_TRUE(ui().Label2->isHidden());
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->Interval(), 1000);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(settings(),
+              "[1]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
+              "[2]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
+              "[3]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
+              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\n");
+    EXPECT_EQ(board().BackGroundType(), btColor) << "no picture in the Graphics folder";
+}
+
+TEST_F(MainFormTest, TheStoredPictureIsLoadedFromTheGraphicsFolder) {
+    QImage picture(144, 288, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    ASSERT_TRUE(picture.save(folder.filePath("Graphics/DefaultBack.jpg"), "JPG", 100));
+    startProgram();
+    EXPECT_EQ(board().BackGroundType(), btPicture);
+    EXPECT_EQ(board().backPicture().Width(), 144);
+    EXPECT_NEAR(qGreen(board().surface().pixel(70, 100)), 200, 4);
+}
+
+TEST_F(MainFormTest, APictureThatCannotBeLoadedIsReportedAndTheWindowStillOpens) {
+    writeFile("Graphics/DefaultBack.jpg", "this is no picture");
+    startProgram();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(dialogs.boxes[0].text.contains("DefaultBack.jpg"));
+    EXPECT_EQ(board().BackGroundType(), btColor);
+    EXPECT_TRUE(messageShows("Press F2 to Start"));
+}
+
+TEST_F(MainFormTest, AStoredBackgroundIsOnlyEverAFileInTheGraphicsFolder) {
+    // A picture outside the Graphics folder, named by a hand-edited settings file.
+    QImage picture(144, 288, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder.filePath("secret.bmp"), "BMP"));
+    writeFile("Tumblor.ini", "[Options]\r\nBackground=../secret.bmp\r\n");
+    startProgram();
+    EXPECT_EQ(Program.BackFileName, "secret.bmp");
+    EXPECT_EQ(board().BackGroundType(), btColor);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+struct PathCase {
+    const char* function;
+    const char* argument;
+    int n;
+    const char* result;
+};
+
+class PathFunctions : public testing::TestWithParam<PathCase> {};
+
+TEST_P(PathFunctions, GiveTheExpectedPart) {
+    const PathCase& c = GetParam();
+    const QString arg = QString::fromLatin1(c.argument);
+    const std::string f = c.function;
+    const QString result = f == "GetExeDir"     ? TMainForm1::GetExeDir(arg)
+                           : f == "GetFileName" ? TMainForm1::GetFileName(arg)
+                           : f == "StrLeft"     ? TMainForm1::StrLeft(arg, c.n)
+                                                : TMainForm1::StrRight(arg, c.n);
+    EXPECT_EQ(result, QString::fromLatin1(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExeDirAndNames, PathFunctions,
+    testing::Values(PathCase{"GetExeDir", "C:\\Games\\Puzzle\\Game.exe", 0, "C:\\Games\\Puzzle\\"},
+                    PathCase{"GetExeDir", "/opt/tumblor/tumblor", 0, "/opt/tumblor/"},
+                    PathCase{"GetExeDir", "tumblor", 0, ""},
+                    PathCase{"GetFileName", "C:\\Pictures\\Sky.jpg", 0, "Sky.jpg"},
+                    PathCase{"GetFileName", "/home/me/Sky.jpg", 0, "Sky.jpg"},
+                    PathCase{"GetFileName", "Sky.jpg", 0, "Sky.jpg"},
+                    PathCase{"GetFileName", "C:\\Pictures\\", 0, ""},
+                    PathCase{"StrRight", "abc", 5, "abc"}, PathCase{"StrRight", "abc", 2, "bc"},
+                    PathCase{"StrRight", "abc", 0, ""}, PathCase{"StrLeft", "abc", 2, "ab"},
+                    PathCase{"StrLeft", "abc", 0, ""}, PathCase{"StrLeft", "abc", -1, ""}));
+
+// ---- States of the game -----------------------------------------------------------------------
+
+// What the player sees of the game's state, in one line.
+std::string stateOf(TMainForm1& form) {
+    auto& ui = form.ui;
+    QStringList parts{
+        QStringLiteral("start=%1/%2").arg(ui.StartButton1->Caption(), ui.StartButton1->Hint()),
+        QStringLiteral("new=%1").arg(menuCaption(form.New1)),
+        ui.PauseButton1->isHidden() ? QStringLiteral("pause=hidden")
+                                    : QStringLiteral("pause=%1/%2")
+                                          .arg(ui.PauseButton1->Caption(), ui.PauseButton1->Hint()),
+        QStringLiteral("menu pause=%1%2")
+            .arg(menuCaption(form.Pause1), form.Pause1->isEnabled() ? "" : " (off)"),
+        QStringLiteral("fall=%1").arg(form.Timer1->Enabled() ? "on" : "off"),
+        QStringLiteral("message=%1").arg(ui.MsgPanel1->isHidden() ? "-" : ui.MsgPanel1->text())};
+    return parts.join(QStringLiteral("; ")).toStdString();
+}
+
+TEST_F(MainFormTest, EveryStateShowsItsCaptionsHintsAndMessage) {
+    startProgram();
+    EXPECT_EQ(stateOf(*form),
+              "start=Start/Start game; new=&New  ; pause=hidden; menu pause=Pa&use (off); "
+              "fall=off; message=Press F2 to Start");
+    form->StartButton1Click();
+    const std::string running =
+        "start=Reset/Reset Game; new=Reset; pause=Pause/Pause game; menu pause=Pa&use; fall=on; "
+        "message=-";
+    EXPECT_EQ(stateOf(*form), running);
+    EXPECT_EQ(faceOf(ui().StartButton1), resource("BTN_RESET_UP"));
+    EXPECT_FALSE(ui().Label2->isHidden());
+
+    form->PauseButton1Click();
+    EXPECT_EQ(stateOf(*form),
+              "start=Reset/Reset Game; new=Reset; pause=Resume/Resume Game; menu pause=Resume; "
+              "fall=off; message=Game Paused");
+    EXPECT_TRUE(Game.Paused);
+    EXPECT_FALSE(ui().LeftButton1->isEnabled());
+
+    form->PauseButton1Click();
+    EXPECT_EQ(stateOf(*form),
+              "start=Reset/Reset Game; new=Reset; pause=Pause/Pause Game; menu pause=Pause; "
+              "fall=on; message=-");
+    EXPECT_TRUE(ui().LeftButton1->isEnabled());
+
+    form->StartButton1Click();
+    EXPECT_EQ(stateOf(*form),
+              "start=Start/Start a new game; new=Start; pause=hidden; menu pause=Pause (off); "
+              "fall=off; message=Press F2 to Start");
+    EXPECT_EQ(faceOf(ui().StartButton1), resource("BTN_START_UP"));
+    EXPECT_TRUE(ui().Label2->isHidden());
+}
+
+TEST_F(MainFormTest, AResetKeepsTheCountersAndEmptiesTheWell) {
+    startProgram();
+    form->StartButton1Click();
+    form->AddPoints(35);
+    form->StartButton1Click();
+    EXPECT_EQ(sounds.played, (QStringList{"Start.wav", "Start.wav"}));
+    EXPECT_EQ(counters(), "35/1/0");
+    EXPECT_EQ(wellPicture(board(), 18), WellPicture(18, "........."));
+    EXPECT_TRUE(messageShows("Press F2 to Start"));
+}
+
+TEST_F(MainFormTest, AResetWhilePausedStartsTheNextGameUnpaused) {
+    startProgram();
+    form->StartButton1Click();
+    form->PauseButton1Click();
+    form->StartButton1Click();
+    form->StartButton1Click();
+    EXPECT_FALSE(Game.Paused);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(ui().PauseButton1->Caption(), "Pause");
+    EXPECT_EQ(menuCaption(form->Pause1), "Pause");
+}
+
+// A well whose next landing in column 4 leaves a tile in the top row.
+WellPicture fullColumn() {
+    WellPicture rows;
+    for (int i = 0; i < 15; ++i) rows.push_back(i % 2 ? "....G...." : "....P....");
+    return rows;
+}
+
+TEST_F(MainFormTest, GameOverChecksTheTableAndReturnsToIdleWithItsMessage) {
+    startProgram();
+    form->Sound1Click();  // sound off: the game-over sound plays all the same
+    form->StartButton1Click();
+    form->AddPoints(40);
+    sounds.played.clear();
+    landIn(4, {0, 1, 2}, fullColumn());
+    EXPECT_EQ(sounds.played, QStringList{"GameOver.wav"});
+    EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
+    EXPECT_EQ(Program.HiScores[0].Score.text(), "40");
+    EXPECT_EQ(counters(), "0/1/0");
+    EXPECT_TRUE(messageShows("Game Over!"));
+    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(Game.GameOverFlag);
+    EXPECT_EQ(wellPicture(board(), 18), WellPicture(18, "........."));
+    EXPECT_EQ(stateOf(*form),
+              "start=Start/Start a new game; new=Start; pause=hidden; menu pause=Pause (off); "
+              "fall=off; message=Game Over!");
+}
+
+TEST_F(MainFormTest, WithSoundOnTheReturnAfterAGameOverIsSilent) {
+    startProgram();
+    form->StartButton1Click();
+    sounds.played.clear();
+    landIn(4, {0, 1, 2}, fullColumn());
+    EXPECT_EQ(sounds.played, QStringList{"GameOver.wav"});
+}
+
+TEST_F(MainFormTest, AGameAfterAGameOverFallsAtTheChosenSpeedButAResetKeepsThePace) {
+    startProgram();
+    form->StartButton1Click();
+    form->Timer1->SetInterval(950);  // as if some levels had been gained
+    form->StartButton1Click();
+    form->StartButton1Click();
+    EXPECT_EQ(form->Timer1->Interval(), 950);
+    landIn(4, {0, 1, 2}, fullColumn());
+    form->StartButton1Click();
+    EXPECT_EQ(form->Timer1->Interval(), 1000);
+}
+
+// ---- Focus and the fall-timer holds --------------------------------------------------------
+
+TEST_F(MainFormTest, LosingTheFocusHoldsARunningGameUntilTheWindowIsBack) {
+    startProgram();
+    form->FormActivate();
+    form->StartButton1Click();
+    form->FormDeactivate();
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_TRUE(messageShows("Game Paused"));
+    EXPECT_EQ(ui().CaptionImage1->pixmap().toImage(), ui().InactiveImage1->pixmap().toImage());
+    EXPECT_EQ(ui().TitleLabel1->palette().color(QPalette::WindowText), toQColor(clSilver));
+    form->FormActivate();
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(ui().MsgPanel1->isHidden());
+    EXPECT_FALSE(Game.Paused);
+    EXPECT_EQ(ui().TitleLabel1->palette().color(QPalette::WindowText), toQColor(clYellow));
+}
+
+TEST_F(MainFormTest, APausedGameStaysPausedThroughAFocusChange) {
+    startProgram();
+    form->StartButton1Click();
+    form->PauseButton1Click();
+    form->FormDeactivate();
+    form->FormActivate();
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_TRUE(messageShows("Game Paused"));
+}
+
+TEST_F(MainFormTest, AFocusChangeWhileIdleLeavesTheMessage) {
+    startProgram();
+    form->FormDeactivate();
+    form->FormActivate();
+    EXPECT_TRUE(messageShows("Press F2 to Start"));
+    EXPECT_FALSE(form->Timer1->Enabled());
+}
+
+TEST_F(MainFormTest, AfterADialogTheFallRunsExactlyAsBefore) {
+    startProgram();
+    form->StartButton1Click();
+    // The player switches to another program and back while the about window is open.
+    dialogs.whileOpen = [&](QDialog&) {
+        EXPECT_FALSE(form->Timer1->Enabled());
+        form->FormDeactivate();
+        form->FormActivate();
+        EXPECT_FALSE(form->Timer1->Enabled()) << "still held by the dialog";
+    };
+    form->BtnAbout1Click();
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(ui().MsgPanel1->isHidden());
+
+    form->PauseButton1Click();
+    form->BtnAbout1Click();
+    EXPECT_FALSE(form->Timer1->Enabled()) << "a paused game stays paused";
+}
+
+TEST_F(MainFormTest, AGameHiddenToTheTrayGoesOnWhenTheWindowIsBack) {
+    startProgram();
+    form->show();
+    form->StartButton1Click();
+    form->MinimizeBtn1Click();
+    form->FormDeactivate();
+    EXPECT_FALSE(form->Timer1->Enabled());
+    // From the tray's menu, the about window; the program gains and loses the focus with it.
+    dialogs.whileOpen = [&](QDialog&) {
+        form->FormActivate();
+        EXPECT_FALSE(form->Timer1->Enabled()) << "hidden: no fall";
+    };
+    form->BtnAbout1Click();
+    form->FormDeactivate();
+    EXPECT_FALSE(form->Timer1->Enabled());
+    form->CoolTrayIcon1Click();
+    form->FormActivate();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->Timer1->Enabled());
+}
+
+TEST_F(MainFormTest, PausingFromTheTrayMenuWhileHiddenPausesTheGame) {
+    startProgram();
+    form->show();
+    form->StartButton1Click();
+    form->MinimizeBtn1Click();
+    form->PauseButton1Click();
+    EXPECT_TRUE(Game.Paused);
+    form->CoolTrayIcon1Click();
+    EXPECT_FALSE(form->Timer1->Enabled());
+    form->PauseButton1Click();
+    EXPECT_TRUE(form->Timer1->Enabled());
+}
+
+// ---- The count --------------------------------------------------------------------------------
+
+TEST_F(MainFormTest, OneRunOfThreeGivesFifteenPointsAndALine) {
+    startProgram();
+    form->StartButton1Click();
+    form->Timer1->SetInterval(990);
+    sounds.played.clear();
+    landIn(2, {3, 4, 0}, {"BB......."});
+    EXPECT_EQ(counters(), "15/1/1");
+    EXPECT_EQ(sounds.played, QStringList{"Line.wav"});
+    EXPECT_EQ(form->Timer1->Interval(), 990);
+}
+
+TEST_F(MainFormTest, FourInARowPayTenEachAndCalmThePace) {
+    startProgram();
+    form->StartButton1Click();
+    form->Timer1->SetInterval(990);
+    landIn(2, {3, 4, 0}, {"BB.B....."});
+    EXPECT_EQ(counters(), "40/1/1");
+    EXPECT_EQ(Game.BlockCount, 1) << "the fourth tile waits for the next line";
+    EXPECT_EQ(form->Timer1->Interval(), 1000);
+}
+
+TEST_F(MainFormTest, AChainPaysMoreForItsSecondRun) {
+    startProgram();
+    form->StartButton1Click();
+    form->Timer1->SetInterval(990);
+    // Two reds under the piece's own make a column; its blue top then falls beside two blues.
+    landIn(2, {0, 4, 4}, {"BBR......"});
+    EXPECT_EQ(counters(), "45/1/2");
+    EXPECT_EQ(form->Timer1->Interval(), 1000);
+}
+
+TEST_F(MainFormTest, TheTenthLineRaisesTheLevelAndShortensTheFall) {
+    startProgram();
+    form->StartButton1Click();
+    Game.Lines = 9;
+    sounds.played.clear();
+    landIn(2, {3, 4, 0}, {"BB......."});
+    EXPECT_EQ(counters(), "15/2/10");
+    EXPECT_EQ(sounds.played, QStringList{"Level.wav"});
+    EXPECT_EQ(form->Timer1->Interval(), 996);
+}
+
+struct PeriodCase {
+    int speed;  // 0 Easy, 1 Medium, 2 Hard
+    int level;
+    int period;
+};
+
+class FallPeriod : public MainFormTest, public testing::WithParamInterface<PeriodCase> {};
+
+TEST_P(FallPeriod, ShrinksLevelByLevelFromTheChosenSpeed) {
+    startProgram();
+    QAction* speeds[] = {form->Easy1, form->Medium1, form->Hard1};
+    form->ChangeGameSpeedClick(speeds[GetParam().speed]);
+    form->StartButton1Click();
+    // Single runs only, one line each, until the level is reached.
+    while (Game.Level < GetParam().level) {
+        layWell(board(), {"BBB......"});
+        board().RemoveMatches();
+    }
+    EXPECT_EQ(form->Timer1->Interval(), GetParam().period);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllSpeeds, FallPeriod,
+    testing::Values(PeriodCase{0, 2, 996}, PeriodCase{0, 3, 990}, PeriodCase{0, 5, 972},
+                    PeriodCase{0, 10, 892}, PeriodCase{0, 15, 762}, PeriodCase{0, 20, 582},
+                    PeriodCase{1, 2, 796}, PeriodCase{1, 10, 692}, PeriodCase{1, 20, 382},
+                    PeriodCase{2, 2, 596}, PeriodCase{2, 15, 362}, PeriodCase{2, 20, 182},
+                    PeriodCase{0, 31, 10}, PeriodCase{1, 27, 46}, PeriodCase{2, 24, 2},
+                    // Past the last positive period the fall keeps its pace.
+                    PeriodCase{0, 33, 10}, PeriodCase{2, 26, 2}));
+
+TEST_F(MainFormTest, ChoosingHardMidGameSetsThePeriodAtOnce) {
+    startProgram();
+    form->StartButton1Click();
+    Game.Level = 12;
+    Game.Lines = 119;
+    form->Timer1->SetInterval(870);
+    form->ChangeGameSpeedClick(form->Hard1);
+    EXPECT_EQ(form->Timer1->Interval(), 600);
+    EXPECT_TRUE(form->Hard1->isChecked());
+    EXPECT_FALSE(form->Easy1->isChecked());
+    layWell(board(), {"BBB......"});
+    board().RemoveMatches();
+    EXPECT_EQ(Game.Level, 13);
+    EXPECT_EQ(form->Timer1->Interval(), 574);
+}
+
+TEST_F(MainFormTest, ASpeedChosenWhileIdleIsTheNextGamesPace) {
+    startProgram();
+    form->ChangeGameSpeedClick(form->Medium1);
+    form->StartButton1Click();
+    EXPECT_EQ(form->Timer1->Interval(), 800);
+}
+
+struct WrapCase {
+    const char* name;
+    int score, level, lines;
+    const char* counters;  // after one single-run line
+};
+
+class Wraps : public MainFormTest, public testing::WithParamInterface<WrapCase> {};
+
+TEST_P(Wraps, ValuesPastTheirTopStartAgainAtZero) {
+    startProgram();
+    form->StartButton1Click();
+    Game.Score = GetParam().score;
+    Game.Level = GetParam().level;
+    Game.Lines = GetParam().lines;
+    form->Timer1->SetInterval(700);
+    layWell(board(), {"BBB......"});
+    board().RemoveMatches();
+    EXPECT_EQ(counters(), GetParam().counters);
+    EXPECT_EQ(form->Timer1->Interval(), 700 - 2 * Game.Level * (Game.Lines % 10 == 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counters, Wraps,
+    testing::Values(WrapCase{"Score", 999'999'990, 1, 0, "5/1/1"},  // 995, 1000 wraps, then 5
+                    WrapCase{"Lines", 0, 4, 9999, "15/5/0"},
+                    WrapCase{"Level", 0, 999, 9, "15/0/10"}),
+    [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainFormTest, ADropEarnsFivePointsEvenOnARestingPiece) {
+    startProgram();
+    form->StartButton1Click();
+    sounds.played.clear();
+    form->DropButton1Click();
+    form->DropButton1Click();
+    EXPECT_EQ(counters(), "10/1/0");
+    EXPECT_EQ(sounds.played, (QStringList{"Drop.wav", "Drop.wav"}));
+    EXPECT_TRUE(form->Timer1->Enabled());
+}
+
+TEST_F(MainFormTest, TheMessageBlinksLimeAndGreen) {
+    startProgram();
+    EXPECT_EQ(form->Timer2->Interval(), 250);
+    form->Timer2Timer();
+    EXPECT_EQ(ui().MsgPanel1->palette().color(QPalette::WindowText), toQColor(clGreen));
+    EXPECT_EQ(form->Timer2->Interval(), 250);
+    form->Timer2Timer();
+    EXPECT_EQ(ui().MsgPanel1->palette().color(QPalette::WindowText), toQColor(clLime));
+    EXPECT_EQ(form->Timer2->Interval(), 500);
+}
+
+// ---- Keys -------------------------------------------------------------------------------------
+
+TEST_F(MainFormTest, WhileIdleTheMoveKeysDoNothing) {
+    startProgram();
+    const QImage before = faceOf(ui().LeftButton1);
+    for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_SPACE, VK_P, VK_F3})
+        form->FormKeyDown(key, Qt::NoModifier);
+    EXPECT_FALSE(Game.Playing);
+    EXPECT_EQ(faceOf(ui().LeftButton1), before);
+    EXPECT_TRUE(sounds.played.isEmpty());
+    EXPECT_EQ(counters(), "0/1/0");
+}
+
+TEST_F(MainFormTest, HeldMoveKeysWearThePressedFace) {
+    startProgram();
+    form->StartButton1Click();
+    struct {
+        int key;
+        TBI_ImageButton* button;
+        const char* down;
+        const char* up;
+    } keys[] = {{VK_LEFT, ui().LeftButton1, "BTN_LEFT_DOWN", "BTN_LEFT_UP"},
+                {VK_RIGHT, ui().RightButton1, "BTN_RIGHT_DOWN", "BTN_RIGHT_UP"},
+                {VK_UP, ui().RotateButton1, "BTN_ROTATE_DOWN", "BTN_ROTATE_UP"},
+                {VK_SPACE, ui().DropButton1, "BTN_DROP_DOWN", "BTN_DROP_UP"},
+                {VK_DOWN, ui().DropButton1, "BTN_DROP_DOWN", "BTN_DROP_UP"}};
+    for (const auto& k : keys) {
+        form->FormKeyDown(k.key, Qt::NoModifier);
+        EXPECT_EQ(faceOf(k.button), resource(k.down)) << k.down;
+        form->FormKeyUp(k.key);
+        EXPECT_EQ(faceOf(k.button), resource(k.up)) << k.up;
+    }
+}
+
+TEST_F(MainFormTest, TheArrowsAndSpacePlayThePiece) {
+    startProgram();
+    form->StartButton1Click();
+    form->FormKeyDown(VK_LEFT, Qt::NoModifier);
+    EXPECT_EQ(board().Piece().Col, 3);
+    form->FormKeyDown(VK_RIGHT, Qt::NoModifier);
+    EXPECT_EQ(board().Piece().Col, 4);
+    const auto colors = board().Piece().Colors;
+    form->FormKeyDown(VK_UP, Qt::NoModifier);
+    EXPECT_EQ(board().Piece().Colors[0], colors[1]);
+    form->FormKeyDown(VK_SPACE, Qt::NoModifier);
+    EXPECT_EQ(board().Piece().Row, 1);
+    EXPECT_EQ(counters(), "0/1/0") << "a step is no drop";
+    form->FormKeyDown(VK_DOWN, Qt::NoModifier);
+    EXPECT_EQ(board().Piece().Row, 15);
+    EXPECT_EQ(counters(), "5/1/0");
+    form->FormKeyDown(VK_SPACE, Qt::NoModifier);  // resting: lands at once
+    EXPECT_TRUE(board().Cell(4, 17).Occupied);
+}
+
+TEST_F(MainFormTest, WhilePausedOnlyPauseAndTheGeneralKeysAct) {
+    startProgram();
+    form->StartButton1Click();
+    form->FormKeyDown(VK_P, Qt::NoModifier);
+    EXPECT_TRUE(Game.Paused);
+    const QImage face = faceOf(ui().LeftButton1);
+    form->FormKeyDown(VK_LEFT, Qt::NoModifier);
+    form->FormKeyDown(VK_SPACE, Qt::NoModifier);
+    EXPECT_EQ(board().Piece().Col, 4);
+    EXPECT_EQ(board().Piece().Row, 0);
+    EXPECT_EQ(faceOf(ui().LeftButton1), face);
+    form->FormKeyDown(VK_F3, Qt::NoModifier);
+    EXPECT_FALSE(Game.Paused);
+}
+
+TEST_F(MainFormTest, EnterAndF2StartAndReset) {
+    startProgram();
+    form->FormKeyDown(VK_RETURN, Qt::NoModifier);
+    EXPECT_TRUE(Game.Playing);
+    form->FormKeyDown(VK_F2, Qt::NoModifier);
+    EXPECT_FALSE(Game.Playing);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "no high-score check on a reset";
+}
+
+TEST_F(MainFormTest, SAndF4SwitchTheSoundInAnyState) {
+    startProgram();
+    form->FormKeyDown(VK_S, Qt::NoModifier);
+    EXPECT_FALSE(Game.SoundOn);
+    EXPECT_FALSE(form->Sound1->isChecked());
+    form->FormKeyDown(VK_F4, Qt::NoModifier);
+    EXPECT_TRUE(Game.SoundOn);
+    EXPECT_TRUE(form->Sound1->isChecked());
+}
+
+struct QuitCase {
+    Qt::KeyboardModifiers modifiers;
+    bool asks;
+};
+
+class QuitKey : public MainFormTest, public testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitKey, OnlyCtrlQAsksToExit) {
+    startProgram();
+    dialogs.nextAnswer = QMessageBox::No;
+    form->FormKeyDown(VK_Q, GetParam().modifiers);
+    EXPECT_EQ(dialogs.texts().contains("Exit Tumblor 1.0?"), GetParam().asks);
+    if (!GetParam().asks) dialogs.nextAnswer.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, QuitKey,
+                         testing::Values(QuitCase{Qt::ControlModifier, true},
+                                         QuitCase{Qt::NoModifier, false},
+                                         QuitCase{Qt::ControlModifier | Qt::ShiftModifier, false},
+                                         QuitCase{Qt::ControlModifier | Qt::AltModifier, false}));
+
+TEST_F(MainFormTest, RealKeyPressesReachTheGameWhateverTheCase) {
+    startProgram();
+    form->show();
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    EXPECT_TRUE(Game.Playing);
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    EXPECT_EQ(board().Piece().Col, 3);
+    QTest::keyClick(form.get(), 'p');  // lower case
+    EXPECT_TRUE(Game.Paused);
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_FALSE(Game.Paused);
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    EXPECT_FALSE(Game.Playing);
+}
+
+}  // namespace
