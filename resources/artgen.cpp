@@ -50,6 +50,11 @@ int main(int argc, char** argv) {
     for (const NamedImage& named : images)
         ok = writeImage(named.image, resourceDir + "/" + named.name + ".png") && ok;
 
+    // The icon a desktop's menu shows for the installed game.
+    for (const NamedImage& named : window)
+        if (named.name == QLatin1String("MAINICON"))
+            ok = writeImage(named.image, gameDir + "/tumblor.png") && ok;
+
     const QImage background = makeDefaultBackground();
     ok = background.save(gameDir + "/Graphics/DefaultBack.jpg", "JPG", 92) && ok;
     ok = writeImage(makeTileContactSheet(tiles, background), sheetDir + "/tiles.png") && ok;

@@ -1,0 +1,110 @@
+// Plays many games through the real game window, headless and as fast as the machine allows:
+// falls, moves, turns, drops, chains, game overs and high-score entries answered by a stand-in
+// player. Built with the sanitizers by bench/soak.sh; any memory or undefined-behaviour error
+// ends it with a report. At the end the settings file must hold exactly the table in memory.
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "dialogs.h"
+#include "guideform.h"
+#include "hiscoreform.h"
+#include "mainform.h"
+#include "program.h"
+#include "sound.h"
+#include "tinifile.h"
+#include "virtualkeys.h"
+
+namespace {
+
+// Answers every box at once: names are typed, windows closed with OK.
+class StandInPlayer : public Dialogs {
+public:
+    QMessageBox::StandardButton message(QMessageBox::Icon, const QString&, const QString& text,
+                                        QMessageBox::StandardButtons,
+                                        QMessageBox::StandardButton defaultButton) override {
+        std::fprintf(stderr, "soak: unexpected box: %s\n", qPrintable(text));
+        ++unexpectedBoxes;
+        return defaultButton;
+    }
+    int exec(QDialog&) override { return QDialog::Accepted; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&, int) override {
+        ++names;
+        return QStringLiteral("Player %1 with a rather long name").arg(names);
+    }
+    int unexpectedBoxes = 0;
+    int names = 0;
+};
+
+class Silence : public SoundSink {
+public:
+    void play(const QString&) override { ++requests; }
+    int requests = 0;
+};
+
+// One game: random moves between the ticks until the well is full.
+int playGame(TMainForm1& form, QRandomGenerator& chance) {
+    form.StartButton1Click();
+    int ticks = 0;
+    constexpr int moves[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_SPACE};
+    while (Game.Playing && ticks < 100000) {
+        // Somewhat more ticks than moves, so that games end.
+        const int pick = int(chance.bounded(8));
+        if (pick < int(std::size(moves))) {
+            form.FormKeyDown(moves[pick], Qt::NoModifier);
+            form.FormKeyUp(moves[pick]);
+        } else {
+            form.Timer1Timer();
+        }
+        ++ticks;
+    }
+    return ticks;
+}
+
+bool tableOnDiskMatches() {
+    const TIniFile ini(Program.ExeDir + QStringLiteral("Tumblor.ini"));
+    for (int i = 0; i < 3; ++i) {
+        const QString section = QString::number(i + 1);
+        const THiScoreRec& record = Program.HiScores[size_t(i)];
+        if (ini.ReadString(section, "Name", {}) != record.Name.text() ||
+            ini.ReadString(section, "Score", {}) != record.Score.text() ||
+            ini.ReadString(section, "Level", {}) != record.Level.text() ||
+            ini.ReadString(section, "Lines", {}) != record.Lines.text())
+            return false;
+    }
+    return ini.ReadString("Options", "Sound", {}) == (Game.SoundOn ? "On" : "Off");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
+    QTemporaryDir folder;
+    SetProgramFilePath(folder.filePath(QStringLiteral("tumblor")));
+    StandInPlayer player;
+    setDialogs(&player);
+    Silence silence;
+    setSoundSink(&silence);
+
+    TMainForm1 form;
+    TGuideForm1 guide(&form);
+    THiScoreForm1 table(&form);
+    QRandomGenerator chance(20261215);
+    long long ticks = 0;
+    for (int game = 0; game < games; ++game) {
+        ticks += playGame(form, chance);
+        if (game % 100 == 99) {
+            form.FormKeyDown(VK_S, Qt::NoModifier);  // the sound switched: one more save
+            std::printf("soak: %d games, %lld moves and ticks\n", game + 1, ticks);
+        }
+    }
+    const bool intact = tableOnDiskMatches();
+    std::printf("soak: %d games, %d names entered, %d sound requests, settings file %s\n", games,
+                player.names, silence.requests, intact ? "intact" : "DIFFERS");
+    setDialogs(nullptr);
+    setSoundSink(nullptr);
+    return intact && player.unexpectedBoxes == 0 ? 0 : 1;
+}
