@@ -1,10 +1,8 @@
 #include "windowart.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -21,6 +19,7 @@ using namespace windowart;
 namespace {
 
 // Where the window's controls sit; the skin is painted around them.
+constexpr QSize kSkinSize(290, 370);
 const QRect kTitleStrip(11, 11, 269, 20);
 const QRect kWell(11, 39, 144, 288);
 const QRect kScore(180, 45, 81, 13);
@@ -64,7 +63,8 @@ qreal streak(int x, int row, qreal period, quint32 seed) {
 }
 
 QRgb lacquerAt(int x, int y) {
-    const qreal diagonal = (x * 0.45 + y * 0.55) / (290 * 0.45 + 370 * 0.55);
+    const qreal diagonal =
+        (x * 0.45 + y * 0.55) / (kSkinSize.width() * 0.45 + kSkinSize.height() * 0.55);
     QRgb c = mix(kLacquerLit, kLacquerDeep, std::pow(diagonal, 0.85));
     // The lacquer's sheen: a broad soft band where the light glances off near the top left.
     const qreal band = (diagonal - 0.2) / 0.11;
@@ -145,25 +145,22 @@ void engrave(QPainter& p, QRect box, const QString& text) {
     cut({0, 0}, kBrass);
 }
 
-void screw(QPainter& p, QPointF at) {
-    QRadialGradient head(at + QPointF(-1, -1), 3.2);
-    head.setColorAt(0, QColor(0xE0, 0xCC, 0x96));
-    head.setColorAt(1, QColor(0x4A, 0x3C, 0x22));
-    p.setPen(QColor(0x06, 0x07, 0x0C));
-    p.setBrush(head);
-    p.drawEllipse(at, 2.6, 2.6);
-    p.setPen(QPen(QColor(0x20, 0x1A, 0x10), 1.0));
-    p.drawLine(at + QPointF(-1.6, 1.6), at + QPointF(1.6, -1.6));
+// A domed brass rivet holding the panel at each corner.
+void rivet(QPainter& p, QPointF at) {
+    QRadialGradient dome(at + QPointF(-0.9, -0.9), 3.0);
+    dome.setColorAt(0, QColor(0xF0, 0xDC, 0xA4));
+    dome.setColorAt(0.5, QColor(0x9C, 0x80, 0x4C));
+    dome.setColorAt(1, QColor(0x3A, 0x2C, 0x16));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x05, 0x06, 0x0C), 0.8));
+    p.setBrush(dome);
+    p.drawEllipse(at, 2.3, 2.3);
+    p.setRenderHint(QPainter::Antialiasing, false);
 }
-
-}  // namespace
 
 // ------------------------------------------------------------------------------------------------
 // The skin
 
-namespace {
-
-constexpr QSize kSkinSize(290, 370);
 constexpr QRgb kPlate = 0xFF262943;
 
 // The window shows 289 columns of the 290; its edge is drawn where the player sees it.
@@ -172,7 +169,7 @@ void panelEdge(QPainter& p) {
                {{0xFF02030A, 0xFF02030A}, {0xFF60668E, 0xFF0A0B16}, {0xFF3A3E60, 0xFF16182A}});
     for (QPointF at :
          {QPointF(5.5, 5.5), QPointF(283.5, 5.5), QPointF(5.5, 364.5), QPointF(283.5, 364.5)})
-        screw(p, at);
+        rivet(p, at);
 }
 
 void counters(QPainter& p) {
@@ -241,10 +238,6 @@ void aboutSocket(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-}  // namespace
-
-namespace {
-
 QImage makeSkin() {
     QImage skin = lacquer(kSkinSize);
     QPainter p(&skin);
@@ -261,20 +254,16 @@ QImage makeSkin() {
     return skin;
 }
 
-}  // namespace
-
 // ------------------------------------------------------------------------------------------------
 // The title strip: a glossy ruby bar in a groove of the panel; greyed and flat while the window
 // is not the active one.
-
-namespace {
 
 struct StripColours {
     QRgb top, middle, bottom, edge;
     int gloss;  // alpha of the sheen on the upper half
 };
 
-const StripColours kActive{0xFFE2485A, 0xFFA81C32, 0xFF6A0A1E, 0xFF2A040C, 110};
+const StripColours kActive{0xFFD8404F, 0xFFA01A30, 0xFF640A1C, 0xFF2A040C, 90};
 const StripColours kInactive{0xFF5E6070, 0xFF4C4E5C, 0xFF3E404C, 0xFF16171E, 0};
 
 QImage titleStrip(const QImage& skin, const StripColours& colours) {
@@ -349,8 +338,18 @@ void text(QPainter& p, QRect box, const QString& s, QRgb colour, const QFont& fo
     p.drawText(box, flags, s);
 }
 
-// A few gems on the well's own picture, stamped the way the board does: keep the picture where
-// the mask is white, then lay the tile in.
+// What the board does: keep the picture where the mask is white, then lay the tile in.
+void stamp(QImage& well, QPoint at, const QImage& tile, const QImage& mask) {
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 0; x < tile.width(); ++x) {
+            const QRgb keep = mask.isNull() ? 0 : mask.pixel(x, y);
+            well.setPixel(at + QPoint(x, y),
+                          (well.pixel(at + QPoint(x, y)) & keep) | tile.pixel(x, y));
+        }
+    }
+}
+
+// The well's own picture with a ragged heap of gems.
 QImage mockWell() {
     QImage well = makeDefaultBackground().convertToFormat(QImage::Format_RGB32);
     const std::vector<NamedImage> tiles = makeTileArt();
@@ -358,19 +357,13 @@ QImage mockWell() {
     for (const NamedImage& t : tiles)
         if (t.name.startsWith(QStringLiteral("GEMS_")) && !t.name.endsWith(QStringLiteral("_MASK")))
             gems.push_back(&t);
+    if (gems.empty() || well.size() != kWell.size()) return well;
     const int heights[9] = {3, 5, 2, 4, 6, 3, 2, 4, 3};
     for (int column = 0; column < 9; ++column) {
         for (int row = 0; row < heights[column]; ++row) {
-            const QRect cell(column * 16, (17 - row) * 16, 16, 16);
-            if (gems.empty()) return well;
             const NamedImage& gem = *gems[(column * 5 + row * 3) % gems.size()];
-            const QImage& mask = imageNamed(tiles, gem.name + QStringLiteral("_MASK"));
-            for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) {
-                    const QPoint at = cell.topLeft() + QPoint(x, y);
-                    const QRgb keep = mask.isNull() ? 0 : mask.pixel(x, y);
-                    well.setPixel(at, (well.pixel(at) & keep) | gem.image.pixel(x, y));
-                }
+            stamp(well, QPoint(column * 16, (17 - row) * 16), gem.image,
+                  imageNamed(tiles, gem.name + QStringLiteral("_MASK")));
         }
     }
     return well;
@@ -437,7 +430,7 @@ int flow(QPainter& p, const std::vector<Cell>& cells, int x0, int y, int width) 
     int x = x0, rowHeight = 0;
     for (const Cell& cell : cells) {
         const QSize size = cell.image.size() * cell.zoom;
-        const int w = std::max(size.width(), 70);
+        const int w = std::max(size.width(), 100);
         if (x + w > x0 + width) x = x0, y += rowHeight + 8, rowHeight = 0;
         const QRect box(QPoint(x, y), size);
         if (cell.image.hasAlphaChannel()) checker(p, box);
@@ -453,10 +446,6 @@ int flow(QPainter& p, const std::vector<Cell>& cells, int x0, int y, int width) 
 void heading(QPainter& p, int y, const QString& s) {
     text(p, QRect(16, y, 1200, 18), s, 0xFFF0F0F4, sampleFont(14, true));
 }
-
-}  // namespace
-
-namespace {
 
 // The buttons' three looks and both title strips where they sit, so each can be judged in place.
 int drawInPlace(QPainter& p, const std::vector<NamedImage>& art, int y) {
@@ -474,7 +463,7 @@ int drawInPlace(QPainter& p, const std::vector<NamedImage>& art, int y) {
     const QString titles[] = {QStringLiteral("TITLE_ACTIVE"), QStringLiteral("TITLE_INACTIVE")};
     for (int i = 0; i < 2; ++i) {
         const QImage window = mockWindow(art, looks[0], titles[i]);
-        p.drawImage(QRect(806, y + i * 80, 578, 66), window.copy(0, 0, 289, 33));
+        p.drawImage(QRect(806, y + i * 80, 578, 64), window.copy(0, 0, 289, 32));
     }
     return y + 410 + 16;
 }

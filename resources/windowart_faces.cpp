@@ -169,6 +169,8 @@ QPointF outward(const Shape& shape, QPointF p) {
 // ------------------------------------------------------------------------------------------------
 // Shading and rendering
 
+// Lit from the top left: the edge facing the light glows, the far edge falls into shadow, and the
+// face darkens a little toward the bottom; pressed bodies take the light from the other side.
 Paint bevelled(Shape shape, const Ramp& ramp, const Finish& finish) {
     return [=](QPointF p) {
         const qreal depth = -shape(p);
@@ -212,6 +214,8 @@ Coverage sample(const std::vector<Layer>& layers, int x, int y) {
     return {inside, qRgb(r / inside, g / inside, b / inside)};
 }
 
+// Pixels are either exactly `key` or fully the picture: only the layers' own colours are blended,
+// so nothing fringes toward the key when the game takes it out.
 QImage renderKeyed(QSize size, const std::vector<Layer>& layers, QRgb key) {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
@@ -223,6 +227,7 @@ QImage renderKeyed(QSize size, const std::vector<Layer>& layers, QRgb key) {
     return image;
 }
 
+// The same on a transparent ground, for cursors and icons.
 QImage renderTransparent(QSize size, const std::vector<Layer>& layers, bool crisp = false) {
     QImage image(size, QImage::Format_ARGB32);
     for (int y = 0; y < size.height(); ++y) {
