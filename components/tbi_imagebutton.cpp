@@ -230,3 +230,9 @@ void TBI_ImageButton::changeEvent(QEvent* event) {
     m_held = false;
     update();
 }
+
+void TBI_ImageButton::hideEvent(QHideEvent*) {
+    // A window hidden by its own button (to the tray) comes back with the button at rest.
+    m_held = false;
+    m_mouseOver = false;
+}

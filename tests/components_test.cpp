@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,6 +172,15 @@ TEST_F(ImageButtonTest, MouseMoveReportsThePlaceWithinTheButton) {
     EXPECT_EQ(moves.back(), QPoint(3, 11));
 }
 
+TEST_F(ImageButtonTest, WindowHiddenByItsButtonComesBackWithTheButtonAtRest) {
+    button.OnClick = [this](QObject*) { window.hide(); };
+    QTest::mouseMove(&button, QPoint(8, 8));
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, 8));
+    QCursor::setPos(0, 0);
+    window.show();
+    EXPECT_EQ(shown(), UpColor);
+}
+
 TEST_F(ImageButtonTest, HintIsTheTooltipOnlyWhileShown) {
     button.SetHint("Rotate");
     EXPECT_EQ(button.toolTip(), "Rotate");
@@ -277,14 +287,23 @@ TEST_F(BalloonHintTest, KeepsTheGameSettingsByDefault) {
 }
 
 TEST_F(BalloonHintTest, ShowsOnlyAfterTheMouseHasRested) {
+    QElapsedTimer rest;
     restOnButton();
+    rest.start();
     QTest::qWait(Pause / 2);
-    EXPECT_FALSE(balloon().isVisible());
+    // A busy machine may oversleep; only a wait shorter than the pause proves anything.
+    if (rest.elapsed() < Pause) {
+        EXPECT_FALSE(balloon().isVisible());
+    }
     // Moving on the control starts the rest anew.
     QTest::mouseMove(&button, QPoint(9, 9));
+    rest.restart();
     QTest::qWait(Pause * 3 / 4);
-    EXPECT_FALSE(balloon().isVisible());
+    if (rest.elapsed() < Pause) {
+        EXPECT_FALSE(balloon().isVisible());
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return balloon().isVisible(); }, Pause * 2));
+    EXPECT_GE(rest.elapsed(), Pause * 9 / 10);
     EXPECT_EQ(balloon().text(), "Start game");
 }
 

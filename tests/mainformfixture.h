@@ -15,18 +15,9 @@
 #include "mainform.h"
 #include "program.h"
 #include "recordingdialogs.h"
+#include "recordingsounds.h"
 #include "resources.h"
-#include "sound.h"
 #include "wellpicture.h"
-
-// Remembers the sound files asked for, by name.
-class RecordingSounds : public SoundSink {
-public:
-    RecordingSounds() { setSoundSink(this); }
-    ~RecordingSounds() override { setSoundSink(nullptr); }
-    void play(const QString& path) override { played << QFileInfo(path).fileName(); }
-    QStringList played;
-};
 
 class MainFormTest : public testing::Test {
 protected:

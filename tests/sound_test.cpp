@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 
+#include "recordingsounds.h"
 #include "sound.h"
 
 namespace {
@@ -189,17 +190,8 @@ TEST(SoundGenerator, FailsWhenItCannotWrite) {
 
 // ---- Playing ----------------------------------------------------------------------------------
 
-// Stands in for the sound card while it lives, recording every requested file.
-class RecordingSound : public SoundSink {
-public:
-    RecordingSound() { setSoundSink(this); }
-    ~RecordingSound() override { setSoundSink(nullptr); }
-    void play(const QString& path) override { paths << path; }
-    QStringList paths;
-};
-
 TEST(PlaySound, HandsEachPathToTheSinkAsGiven) {
-    RecordingSound sound;
+    RecordingSounds sound;
     PlaySound(QStringLiteral("/game/Sound/Start.wav"), SND_ASYNC);
     PlaySound(QStringLiteral("C:\\game\\Sound\\Drop.wav"), SND_ASYNC);
     EXPECT_EQ(sound.paths, QStringList({QStringLiteral("/game/Sound/Start.wav"),
@@ -207,7 +199,7 @@ TEST(PlaySound, HandsEachPathToTheSinkAsGiven) {
 }
 
 TEST(PlaySound, ClearingTheSinkGoesBackToTheRealOutput) {
-    RecordingSound sound;
+    RecordingSounds sound;
     setSoundSink(nullptr);
     PlaySound(QStringLiteral("/nowhere/Start.wav"), SND_ASYNC);
     EXPECT_TRUE(sound.paths.isEmpty());
