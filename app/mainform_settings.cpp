@@ -14,12 +14,18 @@ QString settingsPath() {
     return Program.ExeDir + QStringLiteral("Tumblor.ini");
 }
 
-// A stored score as the table compares it: decimal, blanks before it and a sign allowed.
+// A stored score as the table compares it: decimal, blanks before it and a sign allowed. Qt would
+// also take blanks after it, which a hand-edited "12 " must not slip through.
 int storedScore(const QString& text) {
-    bool ok = !text.endsWith(QLatin1Char(' '));
+    bool ok = text.isEmpty() || !text.back().isSpace();
     const int value = ok ? text.toInt(&ok, 10) : 0;
     if (!ok) throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return value;
+}
+
+// A group box takes '&' for the mark of a shortcut key; a player's name is shown as typed.
+QString plainCaption(const QString& text) {
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QString rankText(int rank) {
@@ -117,7 +123,7 @@ void TMainForm1::HighScore1Click() {
     static const char* places[] = {"1st: ", "2nd: ", "3rd: "};
     for (size_t i = 0; i < 3; ++i) {
         const THiScoreRec& record = Program.HiScores[i];
-        names[i]->setTitle(QLatin1String(places[i]) + record.Name.text());
+        names[i]->setTitle(QLatin1String(places[i]) + plainCaption(record.Name));
         scores[i]->setText(QStringLiteral("Score: ") + record.Score.text());
         levels[i]->setText(QStringLiteral("Level: ") + record.Level.text());
         lines[i]->setText(QStringLiteral("Lines: ") + record.Lines.text());

@@ -1,0 +1,711 @@
+// The settings file, the table of the three best and the game's sounds, as the player meets them.
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <array>
+#include <functional>
+
+#include "mainformfixture.h"
+#include "tinifile.h"
+#include "virtualkeys.h"
+
+namespace {
+
+// ---- Settings files written out ----------------------------------------------------------------
+
+struct Entry {
+    const char* name;
+    const char* score;
+    const char* level;
+    const char* lines;
+};
+using Table = std::array<Entry, 3>;
+
+const Table freshTable = {Entry{"Unknown", "0", "1", "0"}, Entry{"Unknown", "0", "1", "0"},
+                          Entry{"Unknown", "0", "1", "0"}};
+
+// Blanks at either end of a value are kept by quotes around it, as the profile functions read it.
+QByteArray stored(const char* text) {
+    const QByteArray value(text);
+    const bool blankEnd = value.startsWith(' ') || value.endsWith(' ');
+    return blankEnd ? '"' + value + '"' : value;
+}
+
+QByteArray fileOf(const Table& table, const char* sound = "On") {
+    QByteArray bytes;
+    for (int i = 0; i < 3; ++i) {
+        const Entry& e = table[size_t(i)];
+        bytes += QByteArray("[") + QByteArray::number(i + 1) + "]\r\nName=" + stored(e.name) +
+                 "\r\nScore=" + e.score + "\r\nLevel=" + e.level + "\r\nLines=" + e.lines + "\r\n";
+    }
+    return bytes + "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=" + sound + "\r\n";
+}
+
+Table tableOf(const char* s1, const char* s2, const char* s3) {
+    return {Entry{"Ann", s1, "7", "62"}, Entry{"Bob", s2, "5", "41"}, Entry{"Cid", s3, "2", "12"}};
+}
+
+QStringList entriesOf(const Table& table) {
+    QStringList all;
+    for (const Entry& e : table)
+        all << QStringLiteral("%1 %2 %3 %4").arg(e.name, e.score, e.level, e.lines);
+    return all;
+}
+
+QStringList entriesInMemory() {
+    QStringList all;
+    for (const THiScoreRec& r : Program.HiScores)
+        all << QStringLiteral("%1 %2 %3 %4").arg(r.Name, r.Score, r.Level, r.Lines);
+    return all;
+}
+
+// A well whose next landing in column 4 leaves a tile in the top row.
+WellPicture fullColumn() {
+    WellPicture rows;
+    for (int i = 0; i < 15; ++i) rows.push_back(i % 2 ? "....G...." : "....P....");
+    return rows;
+}
+
+// ---- The table window as the player sees it ----------------------------------------------------
+
+// The text a group box shows: an '&' in its title would otherwise mark a shortcut and vanish.
+QString shownTitle(QGroupBox* box) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<no text>");
+}
+
+int distance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+// The colour a group box's caption is drawn in: of the pixels where its first characters stand,
+// the one farthest from the ground beside it.
+QColor captionInk(QGroupBox* box) {
+    const QImage strip = box->grab(QRect(0, 0, 60, 16)).toImage();
+    const QColor ground = strip.pixelColor(strip.width() - 1, 0);
+    QColor ink = ground;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            if (distance(strip.pixelColor(x, y), ground) > distance(ink, ground))
+                ink = strip.pixelColor(x, y);
+    return ink;
+}
+
+struct TableView {
+    QStringList rows;     // "1st: Ann | Score: 500 | Level: 7 | Lines: 62"
+    int highlighted = 0;  // the one box whose caption stands out; -1 for more than one
+    bool fallRunning = false;
+};
+
+TableView viewOf(THiScoreForm1& window, const TMainForm1& form) {
+    auto& ui = window.ui;
+    QGroupBox* boxes[] = {ui.Name1, ui.Name2, ui.Name3};
+    QLabel* texts[][3] = {{ui.Score1, ui.Level1, ui.Lines1},
+                          {ui.Score2, ui.Level2, ui.Lines2},
+                          {ui.Score3, ui.Level3, ui.Lines3}};
+    const QColor plain = QApplication::palette().color(QPalette::ButtonText);
+    TableView view;
+    view.fallRunning = form.Timer1->Enabled();
+    for (int i = 0; i < 3; ++i) {
+        view.rows << QStringList{shownTitle(boxes[i]), texts[i][0]->text(), texts[i][1]->text(),
+                                 texts[i][2]->text()}
+                         .join(QStringLiteral(" | "));
+        const QColor ink = captionInk(boxes[i]);
+        EXPECT_GT(distance(ink, window.palette().color(QPalette::Window)), 150)
+            << "caption " << i + 1 << " reads on the window's ground";
+        if (distance(ink, plain) <= 60) continue;
+        view.highlighted = view.highlighted == 0 ? i + 1 : -1;
+    }
+    return view;
+}
+
+QString row(const char* place, const Entry& e) {
+    return QStringLiteral("%1%2 | Score: %3 | Level: %4 | Lines: %5")
+        .arg(place, e.name, e.score, e.level, e.lines);
+}
+
+QStringList rowsOf(const Table& table) {
+    return {row("1st: ", table[0]), row("2nd: ", table[1]), row("3rd: ", table[2])};
+}
+
+// ---- The fixture --------------------------------------------------------------------------------
+
+class SettingsTest : public MainFormTest {
+public:
+    using MainFormTest::form;
+    using MainFormTest::landIn;
+
+    // Every showing of the table window is looked at while it is open.
+    void startProgram() {
+        MainFormTest::startProgram();
+        dialogs.whileOpen = [this](QDialog& window) {
+            views.push_back(viewOf(static_cast<THiScoreForm1&>(window), *form));
+        };
+    }
+
+    // Plays a game to its end by stacking the well to the top, with these results.
+    void endGameWith(int score, int level = 1, int lines = 0) {
+        if (!Game.Playing) form->StartButton1Click();
+        Game.Score = score;
+        Game.Level = level;
+        Game.Lines = lines;
+        landIn(4, {0, 1, 2}, fullColumn());
+    }
+
+    // Closes the program and starts it again from the same folder.
+    void restartProgram() {
+        hiScoreForm.reset();
+        guideForm.reset();
+        form.reset();
+        views.clear();
+        startProgram();
+    }
+
+    void removeSettings() { QFile::remove(folder.filePath(QStringLiteral("Tumblor.ini"))); }
+    bool settingsExist() const { return QFile::exists(folder.filePath("Tumblor.ini")); }
+
+    QString errorBoxes() const {
+        QStringList texts;
+        for (const auto& box : dialogs.boxes) {
+            EXPECT_EQ(box.icon, QMessageBox::Critical);
+            EXPECT_EQ(box.caption, applicationTitle());
+            texts << box.text;
+        }
+        return texts.join(QLatin1Char('\n'));
+    }
+
+    std::vector<TableView> views;
+};
+
+// ---- Reading the file ---------------------------------------------------------------------------
+
+struct StoredValueCase {
+    const char* title;
+    int position;  // 1 to 3
+    const char* key;
+    const char* stored;
+    const char* held;  // as read, shown and written back
+};
+
+class StoredValue : public SettingsTest, public testing::WithParamInterface<StoredValueCase> {};
+
+TEST_P(StoredValue, IsHeldShownAndWrittenBackAtItsCapacity) {
+    const StoredValueCase& c = GetParam();
+    Table stored = tableOf("500", "300", "100");
+    Table held = stored;
+    Entry& storedEntry = stored[size_t(c.position - 1)];
+    Entry& heldEntry = held[size_t(c.position - 1)];
+    const std::string key = c.key;
+    auto field = [&](Entry& e) -> const char*& {
+        return key == "Name"    ? e.name
+               : key == "Score" ? e.score
+               : key == "Level" ? e.level
+                                : e.lines;
+    };
+    field(storedEntry) = c.stored;
+    field(heldEntry) = c.held;
+    writeFile("Tumblor.ini", fileOf(stored));
+    startProgram();
+    EXPECT_EQ(entriesInMemory(), entriesOf(held));
+    EXPECT_EQ(settings(), fileOf(held)) << "the start-up save";
+    form->HighScore1->trigger();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].rows, rowsOf(held));
+    EXPECT_EQ(views[0].highlighted, 0);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Capacities, StoredValue,
+    testing::Values(StoredValueCase{"LongName", 1, "Name", "Abcdefghijklmnopqrstuvwxyz1234",
+                                    "Abcdefghijklmnopqrst"},
+                    StoredValueCase{"LongScore", 2, "Score", "1234567890", "123456789"},
+                    StoredValueCase{"LongLevel", 2, "Level", "1234", "123"},
+                    StoredValueCase{"LongLines", 3, "Lines", "12345", "1234"},
+                    StoredValueCase{"EmptyName", 1, "Name", "", ""},
+                    StoredValueCase{"NameAtCapacity", 3, "Name", "Twenty characters ok",
+                                    "Twenty characters ok"},
+                    StoredValueCase{"ScoreNotANumber", 3, "Score", "lots", "lots"}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+struct SoundSettingCase {
+    const char* title;
+    const char* options;  // the file's Options section after its header
+    bool soundOn;
+    const char* written;  // the Sound value after start-up
+};
+
+class SoundSetting : public SettingsTest, public testing::WithParamInterface<SoundSettingCase> {};
+
+TEST_P(SoundSetting, IsReadTickedAndWrittenBackAtStartUp) {
+    const SoundSettingCase& c = GetParam();
+    writeFile("Tumblor.ini", QByteArray("[Options]\r\n") + c.options);
+    startProgram();
+    EXPECT_EQ(Game.SoundOn, c.soundOn);
+    EXPECT_EQ(form->Sound1->isChecked(), c.soundOn);
+    const TIniFile written(folder.filePath(QStringLiteral("Tumblor.ini")));
+    EXPECT_EQ(written.ReadString("Options", "Sound", "<missing>"), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SoundSetting,
+    testing::Values(SoundSettingCase{"On", "Sound=On\r\n", true, "On"},
+                    SoundSettingCase{"Off", "Sound=Off\r\n", false, "Off"},
+                    SoundSettingCase{"OffInLowerCase", "Sound=off\r\n", true, "On"},
+                    SoundSettingCase{"OffInCapitals", "Sound=OFF\r\n", true, "On"},
+                    SoundSettingCase{"Empty", "Sound=\r\n", true, "On"},
+                    SoundSettingCase{"Missing", "Background=DefaultBack.jpg\r\n", true, "On"},
+                    SoundSettingCase{"KeyInOtherCase", "sOUND=Off\r\n", false, "Off"}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentButForItsEnd) {
+    writeFile("Tumblor.ini", fileOf(freshTable, "Off"));
+    startProgram();
+    EXPECT_FALSE(form->Sound1->isChecked());
+    form->StartButton1Click();
+    form->PauseButton1Click();
+    form->PauseButton1Click();
+    form->DropButton1Click();
+    landIn(2, {3, 4, 0}, {"BB......."});
+    Game.Lines = 9;
+    landIn(2, {3, 4, 0}, {"BB......."});
+    ASSERT_EQ(Game.Level, 2);
+    form->StartButton1Click();  // a reset
+    endGameWith(30);
+    EXPECT_EQ(sounds.played, QStringList{"GameOver.wav"});
+    EXPECT_TRUE(settings().endsWith("\r\nSound=Off\r\n"));
+    EXPECT_FALSE(form->Sound1->isChecked());
+}
+
+TEST_F(SettingsTest, EachSoundSwitchWritesTheFile) {
+    startProgram();
+    form->FormKeyDown(VK_S, Qt::NoModifier);
+    EXPECT_EQ(settings(), fileOf(freshTable, "Off"));
+    form->FormKeyDown(VK_S, Qt::NoModifier);
+    EXPECT_EQ(settings(), fileOf(freshTable, "On"));
+    EXPECT_TRUE(Game.SoundOn);
+    form->Sound1->trigger();  // the menu
+    EXPECT_EQ(settings(), fileOf(freshTable, "Off"));
+    EXPECT_FALSE(form->Sound1->isChecked());
+    form->FormKeyDown(VK_F4, Qt::NoModifier);
+    EXPECT_EQ(settings(), fileOf(freshTable, "On"));
+}
+
+TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
+    const QByteArray handMade =
+        "; Tumblor, tuned by hand\r\n"
+        "[Window]\r\nLeft=120\r\nTop=80\r\n\r\n"
+        "[1]\r\nName=Ann\r\nScore=500\r\n; her best\r\nLevel=7\r\nLines=62\r\nWhen=Sunday\r\n\r\n"
+        "[2]\r\nName=Bob\r\nScore=300\r\nLevel=5\r\nLines=41\r\n"
+        "[3]\r\nName=Cid\r\nScore=100\r\nLevel=2\r\nLines=12\r\n"
+        "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nVolume=7\r\n"
+        "[Later]\r\n; nothing yet\r\n";
+    writeFile("Tumblor.ini", handMade);
+    startProgram();
+    EXPECT_EQ(settings(), handMade) << "nothing to change at start-up";
+    form->FormKeyDown(VK_S, Qt::NoModifier);
+    form->FormKeyDown(VK_S, Qt::NoModifier);
+    dialogs.answers.push_back(QStringLiteral("Dee"));
+    endGameWith(600, 9, 88);
+    // The best result moves the names down; the lines of the file that are not the game's own
+    // stay where they were, and the comment stays in the first section.
+    EXPECT_EQ(settings(),
+              "; Tumblor, tuned by hand\r\n"
+              "[Window]\r\nLeft=120\r\nTop=80\r\n\r\n"
+              "[1]\r\nName=Dee\r\nScore=600\r\n; her best\r\nLevel=9\r\nLines=88\r\nWhen=Sunday\r\n"
+              "\r\n"
+              "[2]\r\nName=Ann\r\nScore=500\r\nLevel=7\r\nLines=62\r\n"
+              "[3]\r\nName=Bob\r\nScore=300\r\nLevel=5\r\nLines=41\r\n"
+              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nVolume=7\r\n"
+              "[Later]\r\n; nothing yet\r\n");
+}
+
+// ---- A settings file that cannot be written ---------------------------------------------------
+
+struct UnwritableCase {
+    const char* title;
+    const char* programFolder;  // inside the test's folder
+    bool settingsIsAFolder;
+};
+
+class UnwritableSettings : public SettingsTest, public testing::WithParamInterface<UnwritableCase> {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        const UnwritableCase& c = GetParam();
+        programFolder = folder.filePath(QString::fromLatin1(c.programFolder));
+        SetProgramFilePath(programFolder + QStringLiteral("/tumblor"));
+        if (c.settingsIsAFolder) QDir().mkpath(programFolder + QStringLiteral("/Tumblor.ini"));
+    }
+    QString unableToWrite() const {
+        return QStringLiteral("Unable to write to ") + programFolder +
+               QStringLiteral("/Tumblor.ini");
+    }
+    QString programFolder;
+};
+
+TEST_P(UnwritableSettings, IsReportedAtEachSaveAndTheGameGoesOn) {
+    startProgram();
+    EXPECT_EQ(errorBoxes(), unableToWrite());
+    EXPECT_TRUE(messageShows("Press F2 to Start"));
+    EXPECT_TRUE(Game.SoundOn);
+    EXPECT_TRUE(form->Sound1->isChecked());
+    EXPECT_EQ(entriesInMemory(), entriesOf(freshTable));
+
+    dialogs.boxes.clear();
+    form->Sound1->trigger();
+    EXPECT_EQ(errorBoxes(), unableToWrite());
+    EXPECT_FALSE(Game.SoundOn) << "the switch itself is made";
+    EXPECT_FALSE(form->Sound1->isChecked());
+
+    // The result enters the table in memory; the failed save ends the check before the window.
+    dialogs.boxes.clear();
+    dialogs.answers.push_back(QStringLiteral("Ann"));
+    endGameWith(40, 2, 3);
+    EXPECT_EQ(errorBoxes(), unableToWrite());
+    EXPECT_TRUE(views.empty());
+    EXPECT_EQ(entriesInMemory(), (QStringList{"Ann 40 2 3", "Unknown 0 1 0", "Unknown 0 1 0"}));
+    EXPECT_TRUE(messageShows("Game Over!"));
+    EXPECT_EQ(counters(), "0/1/0");
+    EXPECT_FALSE(Game.Playing);
+
+    form->HighScore1->trigger();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].highlighted, 1);
+    EXPECT_EQ(QFileInfo(programFolder + QStringLiteral("/Tumblor.ini")).isDir(),
+              GetParam().settingsIsAFolder)
+        << "nothing took the place of what was there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnwritableSettings,
+                         testing::Values(UnwritableCase{"MissingProgramFolder", "gone", false},
+                                         UnwritableCase{"SettingsFileIsAFolder", "game", true}),
+                         [](const auto& info) { return std::string(info.param.title); });
+
+// ---- The high-score check -----------------------------------------------------------------------
+
+enum class Answer { Unchanged, Typed, Cancel };
+
+struct CheckCase {
+    const char* title;
+    Table before;
+    int score, level, lines;
+    const char* caption;  // of the name entry; nullptr when there is none
+    Answer answer;
+    const char* typed;
+    Table after;
+    int highlighted;
+};
+
+class HighScoreCheck : public SettingsTest, public testing::WithParamInterface<CheckCase> {};
+
+TEST_P(HighScoreCheck, RanksSavesAndShowsTheResult) {
+    const CheckCase& c = GetParam();
+    writeFile("Tumblor.ini", fileOf(c.before));
+    startProgram();
+    if (c.answer == Answer::Typed) dialogs.answers.push_back(QString::fromUtf8(c.typed));
+    if (c.answer == Answer::Cancel) dialogs.answers.push_back(std::nullopt);
+    removeSettings();  // so that the check's own save shows
+    endGameWith(c.score, c.level, c.lines);
+
+    if (c.caption) {
+        ASSERT_EQ(dialogs.inputs.size(), 1u);
+        EXPECT_EQ(dialogs.inputs[0].caption, c.caption);
+        EXPECT_EQ(dialogs.inputs[0].prompt, "Enter your name:");
+        EXPECT_EQ(dialogs.inputs[0].text, "Unknown");
+        EXPECT_EQ(dialogs.inputs[0].maxLength, 255);
+    } else {
+        EXPECT_TRUE(dialogs.inputs.empty());
+    }
+    EXPECT_EQ(entriesInMemory(), entriesOf(c.after));
+    EXPECT_EQ(settings(), fileOf(c.after));
+    EXPECT_EQ(Program.HiScoreRank, c.highlighted);
+    EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].rows, rowsOf(c.after));
+    EXPECT_EQ(views[0].highlighted, c.highlighted);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(messageShows("Game Over!"));
+}
+
+const char* const longName = "Abcdefghijklmnopqrstuvwxyz12";  // 28 characters
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranks, HighScoreCheck,
+    testing::Values(
+        CheckCase{"NothingOnAFreshTable", freshTable, 0, 1, 0, nullptr, Answer::Unchanged, "",
+                  freshTable, 0},
+        CheckCase{"FirstOnAFreshTable", freshTable, 40, 2, 3, "Excellent! 1st Classified",
+                  Answer::Unchanged, "",
+                  Table{Entry{"Unknown", "40", "2", "3"}, freshTable[1], freshTable[2]}, 1},
+        CheckCase{"ABestResultMovesTheOthersDown", tableOf("500", "300", "100"), 600, 9, 88,
+                  "Excellent! 1st Classified", Answer::Typed, "Dee",
+                  Table{Entry{"Dee", "600", "9", "88"}, Entry{"Ann", "500", "7", "62"},
+                        Entry{"Bob", "300", "5", "41"}},
+                  1},
+        CheckCase{"Second", tableOf("500", "300", "100"), 400, 6, 50, "Bravo! 2nd Classified",
+                  Answer::Typed, "Dee",
+                  Table{Entry{"Ann", "500", "7", "62"}, Entry{"Dee", "400", "6", "50"},
+                        Entry{"Bob", "300", "5", "41"}},
+                  2},
+        CheckCase{"EqualToTheFirstEntersSecond", tableOf("500", "300", "100"), 500, 6, 50,
+                  "Bravo! 2nd Classified", Answer::Typed, "Dee",
+                  Table{Entry{"Ann", "500", "7", "62"}, Entry{"Dee", "500", "6", "50"},
+                        Entry{"Bob", "300", "5", "41"}},
+                  2},
+        CheckCase{"EqualToTheSecondEntersThird", tableOf("500", "300", "100"), 300, 4, 30,
+                  "Good! 3rd Classified", Answer::Typed, "Dee",
+                  Table{Entry{"Ann", "500", "7", "62"}, Entry{"Bob", "300", "5", "41"},
+                        Entry{"Dee", "300", "4", "30"}},
+                  3},
+        CheckCase{"EqualToTheThirdStaysOut", tableOf("500", "300", "300"), 300, 4, 30, nullptr,
+                  Answer::Unchanged, "", tableOf("500", "300", "300"), 0},
+        // A table put out of order by hand: the third's higher score keeps the result out.
+        CheckCase{"AHigherThirdKeepsTheResultOut", tableOf("100", "300", "500"), 200, 3, 20,
+                  nullptr, Answer::Unchanged, "", tableOf("100", "300", "500"), 0},
+        CheckCase{"SignedStoredScoresCountAsNumbers", tableOf("+300", "-5", "-7"), 0, 1, 0,
+                  "Bravo! 2nd Classified", Answer::Typed, "Dee",
+                  Table{Entry{"Ann", "+300", "7", "62"}, Entry{"Dee", "0", "1", "0"},
+                        Entry{"Bob", "-5", "5", "41"}},
+                  2},
+        CheckCase{
+            "ALongNameKeepsItsFirstTwentyCharacters", freshTable, 40, 2, 3,
+            "Excellent! 1st Classified", Answer::Typed, longName,
+            Table{Entry{"Abcdefghijklmnopqrst", "40", "2", "3"}, freshTable[1], freshTable[2]}, 1},
+        CheckCase{"AnEmptyNameIsKept", freshTable, 40, 2, 3, "Excellent! 1st Classified",
+                  Answer::Typed, "", Table{Entry{"", "40", "2", "3"}, freshTable[1], freshTable[2]},
+                  1},
+        CheckCase{"BlanksInANameAreKept", freshTable, 40, 2, 3, "Excellent! 1st Classified",
+                  Answer::Typed, " Eve ",
+                  Table{Entry{" Eve ", "40", "2", "3"}, freshTable[1], freshTable[2]}, 1},
+        CheckCase{"CancelEntersUnknown", tableOf("500", "300", "100"), 200, 3, 20,
+                  "Good! 3rd Classified", Answer::Cancel, "",
+                  Table{Entry{"Ann", "500", "7", "62"}, Entry{"Bob", "300", "5", "41"},
+                        Entry{"Unknown", "200", "3", "20"}},
+                  3}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(SettingsTest, ABlankedNameReadsAsItsPlaceAlone) {
+    startProgram();
+    dialogs.answers.push_back(QString());
+    endGameWith(40);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_TRUE(views[0].rows[0].startsWith("1st:  | Score: 40")) << views[0].rows[0].toStdString();
+}
+
+struct BrokenScoreCase {
+    const char* title;
+    const char* storedLine;  // the third entry's Score line as written by hand
+    const char* message;
+};
+
+class BrokenStoredScore : public SettingsTest,
+                          public testing::WithParamInterface<BrokenScoreCase> {};
+
+TEST_P(BrokenStoredScore, IsReportedAndTheGameStillEnds) {
+    QByteArray file = fileOf(tableOf("500", "300", "100"));
+    file.replace("Score=100", GetParam().storedLine);
+    writeFile("Tumblor.ini", file);
+    startProgram();
+    removeSettings();
+    form->StartButton1Click();
+    form->AddPoints(40);
+    landIn(4, {0, 1, 2}, fullColumn());
+    EXPECT_EQ(errorBoxes(), GetParam().message);
+    EXPECT_TRUE(dialogs.inputs.empty());
+    EXPECT_TRUE(views.empty());
+    EXPECT_FALSE(settingsExist()) << "no save";
+    EXPECT_EQ(Program.HiScores[0].Name.text(), "Ann");
+    // The passage around the check completes all the same.
+    EXPECT_TRUE(messageShows("Game Over!"));
+    EXPECT_EQ(counters(), "0/1/0");
+    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(Game.GameOverFlag);
+    EXPECT_EQ(ui().StartButton1->Caption(), "Start");
+    EXPECT_EQ(wellPicture(board(), 18), WellPicture(18, "........."));
+    form->StartButton1Click();
+    EXPECT_TRUE(Game.Playing) << "the next game starts";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BrokenStoredScore,
+    testing::Values(
+        BrokenScoreCase{"Letters", "Score=abc", "'abc' is not a valid integer value"},
+        BrokenScoreCase{"Empty", "Score=", "'' is not a valid integer value"},
+        BrokenScoreCase{"Fraction", "Score=1.5", "'1.5' is not a valid integer value"},
+        BrokenScoreCase{"TrailingBlank", "Score=\"12 \"", "'12 ' is not a valid integer value"},
+        BrokenScoreCase{"TrailingTab", "Score=\"12\t\"", "'12\t' is not a valid integer value"},
+        BrokenScoreCase{"Hexadecimal", "Score=0x10", "'0x10' is not a valid integer value"},
+        BrokenScoreCase{"Grouped", "Score=1,250", "'1,250' is not a valid integer value"}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+// ---- The table window ---------------------------------------------------------------------------
+
+TEST_F(SettingsTest, TheWindowShowsEachStoredResultInItsPlace) {
+    writeFile("Tumblor.ini", fileOf(tableOf("500", "300", "100")));
+    startProgram();
+    form->HighScore1->trigger();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].rows, (QStringList{"1st: Ann | Score: 500 | Level: 7 | Lines: 62",
+                                          "2nd: Bob | Score: 300 | Level: 5 | Lines: 41",
+                                          "3rd: Cid | Score: 100 | Level: 2 | Lines: 12"}));
+    EXPECT_EQ(views[0].highlighted, 0);
+    EXPECT_EQ(menuCaption(form->HighScore1), "High-S&core ");
+}
+
+TEST_F(SettingsTest, TheWindowHoldsARunningFallWhileOpen) {
+    startProgram();
+    form->StartButton1Click();
+    form->HighScore1->trigger();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_FALSE(views[0].fallRunning);
+    EXPECT_TRUE(form->Timer1->Enabled());
+
+    form->PauseButton1Click();
+    form->HighScore1->trigger();
+    EXPECT_FALSE(form->Timer1->Enabled()) << "a paused game stays paused";
+    EXPECT_TRUE(Game.Paused);
+    form->PauseButton1Click();
+    EXPECT_TRUE(form->Timer1->Enabled());
+}
+
+TEST_F(SettingsTest, TheHighlightFollowsTheLatestGame) {
+    startProgram();
+    dialogs.answers = {QStringLiteral("Ann"), QStringLiteral("Cid")};
+    endGameWith(40);
+    form->HighScore1->trigger();
+    endGameWith(0);
+    form->HighScore1->trigger();
+    endGameWith(20);
+    form->HighScore1->trigger();
+    ASSERT_EQ(views.size(), 6u);
+    const int highlighted[] = {1, 1, 0, 0, 2, 2};
+    for (size_t i = 0; i < views.size(); ++i)
+        EXPECT_EQ(views[i].highlighted, highlighted[i]) << "showing " << i + 1;
+    EXPECT_EQ(views[5].rows[1], "2nd: Cid | Score: 20 | Level: 1 | Lines: 0");
+}
+
+class PlayerName : public SettingsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayerName, IsShownAsTyped) {
+    const QString name = QString::fromUtf8(GetParam());
+    startProgram();
+    dialogs.answers.push_back(name);
+    endGameWith(40);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].rows[0], "1st: " + name + " | Score: 40 | Level: 1 | Lines: 0");
+    // And so after the next start, read from the file.
+    restartProgram();
+    form->HighScore1->trigger();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_TRUE(views[0].rows[0].startsWith("1st: " + name + " | "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PlayerName,
+                         testing::Values("<b>x</b>", "Tom & Jerry", "R&&D", "&", "Zoë Ångström",
+                                         " Eve ", "&lt;"));
+
+// ---- Sounds -------------------------------------------------------------------------------------
+
+struct SoundCase {
+    const char* title;
+    std::function<void(SettingsTest&)> before;
+    std::function<void(SettingsTest&)> moment;
+    QStringList played;
+};
+
+class SoundRequest : public SettingsTest, public testing::WithParamInterface<SoundCase> {};
+
+TEST_P(SoundRequest, IsMadeAtItsMoment) {
+    startProgram();
+    GetParam().before(*this);
+    sounds.played.clear();
+    GetParam().moment(*this);
+    EXPECT_EQ(sounds.played, GetParam().played);
+}
+
+void start(SettingsTest& t) {
+    t.form->StartButton1Click();
+}
+void pause(SettingsTest& t) {
+    t.form->PauseButton1Click();
+}
+void nothing(SettingsTest&) {
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, SoundRequest,
+    testing::Values(
+        SoundCase{"Start", nothing, start, {"Start.wav"}},
+        SoundCase{"Pause", start, pause, {"Pause.wav"}},
+        SoundCase{"Resume",
+                  [](SettingsTest& t) {
+                      start(t);
+                      pause(t);
+                  },
+                  pause,
+                  {"Pause.wav"}},
+        SoundCase{"PauseKeyWhileIdle",
+                  nothing,
+                  [](SettingsTest& t) { t.form->FormKeyDown(VK_P, Qt::NoModifier); },
+                  {}},
+        SoundCase{"Drop", start, [](SettingsTest& t) { t.form->DropButton1Click(); }, {"Drop.wav"}},
+        SoundCase{"DropOfAPieceThatCannotMove",
+                  [](SettingsTest& t) {
+                      start(t);
+                      t.form->DropButton1Click();
+                  },
+                  [](SettingsTest& t) { t.form->DropButton1Click(); },
+                  {"Drop.wav"}},
+        SoundCase{"LandingByTheFall",
+                  start,
+                  [](SettingsTest& t) {
+                      t.landIn(4, {0, 1, 2}, {});
+                  },
+                  {}},
+        SoundCase{"Line",
+                  start,
+                  [](SettingsTest& t) {
+                      t.landIn(2, {3, 4, 0}, {"BB......."});
+                  },
+                  {"Line.wav"}},
+        SoundCase{"Level",
+                  [](SettingsTest& t) {
+                      start(t);
+                      Game.Lines = 9;
+                  },
+                  [](SettingsTest& t) {
+                      t.landIn(2, {3, 4, 0}, {"BB......."});
+                  },
+                  {"Level.wav"}},
+        SoundCase{"GameOverAndTheReturnToIdle",
+                  start,
+                  [](SettingsTest& t) { t.endGameWith(0); },
+                  {"GameOver.wav"}},
+        SoundCase{"Reset", start, start, {"Start.wav"}},
+        SoundCase{"ResetWhilePaused",
+                  [](SettingsTest& t) {
+                      start(t);
+                      pause(t);
+                  },
+                  start,
+                  {"Start.wav"}}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(SettingsTest, SoundsComeFromTheSoundFolderBesideTheProgram) {
+    startProgram();
+    QStringList paths;
+    struct PathSink : SoundSink {
+        QStringList* paths;
+        void play(const QString& path) override { *paths << path; }
+    } sink;
+    sink.paths = &paths;
+    setSoundSink(&sink);
+    form->StartButton1Click();
+    setSoundSink(&sounds);
+    EXPECT_EQ(paths, QStringList{folder.filePath("Sound/Start.wav")});
+}
+
+}  // namespace
