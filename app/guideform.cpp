@@ -1,6 +1,5 @@
 #include "guideform.h"
 
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 
@@ -33,7 +32,7 @@ TGuideForm1::TGuideForm1(QWidget* parent)
     QPalette blue = ui.Label10->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     ui.Label10->setPalette(blue);
-    for (QLabel* key : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Key\\d$"))))
+    for (QLabel* key : {ui.Key1, ui.Key2, ui.Key3, ui.Key4, ui.Key5, ui.Key6, ui.Key7, ui.Key8})
         key->setFont(pixelFont(9, true));
     ui.Label9->setText(AuthorCredit);
     ui.mdURLLabel1->SetCaption(QStringLiteral("email to: ") + ContactAddress);
@@ -48,4 +47,15 @@ TGuideForm1::TGuideForm1(QWidget* parent)
     }
     ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TGuideForm1::showEvent(QShowEvent* event) {
+    // Centred on the screen, not over the game window that owns it; where the game window
+    // stands only decides which screen.
+    const QScreen* shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    if (shownOn)
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        shownOn->availableGeometry()));
+    ui.BitBtn1->setFocus();
+    QDialog::showEvent(event);
 }

@@ -9,6 +9,9 @@ class TGuideForm1 : public QDialog {
 public:
     explicit TGuideForm1(QWidget* parent = nullptr);
     Ui::TGuideForm1 ui;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TGuideForm1* GuideForm1;

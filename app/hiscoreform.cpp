@@ -1,5 +1,6 @@
 #include "hiscoreform.h"
 
+#include <QScreen>
 #include <QStyle>
 
 THiScoreForm1* HiScoreForm1 = nullptr;
@@ -27,6 +28,14 @@ THiScoreForm1::THiScoreForm1(QWidget* parent)
         text->setPalette(palette);
     }
     ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui.BitBtn1->setFocus();
+    setAttribute(Qt::WA_QuitOnClose, false);
     connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void THiScoreForm1::showEvent(QShowEvent* event) {
+    // Centred on the screen, not over the game window, which may be hidden in the tray.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    ui.BitBtn1->setFocus();
+    QDialog::showEvent(event);
 }

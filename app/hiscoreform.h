@@ -9,6 +9,9 @@ class THiScoreForm1 : public QDialog {
 public:
     explicit THiScoreForm1(QWidget* parent = nullptr);
     Ui::THiScoreForm1 ui;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 extern THiScoreForm1* HiScoreForm1;

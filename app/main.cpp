@@ -1,11 +1,42 @@
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "credits.h"
+#include "guard.h"
 #include "guideform.h"
 #include "help.h"
 #include "hiscoreform.h"
 #include "mainform.h"
+
+namespace {
+
+// Runs a piece of work once, as soon as a window has put its first frame on the screen.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> work) : m_work(std::move(work)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        watched->removeEventFilter(this);
+        // Queued, so that it runs after this paint has been copied to the screen.
+        QTimer::singleShot(0, this, m_work);
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,8 +47,21 @@ int main(int argc, char** argv) {
     if (const QScreen* screen = QApplication::primaryScreen())
         mainForm.move(screen->availableGeometry().center() - mainForm.rect().center());
     mainForm.show();
-    TGuideForm1 guideForm(&mainForm);
-    THiScoreForm1 hiScoreForm(&mainForm);
+    // The about and high-score windows are built once the game is on the screen: their fonts and
+    // the style's button icon would otherwise hold back its first frame.
+    std::unique_ptr<TGuideForm1> guideForm;
+    std::unique_ptr<THiScoreForm1> hiScoreForm;
+    AfterFirstFrame buildTheOtherWindows(&mainForm, [&] {
+        guarded([&] {
+            guideForm = std::make_unique<TGuideForm1>(&mainForm);
+            hiScoreForm = std::make_unique<THiScoreForm1>(&mainForm);
+        });
+#if defined(__GLIBC__)
+        // Start-up leaves its scratch memory (font configuration, decoded pictures) freed but
+        // scattered through the heap, where it would stay resident while the game runs.
+        malloc_trim(0);
+#endif
+    });
 
     const int result = app.exec();
     HelpEngine().Quit();

@@ -22,13 +22,17 @@ void TMainForm1::CaptionImage1MouseDown(Qt::MouseButton button) {
 }
 
 bool TMainForm1::dragWindow(QEvent* event) {
+    const auto globalPos = [event] {
+        return static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    };
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             guarded([&] { CaptionImage1MouseDown(static_cast<QMouseEvent*>(event)->button()); });
+            // The grip is where the button went down, not where the cursor has got to since.
+            m_dragOffset = globalPos() - pos();
             return true;
         case QEvent::MouseMove:
-            if (m_dragging)
-                move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragOffset);
+            if (m_dragging) move(globalPos() - m_dragOffset);
             return m_dragging;
         case QEvent::MouseButtonRelease:
             m_dragging = false;

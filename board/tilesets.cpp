@@ -45,15 +45,7 @@ constexpr std::array<SetNames, BlockTypeCount> Sets{{
     {"GEMS", MaskKind::OwnMask},
 }};
 
-}  // namespace
-
-std::optional<TTileNames> tileNames(TBlockType set, TColor color) {
-    if (set == btFlatSquare || set == btFlatRound || set >= BlockTypeCount) return std::nullopt;
-    const auto named = std::find_if(Names.begin(), Names.end(),
-                                    [color](const ColorNames& n) { return n.color == color; });
-    if (named == Names.end()) return std::nullopt;
-
-    const SetNames& s = Sets[set];
+TTileNames composeNames(const SetNames& s, const ColorNames* named) {
     TTileNames names;
     names.image =
         s.prefix ? QStringLiteral("%1_%2").arg(QLatin1String(s.prefix), QLatin1String(named->part))
@@ -70,4 +62,26 @@ std::optional<TTileNames> tileNames(TBlockType set, TColor color) {
             break;
     }
     return names;
+}
+
+using NameTable = std::array<std::array<TTileNames, Names.size()>, BlockTypeCount>;
+
+NameTable composeAllNames() {
+    NameTable table;
+    for (size_t set = 0; set < Sets.size(); ++set)
+        for (size_t color = 0; color < Names.size(); ++color)
+            table[set][color] = composeNames(Sets[set], &Names[color]);
+    return table;
+}
+
+}  // namespace
+
+std::optional<TTileNames> tileNames(TBlockType set, TColor color) {
+    if (set == btFlatSquare || set == btFlatRound || set >= BlockTypeCount) return std::nullopt;
+    const auto named = std::find_if(Names.begin(), Names.end(),
+                                    [color](const ColorNames& n) { return n.color == color; });
+    if (named == Names.end()) return std::nullopt;
+    // Every tile drawn asks for its names: made once, they cost a look-up instead of a format.
+    static const NameTable table = composeAllNames();
+    return table[set][size_t(named - Names.begin())];
 }

@@ -16,6 +16,9 @@ QMessageBox::StandardButton QtDialogs::message(QMessageBox::Icon icon, const QSt
                                                QMessageBox::StandardButtons buttons,
                                                QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    // Asked from the tray while the game window hides, the box is the only window: closing it
+    // must not end the program.
+    box.setAttribute(Qt::WA_QuitOnClose, false);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
@@ -28,6 +31,7 @@ int QtDialogs::exec(QDialog& dialog) {
 std::optional<QString> QtDialogs::inputBox(const QString& caption, const QString& prompt,
                                            const QString& text, int maxLength) {
     QDialog box(QApplication::activeWindow());
+    box.setAttribute(Qt::WA_QuitOnClose, false);
     box.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&box);
     auto* label = new QLabel(prompt, &box);

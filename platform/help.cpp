@@ -1,7 +1,12 @@
 #include "help.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 
 #include "dialogs.h"
@@ -18,26 +23,61 @@ QString existingFile(const QString& path) {
     return {};
 }
 
+// Room for the frame that the window system puts around a window; its real size is known only
+// once the window shows.
+constexpr QSize FrameAllowance(16, 40);
+
+// The help window's frame: beside the owner where the screen has room for it, on its left
+// otherwise, and never off the screen: a help window the player cannot see is no help.
+QRect placeBeside(const QWidget* owner, QSize client, const QRect& screen) {
+    const QSize size = (client + FrameAllowance).boundedTo(screen.size());
+    if (!owner || !owner->isVisible())
+        return QRect(screen.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    const QRect frame = owner->frameGeometry();
+    const int gap = 8;
+    int left = frame.right() + 1 + gap;
+    if (left + size.width() > screen.right() + 1) left = frame.left() - gap - size.width();
+    if (left < screen.left()) left = screen.right() + 1 - size.width();
+    const int top = std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - size.height());
+    return QRect(QPoint(std::max(left, screen.left()), top), size);
+}
+
 }  // namespace
 
 THelpEngine::THelpEngine() = default;
 THelpEngine::~THelpEngine() = default;
 
+void THelpEngine::createWindow() {
+    m_window = std::make_unique<QTextBrowser>();
+    m_window->setObjectName(QStringLiteral("HelpWindow"));
+    // Reading the help while the game hides in the tray must not end the game when it closes.
+    m_window->setAttribute(Qt::WA_QuitOnClose, false);
+    m_window->setOpenExternalLinks(true);
+    m_window->setFrameShape(QFrame::NoFrame);
+    m_window->document()->setDocumentMargin(14);
+    auto* close = new QShortcut(QKeySequence::Cancel, m_window.get());
+    QObject::connect(close, &QShortcut::activated, m_window.get(), &QWidget::close);
+}
+
 bool THelpEngine::Contents(QWidget* owner) {
     const QString file = existingFile(m_file);
     if (file.isEmpty()) {
-        ShowWarning(
-            QStringLiteral("Cannot find the help file %1.").arg(QDir::toNativeSeparators(m_file)));
+        ShowWarning(QStringLiteral("Cannot find the help file %1.")
+                        .arg(QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath())));
         return false;
     }
-    if (!m_window) {
-        m_window = std::make_unique<QTextBrowser>();
-        m_window->setOpenExternalLinks(true);
-        m_window->resize(520, 560);
-    }
+    const bool opening = !m_window || !m_window->isVisible();
+    if (!m_window) createWindow();
     m_window->setWindowTitle(applicationTitle() + QStringLiteral(" Help"));
     m_window->setSource(QUrl::fromLocalFile(file), QTextDocument::HtmlResource);
-    if (owner) m_window->move(owner->frameGeometry().topRight() + QPoint(8, 0));
+    // An open help window stays where the player put it.
+    if (opening) {
+        const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        if (!screen) screen = m_window->screen();
+        const QRect place = placeBeside(owner, QSize(540, 600), screen->availableGeometry());
+        m_window->resize(place.size() - FrameAllowance);
+        m_window->move(place.topLeft());
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -45,7 +85,10 @@ bool THelpEngine::Contents(QWidget* owner) {
 }
 
 void THelpEngine::JumpID(const QString& topic) {
-    if (m_window) m_window->scrollToAnchor(topic);
+    if (!m_window) return;
+    QUrl at = m_window->source();
+    at.setFragment(topic);
+    m_window->setSource(at, QTextDocument::HtmlResource);
 }
 
 void THelpEngine::Quit() {

@@ -14,7 +14,8 @@ public:
     ~THelpEngine();
     void SetHelpFile(const QString& path) { m_file = path; }
     const QString& HelpFile() const { return m_file; }
-    // Opens the help file at its beginning; false, with a message, when it cannot be found.
+    // Opens the help file at its beginning, beside the owner; false, with a message, when the
+    // file cannot be found.
     bool Contents(QWidget* owner);
     // Scrolls the open help to the topic's anchor.
     void JumpID(const QString& topic);
@@ -24,6 +25,8 @@ public:
     QTextBrowser* Window() const { return m_window.get(); }
 
 private:
+    void createWindow();
+
     QString m_file;
     std::unique_ptr<QTextBrowser> m_window;
 };

@@ -1,9 +1,11 @@
 #include "picture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "guard.h"
+#include "picturefile.h"
 
 namespace {
 
@@ -17,19 +19,22 @@ QByteArray decoderFor(const QString& path) {
 }  // namespace
 
 TBitmap LoadPicture(const QString& path) {
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(path);
     const QByteArray format = decoderFor(path);
-    const QString name = QFileInfo(path).fileName();
     if (format.isEmpty())
-        throw Exception(
-            QStringLiteral("Unknown picture file extension (.%1)").arg(QFileInfo(path).suffix()));
-    if (!QFileInfo(path).isFile())
-        throw Exception(QStringLiteral("Cannot open file \"%1\". No such file.").arg(path));
+        throw Exception(QStringLiteral("Unknown picture file extension (.%1)").arg(info.suffix()));
+    if (info.isDir())
+        throw Exception(QStringLiteral("Cannot open file \"%1\". It is a folder.").arg(shown));
+    if (!info.exists())
+        throw Exception(QStringLiteral("Cannot open file \"%1\". No such file.").arg(shown));
+    checkPictureFile(path, format);
     QImageReader reader(path, format);
     // Decoding is always full size, full colour, best quality: the reader's defaults.
     reader.setAutoTransform(false);
     const QImage image = reader.read();
     if (image.isNull())
-        throw Exception(
-            QStringLiteral("The picture %1 cannot be read: %2").arg(name, reader.errorString()));
+        throw Exception(QStringLiteral("The picture %1 cannot be read: %2")
+                            .arg(info.fileName(), reader.errorString()));
     return TBitmap(image);
 }

@@ -1,6 +1,7 @@
 #include "tcanvas.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "tbitmap.h"
 
@@ -18,6 +19,63 @@ QPainter::CompositionMode compositionFor(TCopyMode mode) {
     return QPainter::CompositionMode_Source;
 }
 
+// The board draws a few hundred small pictures and squares per frame. Setting up a painter for
+// each costs several times the drawing itself, so the plain cases, an unscaled copy or a solid
+// fill on 32-bit RGB images, are done here row by row, with exactly the pixels the painter's
+// raster operations give (every pixel of such an image is opaque).
+bool isPlainRgb(const QImage& image) {
+    return image.format() == QImage::Format_RGB32;
+}
+
+void combineRow(QRgb* to, const QRgb* from, int count, TCopyMode mode) {
+    switch (mode) {
+        case TCopyMode::SRCCOPY:
+            std::copy_n(from, count, to);
+            return;
+        case TCopyMode::SRCAND:
+            for (int i = 0; i < count; ++i) to[i] &= from[i];
+            return;
+        case TCopyMode::SRCPAINT:
+            for (int i = 0; i < count; ++i) to[i] |= from[i];
+            return;
+    }
+}
+
+// Clips one axis of a copy to [0, limit) on the side `at`, moving the other side `with` along.
+void clipSpan(int& at, int& with, int& length, int limit) {
+    if (at < 0) {
+        with -= at;
+        length += at;
+        at = 0;
+    }
+    length = std::min(length, limit - at);
+}
+
+// An unscaled copy; a source rectangle reaching beyond its picture copies only what exists.
+void copyPixels(QImage& target, QPoint to, const QImage& source, QRect from, TCopyMode mode) {
+    int sx = from.x(), sy = from.y(), dx = to.x(), dy = to.y();
+    int width = from.width(), height = from.height();
+    clipSpan(sx, dx, width, source.width());
+    clipSpan(sy, dy, height, source.height());
+    clipSpan(dx, sx, width, target.width());
+    clipSpan(dy, sy, height, target.height());
+    if (width <= 0 || height <= 0) return;
+    const qsizetype outStride = target.bytesPerLine() / 4, inStride = source.bytesPerLine() / 4;
+    QRgb* out = reinterpret_cast<QRgb*>(target.bits()) + dy * outStride + dx;
+    const QRgb* in = reinterpret_cast<const QRgb*>(source.constBits()) + sy * inStride + sx;
+    for (int y = 0; y < height; ++y, out += outStride, in += inStride)
+        combineRow(out, in, width, mode);
+}
+
+void fillPixels(QImage& target, const QRect& rect, TColor color) {
+    const QRect dest = rect.intersected(target.rect());
+    if (dest.isEmpty()) return;
+    const QRgb pixel = toQColor(color).rgb();
+    const qsizetype stride = target.bytesPerLine() / 4;
+    QRgb* out = reinterpret_cast<QRgb*>(target.bits()) + dest.top() * stride + dest.left();
+    for (int y = 0; y < dest.height(); ++y, out += stride) std::fill_n(out, dest.width(), pixel);
+}
+
 }  // namespace
 
 void TCanvas::changed(const QRect& rect) {
@@ -27,6 +85,11 @@ void TCanvas::changed(const QRect& rect) {
 
 void TCanvas::FillRect(const QRect& rect) {
     if (m_target->isNull()) return;
+    if (isPlainRgb(*m_target)) {
+        fillPixels(*m_target, rect, Brush.Color);
+        changed(rect);
+        return;
+    }
     QPainter p(m_target);
     p.fillRect(rect, toQColor(Brush.Color));
     p.end();
@@ -35,8 +98,13 @@ void TCanvas::FillRect(const QRect& rect) {
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (m_target->isNull() || x2 <= x1 || y2 <= y1) return;
-    QPainter p(m_target);
     const QRect box(x1, y1, x2 - x1, y2 - y1);
+    // An outline in the colour of a solid inside is just a filled box.
+    if (Brush.Style == TBrushStyle::bsSolid && Pen.Color == Brush.Color) {
+        FillRect(box);
+        return;
+    }
+    QPainter p(m_target);
     if (Brush.Style == TBrushStyle::bsSolid) p.fillRect(box, toQColor(Brush.Color));
     p.setPen(toQColor(Pen.Color));
     p.setBrush(Qt::NoBrush);
@@ -66,6 +134,13 @@ void TCanvas::Draw(int x, int y, const TBitmap& source, TCopyMode mode) {
 void TCanvas::CopyRect(const QRect& dest, const TBitmap& source, const QRect& sourceRect,
                        TCopyMode mode) {
     if (m_target->isNull() || source.Empty()) return;
+    const bool ontoItself = &source.image() == m_target;
+    if (dest.size() == sourceRect.size() && !ontoItself && isPlainRgb(*m_target) &&
+        isPlainRgb(source.image())) {
+        copyPixels(*m_target, dest.topLeft(), source.image(), sourceRect, mode);
+        changed(dest);
+        return;
+    }
     QPainter p(m_target);
     p.setCompositionMode(compositionFor(mode));
     p.drawImage(dest, source.image(), sourceRect);
@@ -75,6 +150,10 @@ void TCanvas::CopyRect(const QRect& dest, const TBitmap& source, const QRect& so
 
 void TCanvas::StretchDraw(const QRect& dest, const TBitmap& source) {
     if (m_target->isNull() || source.Empty()) return;
+    if (dest.size() == source.image().size()) {
+        CopyRect(dest, source, source.image().rect());
+        return;
+    }
     QPainter p(m_target);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     // A picture of another size is scaled smoothly; one of the same size is copied as it is.

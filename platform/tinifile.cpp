@@ -130,8 +130,12 @@ QString fromWindows1252(const QByteArray& bytes) {
 QString decode(const QByteArray& bytes) {
     // Stateless, so that a lone lead byte at the very end counts as an error too.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? fromWindows1252(bytes) : text;
+    QString text = utf8(bytes);
+    if (utf8.hasError()) return fromWindows1252(bytes);
+    // The decoder drops one byte order mark. A second one, from two editors in turn, would hide
+    // the first line until a save wrote the rest back without it, and other values with it.
+    while (text.startsWith(QChar::ByteOrderMark)) text.remove(0, 1);
+    return text;
 }
 
 QList<Line> splitLines(const QString& text) {

@@ -1,11 +1,13 @@
 #include "tpicturedialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "dialogs.h"
@@ -20,15 +22,25 @@ QStringList nameFilters(const QString& filter) {
     return filters;
 }
 
-// A preview pane: the picture scaled to fit, and its size in pixels beneath it.
+// A picture for the preview: shrunk to fit the box, never blown up beyond its own size.
+QPixmap previewOf(const QImage& image, QSize box) {
+    if (image.isNull()) return {};
+    if (image.width() <= box.width() && image.height() <= box.height())
+        return QPixmap::fromImage(image);
+    return QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// A preview pane: the picture, and its size in pixels beneath it.
 QWidget* previewPane(QFileDialog& dialog) {
     auto* pane = new QWidget(&dialog);
     auto* layout = new QVBoxLayout(pane);
     auto* picture = new QLabel(pane);
+    picture->setObjectName(QStringLiteral("PreviewPicture"));
     picture->setFixedSize(150, 200);
     picture->setAlignment(Qt::AlignCenter);
     picture->setFrameShape(QFrame::StyledPanel);
     auto* size = new QLabel(pane);
+    size->setObjectName(QStringLiteral("PreviewSize"));
     size->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
     layout->addWidget(size);
@@ -37,15 +49,27 @@ QWidget* previewPane(QFileDialog& dialog) {
         &dialog, &QFileDialog::currentChanged, pane, [picture, size](const QString& path) {
             QImageReader reader(path);
             const QImage image = QFileInfo(path).isFile() ? reader.read() : QImage();
-            picture->setPixmap(image.isNull() ? QPixmap()
-                                              : QPixmap::fromImage(image.scaled(
-                                                    picture->size(), Qt::KeepAspectRatio,
-                                                    Qt::SmoothTransformation)));
-            size->setText(image.isNull()
-                              ? QString()
-                              : QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()));
+            picture->setPixmap(previewOf(image, picture->contentsRect().size()));
+            size->setText(
+                image.isNull()
+                    ? QString()
+                    : QStringLiteral("%1 x %2 pixels").arg(image.width()).arg(image.height()));
         });
     return pane;
+}
+
+// The file accepted last goes back into the file name box: by its name when it lies in the
+// folder the dialog opens in, by its full path otherwise, so that the folder stays the one asked
+// for and accepting the box still finds that file.
+void offerLastFile(QFileDialog& dialog, const QString& last) {
+    if (last.isEmpty()) return;
+    const QFileInfo info(last);
+    auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (info.absoluteDir() == dialog.directory() || !nameBox) {
+        dialog.selectFile(info.fileName());
+        return;
+    }
+    nameBox->setText(QDir::toNativeSeparators(info.absoluteFilePath()));
 }
 
 }  // namespace
@@ -57,8 +81,13 @@ bool TOpenPictureDialog::Execute() {
     dialog.setOption(QFileDialog::ReadOnly);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The list shows the descriptions as written, which already name their patterns.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    // Opened from the tray while the window hides, it is the only window; closing it must not
+    // end the program.
+    dialog.setAttribute(Qt::WA_QuitOnClose, false);
     dialog.setNameFilters(nameFilters(Filter));
-    if (!FileName.isEmpty()) dialog.selectFile(QFileInfo(FileName).fileName());
+    offerLastFile(dialog, FileName);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(previewPane(dialog), 0, grid->columnCount(), grid->rowCount(), 1);
     if (dialogs().exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

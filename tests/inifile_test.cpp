@@ -109,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LineFeedsOnly", "[1]\nName=Bob\nScore=5\n", "1", "Score", "5"},
         ReadCase{"NoBreakAfterTheLastLine", "[1]\r\nName=Bob", "1", "Name", "Bob"},
         ReadCase{"ByteOrderMark", "\xEF\xBB\xBF[1]\r\nName=Bob\r\n", "1", "Name", "Bob"},
+        // Two editors in turn can each put one in front.
+        ReadCase{"TwoByteOrderMarks", "\xEF\xBB\xBF\xEF\xBB\xBF[1]\r\nName=Bob\r\n", "1", "Name",
+                 "Bob"},
         ReadCase{"Utf8NamesIgnoreCase", "[Jöker]\r\nNäme=Zoë\r\n", "JÖKER", "NÄME", "Zoë"},
         ReadCase{"Windows1252AtTheVeryEnd", "[1]\r\nName=Jos\xE9", "1", "Name", "José"},
         ReadCase{"Windows1252", "[1]\r\nName=Jos\xE9 \x80\x99\r\n", "1", "Name", "José €™"}),
@@ -211,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"Windows1252FileComesBackAsUtf8", "[1]\r\nName=Jos\xE9\r\n; caf\xE9\r\n", "1",
                   "Score", "5", "[1]\r\nName=José\r\nScore=5\r\n; café\r\n"},
         WriteCase{"ByteOrderMarkIsDropped", "\xEF\xBB\xBF[1]\r\nName=Bob\r\n", "1", "Name", "Ann",
-                  "[1]\r\nName=Ann\r\n"}),
+                  "[1]\r\nName=Ann\r\n"},
+        WriteCase{"TwoByteOrderMarksAreDropped", "\xEF\xBB\xBF\xEF\xBB\xBF[1]\r\nName=Bob\r\n", "1",
+                  "Score", "5", "[1]\r\nName=Bob\r\nScore=5\r\n"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(IniFileTest, CommentsUnknownKeysAndBlankLinesSurviveASave) {

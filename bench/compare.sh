@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# compare.sh [BUILD_DIR]
+#
+# Measures the game against the least a Qt program can do to show a window of the same size
+# (bench/minimal: a frameless 289 by 370 window painting one rectangle), on a private Xvfb
+# display, and prints each figure as a ratio to the minimal program's:
+#
+#   start-up   from starting the program to the first painted frame of its window: first_frame
+#              starts it, waits for its first window to be mapped (found by _NET_WM_PID) and then
+#              reads the window's pixels every millisecond until one is not black (the display's
+#              root is black and there is no window manager, so an unpainted window reads black)
+#   memory     VmRSS from /proc/PID/status two seconds after that frame
+#   idle CPU   utime + stime from /proc/PID/stat over the following ten seconds, all threads,
+#              as a share of one core
+#
+# The two programs take turns, RUNS times each (default 7) after one warm-up run of each that is
+# not counted, so both meet the same file cache and the same load; each figure is given as median,
+# minimum and maximum, and ratios are of the medians. The game runs every time from a fresh
+# temporary copy of its game folder, so nothing of the developer's own Tumblor.ini is read or
+# written: the warm-up run starts from the folder as built, without a settings file, and is the
+# game's first start (its time is shown apart, since it also writes the new settings file); every
+# measured run starts from a copy that holds the settings file that first start wrote.
+#
+# Targets: start-up at most 1.5 times the minimal program's, memory at most 1.5 times, idle CPU
+# under 0.5 % of one core. Exits 1 when a target is missed.
+# Needs: Xvfb and x11-utils (xdpyinfo); the targets tumblor, minimal_window and first_frame.
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(readlink -f "${1:-$repo/build}")
+runs=${RUNS:-7}
+game_dir=$build/Tumblor
+minimal=$build/bench/minimal_window
+probe=$build/bench/first_frame
+for f in "$game_dir/tumblor" "$minimal" "$probe"; do
+  [ -x "$f" ] || { echo "missing $f: build the targets tumblor minimal_window first_frame" >&2; exit 2; }
+done
+command -v Xvfb >/dev/null && command -v xdpyinfo >/dev/null ||
+  { echo "needs Xvfb and xdpyinfo (apt-get install xvfb x11-utils)" >&2; exit 2; }
+
+work=$(mktemp -d)
+xpid=
+cleanup() {
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own: the first free number from 150 on; a black root (-br).
+for n in $(seq 150 199); do
+  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+  Xvfb :$n -screen 0 800x600x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xpid=$!
+  export DISPLAY=:$n
+  break
+done
+[ -n "$xpid" ] || { echo "no free display number" >&2; exit 2; }
+for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 2; }
+
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+ticks=$(getconf CLK_TCK)
+
+cpuTicks() { # utime + stime of a process; the name in field 2 may hold spaces, so cut after ')'
+  local stat
+  stat=$(<"/proc/$1/stat")
+  stat=${stat##*) }
+  set -- $stat
+  echo $((${12} + ${13}))
+}
+
+stopProgram() { # it was started by first_frame, so it is not our child: wait until it is gone
+  local pid=$1
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 1 100); do
+    [ -e "/proc/$pid" ] || return 0
+    [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] && return 0
+    sleep 0.05
+  done
+  kill -9 "$pid" 2>/dev/null || true
+}
+
+# measure DIR PROGRAM: prints "frame_ms rss_kib cpu_percent"
+measure() {
+  local dir=$1 program=$2 result pid frame rss t0 t1 c0 c1
+  result=$(cd "$dir" && "$probe" 30 "$program" 2>>"$work/programs.log") || {
+    echo "$program did not show a frame; its output:" >&2
+    tail -n 20 "$work/programs.log" >&2
+    exit 1
+  }
+  pid=$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$result")
+  frame=$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$result")
+  sleep 2
+  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  t0=$(date +%s%N) c0=$(cpuTicks "$pid")
+  sleep 10
+  t1=$(date +%s%N) c1=$(cpuTicks "$pid")
+  stopProgram "$pid"
+  awk -v f="$frame" -v r="$rss" -v dc=$((c1 - c0)) -v hz="$ticks" -v dt=$((t1 - t0)) \
+    'BEGIN { printf "%s %s %.3f\n", f, r, 100 * dc / hz / (dt / 1e9) }'
+}
+
+template=$work/game.template
+cp -r "$game_dir" "$template"
+rm -f "$template/Tumblor.ini"
+freshGameCopy() {
+  cp -r "$template" "$work/game.$1"
+  echo "$work/game.$1"
+}
+
+echo "Tumblor against a minimal Qt window on Xvfb $DISPLAY (800x600x24): $runs runs each," \
+  "$(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
+first=$(measure "$(freshGameCopy first)" ./tumblor)
+cp "$work/game.first/Tumblor.ini" "$template/" 2>/dev/null ||
+  echo "note: the first start wrote no settings file"
+measure "$(dirname "$minimal")" ./minimal_window >/dev/null
+echo "warm-up, the game's first start: ${first%% *} ms to the first frame"
+for i in $(seq 1 "$runs"); do
+  measure "$(freshGameCopy "$i")" ./tumblor >>"$work/game.txt"
+  measure "$(dirname "$minimal")" ./minimal_window >>"$work/minimal.txt"
+  echo "run $i of $runs: game $(tail -n 1 "$work/game.txt"), minimal $(tail -n 1 "$work/minimal.txt")" \
+    "(ms KiB %)"
+done
+
+# stats FILE COLUMN SCALE: "median min max" of one column, divided by SCALE
+stats() {
+  awk -v c="$2" '{print $c}' "$1" | sort -g |
+    awk -v s="$3" '{v[NR] = $1 / s} END {
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%.2f %.2f %.2f\n", m, v[1], v[NR] }'
+}
+
+missed=0
+# report LABEL COLUMN SCALE RATIO_TARGET ABSOLUTE_TARGET (0 where a figure has none)
+report() {
+  local g m
+  g=($(stats "$work/game.txt" "$2" "$3"))
+  m=($(stats "$work/minimal.txt" "$2" "$3"))
+  awk -v l="$1" -v g0="${g[0]}" -v g1="${g[1]}" -v g2="${g[2]}" -v m0="${m[0]}" -v m1="${m[1]}" \
+    -v m2="${m[2]}" -v rt="$4" -v at="$5" 'BEGIN {
+      ratio = m0 > 0 ? sprintf("%6.2fx", g0 / m0) : "     -"
+      ok = (rt == 0 || (m0 > 0 && g0 / m0 <= rt)) && (at == 0 || g0 < at)
+      target = rt > 0 ? sprintf("ratio <= %s", rt) : sprintf("game < %s", at)
+      printf "%-28s %9.2f %9.2f %9.2f   %9.2f %9.2f %9.2f   %s   %-13s %s\n",
+        l, g0, g1, g2, m0, m1, m2, ratio, target, ok ? "met" : "MISSED"
+      exit ok ? 0 : 1 }' || missed=1
+}
+
+echo
+printf "%-28s %9s %9s %9s   %9s %9s %9s   %7s   %s\n" "" "game" "min" "max" "minimal" "min" \
+  "max" "ratio" "target"
+report "start-up to first frame, ms" 1 1 1.5 0
+report "resident memory, MiB" 2 1024 1.5 0
+report "idle CPU, % of one core" 3 1 0 0.5
+exit $missed

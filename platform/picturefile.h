@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The checks a picture file must pass before it is decoded. The decoders are lenient where the
+// player would not be: they grey or blacken whatever a cut-short file lacks, and try to allocate
+// whatever size a damaged header declares.
+//
+// Throws an Exception naming the file when it is not a plain file, is empty or larger than any
+// picture the game takes, is not in the format its name says (format: "jpeg" or "bmp"), declares
+// a picture too large to hold, or is cut short.
+void checkPictureFile(const QString& path, const QByteArray& format);

@@ -1,0 +1,792 @@
+// The window around the game: the status line, the drag, the tray, the exit question, the about
+// window, the help, and the looks of the well.
+
+// The mouse goes through the window, as the player's does: to the control under it, and while a
+// button is held, to the control it went down on.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeView>
+
+#include "credits.h"
+#include "help.h"
+#include "mainformfixture.h"
+#include "tcooltrayicon.h"
+#include "tilesets.h"
+
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class ChromeTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        HelpEngine().Quit();
+    }
+    void TearDown() override {
+        HelpEngine().Quit();
+        MainFormTest::TearDown();
+        // Telling the program to end leaves every later event loop of this test program
+        // finishing at once; run the application's own loop briefly to clear that.
+        if (Application.Terminated) {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+    }
+
+    // The program, shown on screen and ready for the mouse, with a game running.
+    void startShownGame() {
+        startProgram();
+        form->move(100, 80);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->StartButton1Click();
+    }
+    // The mouse as the player moves it: to a place on a control, through the window.
+    void moveMouseOnto(QWidget* control, QPoint at = {}) {
+        if (at.isNull()) at = control->rect().center();
+        QTest::mouseMove(form.get(), control->mapTo(form.get(), at));
+    }
+    // Ends the program and starts it again in the same folder.
+    void restartProgram() {
+        hiScoreForm.reset();
+        guideForm.reset();
+        form.reset();
+        startProgram();
+    }
+    QString statusLine() { return ui().StatusbarLabel1->text(); }
+
+    // Runs the action from within the program's own event loop, as a click would, and returns
+    // how that loop ended: 0 when the program was told to end, StillRunning when it was still
+    // going a while after the action.
+    static constexpr int StillRunning = 7;
+    static int runInEventLoop(const std::function<void()>& action) {
+        QTimer::singleShot(0, qApp, action);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(StillRunning); });
+        giveUp.start(300);
+        return QCoreApplication::exec();
+    }
+};
+
+// ---- The status line ----------------------------------------------------------------------------
+
+struct StatusCase {
+    const char* control;
+    const char* text;  // nothing: the credit line
+    QPoint at = {};    // on the control; its middle when not given
+};
+
+void PrintTo(const StatusCase& c, std::ostream* out) {
+    *out << c.control;
+}
+
+class StatusLine : public ChromeTest, public testing::WithParamInterface<StatusCase> {};
+
+TEST_P(StatusLine, EveryMoveOverAControlTellsWhatItDoes) {
+    startShownGame();
+    auto* control = form->findChild<QWidget*>(QString::fromLatin1(GetParam().control));
+    ASSERT_TRUE(control);
+    const QString expected = GetParam().text ? QString::fromLatin1(GetParam().text) : CreditLine;
+    // Come from a control that says something else.
+    QWidget* elsewhere = GetParam().text ? static_cast<QWidget*>(ui().Image1) : ui().StartButton1;
+    moveMouseOnto(elsewhere, QPoint(4, 4));
+    ASSERT_NE(statusLine(), expected);
+    const QPoint at = GetParam().at.isNull() ? control->rect().center() : GetParam().at;
+    ASSERT_EQ(form->childAt(control->mapTo(form.get(), at)), control) << "nothing covers it";
+    moveMouseOnto(control, at);
+    EXPECT_EQ(statusLine(), expected);
+    // Another control in between, then back: every move puts the text there again.
+    moveMouseOnto(elsewhere, QPoint(4, 4));
+    moveMouseOnto(control, at + QPoint(1, 1));
+    EXPECT_EQ(statusLine(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, StatusLine,
+                         testing::Values(StatusCase{"MenuBtn1", "Options Menu"},
+                                         StatusCase{"MinimizeBtn1", "Minimize Window"},
+                                         StatusCase{"CloseBtn1", "Close Program"},
+                                         StatusCase{"TitleLabel1", "Move Window"},
+                                         StatusCase{"CaptionImage1", "Move Window"},
+                                         StatusCase{"StartButton1", "Start/Reset Game"},
+                                         StatusCase{"PauseButton1", "Pause/Resume Game"},
+                                         StatusCase{"RotateButton1", "Rotate Piece"},
+                                         StatusCase{"LeftButton1", "Move Piece Left"},
+                                         StatusCase{"RightButton1", "Move Piece Right"},
+                                         StatusCase{"DropButton1", "Drop Piece"},
+                                         StatusCase{"BtnAbout1", "Game Instructions"},
+                                         StatusCase{"Image1", nullptr, QPoint(4, 200)}),
+                         [](const auto& info) { return std::string(info.param.control); });
+
+TEST_F(ChromeTest, TheBoardCountersAndLabelsLeaveTheLastTextAndTheSkinBringsBackTheCredit) {
+    startShownGame();
+    moveMouseOnto(ui().StartButton1);
+    for (QWidget* quiet : std::initializer_list<QWidget*>{
+             ui().Fructix1, ui().ScoreCounter1, ui().LevelCounter1, ui().ColsCounter1, ui().Label1,
+             ui().Label2, ui().StatusbarLabel1}) {
+        moveMouseOnto(quiet);
+        EXPECT_EQ(statusLine(), "Start/Reset Game") << quiet->objectName().toStdString();
+    }
+    moveMouseOnto(ui().Image1, QPoint(4, 200));  // the skin's left border
+    EXPECT_EQ(statusLine(), CreditLine);
+}
+
+// ---- Dragging the window by its title strip ----------------------------------------------------
+
+struct DragCase {
+    const char* grip;
+    Qt::MouseButton button;
+    bool moves;
+};
+
+void PrintTo(const DragCase& c, std::ostream* out) {
+    *out << c.grip << (c.button == Qt::LeftButton ? " left" : " right");
+}
+
+class Drag : public ChromeTest, public testing::WithParamInterface<DragCase> {};
+
+TEST_P(Drag, OnlyTheLeftButtonOnTheTitleStripMovesTheWindow) {
+    startShownGame();
+    auto* grip = form->findChild<QWidget*>(QString::fromLatin1(GetParam().grip));
+    ASSERT_TRUE(grip);
+    // A place on the strip that no button or text covers, or the middle of the title text.
+    const QPoint on =
+        grip->mapTo(form.get(), grip == ui().TitleLabel1 ? grip->rect().center() : QPoint(150, 10));
+    ASSERT_EQ(form->childAt(on), grip);
+    const QPoint before = form->pos();
+    QTest::mousePress(form.get(), GetParam().button, {}, on);
+    QTest::mouseMove(form.get(), on + QPoint(37, 21));
+    // A window that followed the mouse has it at the same place on the strip again.
+    const QPoint letGo = GetParam().moves ? on : on + QPoint(37, 21);
+    QTest::mouseRelease(form.get(), GetParam().button, {}, letGo);
+    EXPECT_EQ(form->pos(), GetParam().moves ? before + QPoint(37, 21) : before);
+    // Once let go, the mouse moves freely again.
+    QTest::mouseMove(form.get(), on + QPoint(5, 5));
+    EXPECT_EQ(form->pos(), GetParam().moves ? before + QPoint(37, 21) : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(TitleStripAndText, Drag,
+                         testing::Values(DragCase{"CaptionImage1", Qt::LeftButton, true},
+                                         DragCase{"TitleLabel1", Qt::LeftButton, true},
+                                         DragCase{"CaptionImage1", Qt::RightButton, false},
+                                         DragCase{"TitleLabel1", Qt::RightButton, false}));
+
+// ---- The tray --------------------------------------------------------------------------------
+
+TEST_F(ChromeTest, HiddenToTheTrayTheGameWaitsAndComesBackAtTheSamePlace) {
+    startShownGame();
+    const QPoint place = form->pos();
+    QTest::mouseClick(ui().MinimizeBtn1, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_TRUE(Game.Playing);
+
+    form->CoolTrayIcon1->handleActivation(QSystemTrayIcon::Trigger, QPoint(700, 590));
+    EXPECT_TRUE(form->isVisible());
+    QApplication::setActiveWindow(form.get());  // the window system hands the focus back
+    EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(form->pos(), place);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    const int row = board().Piece().Row;
+    form->Timer1Timer();
+    EXPECT_EQ(board().Piece().Row, row + 1) << "the piece falls on";
+}
+
+TEST_F(ChromeTest, ATrayClickWhileTheWindowShowsChangesNothing) {
+    startShownGame();
+    const QPoint place = form->pos();
+    const auto state = form->windowState();
+    form->CoolTrayIcon1->handleActivation(QSystemTrayIcon::Trigger, QPoint(700, 590));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->pos(), place);
+    EXPECT_EQ(form->windowState(), state);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_FALSE(Game.Paused);
+    // Hidden and shown again, a second click still changes nothing.
+    form->MinimizeBtn1Click();
+    form->CoolTrayIcon1->handleActivation(QSystemTrayIcon::Trigger, QPoint(700, 590));
+    QApplication::setActiveWindow(form.get());
+    form->CoolTrayIcon1->handleActivation(QSystemTrayIcon::Trigger, QPoint(700, 590));
+    EXPECT_EQ(form->pos(), place);
+    EXPECT_TRUE(form->Timer1->Enabled());
+}
+
+// ---- The exit question -------------------------------------------------------------------------
+
+TEST_F(ChromeTest, TheExitQuestionAnsweredNoKeepsTheGameFalling) {
+    startShownGame();
+    dialogs.nextAnswer = QMessageBox::No;
+    QTest::mouseClick(ui().CloseBtn1, Qt::LeftButton);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const RecordingDialogs::Box& box = dialogs.boxes[0];
+    EXPECT_EQ(box.text, "Exit Tumblor 1.0?");
+    EXPECT_EQ(box.caption, "Confirm");
+    EXPECT_EQ(box.icon, QMessageBox::Question);
+    EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_FALSE(Application.Terminated);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(Game.Playing);
+}
+
+TEST_F(ChromeTest, TheExitQuestionAnsweredYesEndsWithoutAHighScoreCheck) {
+    startShownGame();
+    form->AddPoints(500);
+    const QByteArray saved = settings();
+    form->Exit1->trigger();  // the default answer
+    EXPECT_TRUE(Application.Terminated);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Exit Tumblor 1.0?"});
+    EXPECT_TRUE(dialogs.inputs.empty()) << "no name asked";
+    EXPECT_TRUE(dialogs.shown.empty()) << "no table shown";
+    EXPECT_EQ(settings(), saved);
+}
+
+struct ExitKeyCase {
+    const char* name;
+    Qt::Key key;
+    bool hidden;  // asked from the tray's menu while the window hides
+    bool exits;
+};
+
+void PrintTo(const ExitKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExitQuestionBox : public ChromeTest, public testing::WithParamInterface<ExitKeyCase> {};
+
+// The real box, answered from the keyboard.
+TEST_P(ExitQuestionBox, EnterAnswersYesAndEscapeNo) {
+    startShownGame();
+    if (GetParam().hidden) form->MinimizeBtn1Click();
+    setDialogs(nullptr);
+    bool fallHeld = false;
+    QMessageBox* seen = nullptr;
+    QString defaultButton;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || seen) return;
+        seen = box;
+        fallHeld = !form->Timer1->Enabled();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->windowTitle(), "Confirm");
+        QTest::keyClick(box, GetParam().key);
+    });
+    poll.start(10);
+    const int ending = runInEventLoop([&] { form->Close1Click(); });
+    setDialogs(&dialogs);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(ending, GetParam().exits ? 0 : StillRunning);
+    EXPECT_TRUE(fallHeld);
+    EXPECT_EQ(defaultButton, "&Yes");
+    EXPECT_EQ(Application.Terminated, GetParam().exits);
+    if (!GetParam().exits && !GetParam().hidden) {
+        EXPECT_TRUE(form->Timer1->Enabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ExitQuestionBox,
+                         testing::Values(ExitKeyCase{"Enter", Qt::Key_Return, false, true},
+                                         ExitKeyCase{"Escape", Qt::Key_Escape, false, false},
+                                         ExitKeyCase{"EscapeFromTheTray", Qt::Key_Escape, true,
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The about window -------------------------------------------------------------------------
+
+TEST_F(ChromeTest, TheAboutButtonOpensTheAboutWindowWithTheFallHeld) {
+    startShownGame();
+    bool held = false;
+    dialogs.whileOpen = [&](QDialog&) { held = !form->Timer1->Enabled(); };
+    QTest::mouseClick(ui().BtnAbout1, Qt::LeftButton);
+    EXPECT_EQ(dialogs.shown, QStringList{"GuideForm1"});
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(form->Timer1->Enabled());
+}
+
+struct KeyRow {
+    int top;
+    const char* key;
+    const char* action;
+};
+
+constexpr KeyRow AboutKeys[] = {
+    {42, "Left Arrow", "move left"},           {55, "Right Arrow", "move right"},
+    {69, "Down Arrow or Space", "drop piece"}, {82, "Up Arrow", "rotate piece"},
+    {95, "F2 or Enter", "Start/Reset"},        {108, "F3 or P", "Pause/Resume"},
+    {122, "F4 or S", "Sound On/Off"},          {135, "Ctrl+Q", "Quit"}};
+
+// The label whose top-left corner is at that place.
+QLabel* labelAt(QWidget* window, QPoint place) {
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->geometry().topLeft() == place) return label;
+    return nullptr;
+}
+
+TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
+    startProgram();
+    TGuideForm1& about = *guideForm;
+    EXPECT_EQ(about.windowTitle(), "About...");
+    EXPECT_EQ(about.size(), QSize(277, 273));
+    EXPECT_EQ(about.ui.Label10->text(), "Tumblor v1.0");
+    EXPECT_TRUE(about.ui.Label10->font().bold());
+    EXPECT_EQ(about.ui.Label10->font().pixelSize(), 24);
+    EXPECT_EQ(about.ui.Label10->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_FALSE(about.ui.Image1->pixmap().isNull()) << "the icon";
+    for (const KeyRow& row : AboutKeys) {
+        SCOPED_TRACE(row.key);
+        QLabel* key = labelAt(&about, QPoint(59, row.top));
+        QLabel* action = labelAt(&about, QPoint(188, row.top));
+        ASSERT_TRUE(key && action);
+        EXPECT_EQ(key->text(), row.key);
+        EXPECT_TRUE(key->font().bold());
+        EXPECT_EQ(action->text(), row.action);
+        EXPECT_FALSE(action->font().bold());
+    }
+    EXPECT_EQ(about.ui.Label9->text(), AuthorCredit);
+    EXPECT_EQ(about.ui.mdURLLabel1->Caption(), "email to: " + ContactAddress);
+    EXPECT_EQ(about.ui.mdURLLabel1->fullUrl(), "mailto:" + ContactAddress);
+    EXPECT_EQ(about.ui.mdURLLabel2->Caption(), "Visit: " + WebAddress);
+    EXPECT_EQ(about.ui.mdURLLabel2->fullUrl(), "http://" + WebAddress);
+    EXPECT_EQ(about.ui.BitBtn1->text(), "&Ok");
+    EXPECT_EQ(about.ui.BitBtn1->toolTip(), "Close help");
+    EXPECT_FALSE(about.ui.BitBtn1->icon().isNull()) << "the OK glyph";
+}
+
+TEST_F(ChromeTest, TheAboutWindowOpensCentredWithTheFocusOnOkAndEnterClosesIt) {
+    startShownGame();
+    form->move(0, 0);  // far from the middle of the screen
+    TGuideForm1& about = *guideForm;
+    about.show();
+    about.activateWindow();  // the window system's part
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; }));
+    const QPoint offCentre =
+        about.geometry().center() - about.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
+    EXPECT_TRUE(about.ui.BitBtn1->isDefault());
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget(), about.ui.BitBtn1)
+        << QApplication::focusWidget()->metaObject()->className() << " "
+        << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+// ---- Help ------------------------------------------------------------------------------------
+
+// Where the topic's anchor lies in the help window's page, in pixels from its top.
+int anchorTop(QTextBrowser& help, const QString& topic) {
+    QTextDocument* page = help.document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part)
+            if (part.fragment().charFormat().anchorNames().contains(topic))
+                return int(page->documentLayout()->blockBoundingRect(block).top());
+    return -1;
+}
+
+class Help : public ChromeTest {
+protected:
+    void installHelpFile() {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(HELP_FILE), folder.filePath("Tumblor.hlp")));
+    }
+    QTextBrowser* helpWindow() { return HelpEngine().Window(); }
+};
+
+struct HelpCommand {
+    const char* name;
+    void (*give)(TMainForm1&);
+};
+
+void PrintTo(const HelpCommand& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HelpOpens : public Help, public testing::WithParamInterface<HelpCommand> {};
+
+TEST_P(HelpOpens, AtTheTopicForPlayers) {
+    startShownGame();
+    installHelpFile();
+    GetParam().give(*form);
+    QTextBrowser* help = helpWindow();
+    ASSERT_TRUE(help && help->isVisible());
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(QFileInfo(help->source().toLocalFile()), QFileInfo(folder.filePath("Tumblor.hlp")));
+    EXPECT_EQ(help->source().fragment(), "IDH_110");
+    EXPECT_TRUE(help->windowTitle().endsWith(" Help"));
+    EXPECT_TRUE(help->toPlainText().contains("How to play Tumblor"));
+    ASSERT_GE(anchorTop(*help, "IDH_110"), 0);
+
+    // Scrolled away and asked again, the help goes back to the topic.
+    help->verticalScrollBar()->setValue(help->verticalScrollBar()->maximum());
+    ASSERT_GT(help->verticalScrollBar()->value(), anchorTop(*help, "IDH_110"));
+    form->activateWindow();
+    GetParam().give(*form);
+    EXPECT_EQ(help->verticalScrollBar()->value(), anchorTop(*help, "IDH_110"));
+    EXPECT_EQ(help->source().fragment(), "IDH_110");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuAndKey, HelpOpens,
+    testing::Values(HelpCommand{"HelpItem", [](TMainForm1& form) { form.Help1->trigger(); }},
+                    HelpCommand{"F1",
+                                [](TMainForm1& form) { QTest::keyClick(&form, Qt::Key_F1); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Help, AMissingHelpFileIsReportedByName) {
+    startShownGame();
+    form->Help1->trigger();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialogs.boxes[0].text, "Cannot find the help file " +
+                                         QDir::toNativeSeparators(folder.filePath("Tumblor.HLP")) +
+                                         ".");
+    EXPECT_FALSE(helpWindow() && helpWindow()->isVisible());
+    EXPECT_TRUE(Game.Playing);
+}
+
+TEST_F(Help, ClosingTheHelpWhileTheGameHidesInTheTrayKeepsTheProgram) {
+    startShownGame();
+    installHelpFile();
+    form->MinimizeBtn1Click();
+    form->Help1->trigger();  // from the tray's menu
+    ASSERT_TRUE(helpWindow() && helpWindow()->isVisible());
+    EXPECT_EQ(runInEventLoop([this] { helpWindow()->close(); }), StillRunning);
+}
+
+TEST_F(Help, TheHelpWindowStaysOnTheScreen) {
+    startShownGame();
+    installHelpFile();
+    const QRect screen = form->screen()->availableGeometry();
+    // Right against the screen's right edge, where there is no room beside the window.
+    form->move(screen.right() + 1 - form->width(), screen.top());
+    form->Help1->trigger();
+    ASSERT_TRUE(helpWindow());
+    const QRect help = helpWindow()->frameGeometry();
+    EXPECT_TRUE(screen.contains(help))
+        << "help at " << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
+}
+
+// ---- Tile sets ---------------------------------------------------------------------------------
+
+using MenuItem = QAction* TMainForm1::*;
+
+constexpr std::pair<MenuItem, TBlockType> TileSets[] = {{&TMainForm1::Gems1, btGems},
+                                                        {&TMainForm1::Pyramids1, btPyramids},
+                                                        {&TMainForm1::RoundTiles1, btRoundTiles},
+                                                        {&TMainForm1::Fruits1, btFruits},
+                                                        {&TMainForm1::Balls1, btBalls},
+                                                        {&TMainForm1::Donuts1, btDonuts},
+                                                        {&TMainForm1::Octagons1, btOctagons},
+                                                        {&TMainForm1::Hexagons1, btHexagons},
+                                                        {&TMainForm1::Symbols1, btSymbols}};
+
+QStringList checkedTileSets(TMainForm1& form) {
+    QStringList checked;
+    for (auto [item, set] : TileSets)
+        if ((form.*item)->isChecked()) checked << (form.*item)->text();
+    return checked;
+}
+
+QImage cellImage(TFructix& board, int col, int row) {
+    return board.surface().copy(col * TFructix::CellSize, row * TFructix::CellSize,
+                                TFructix::CellSize, TFructix::CellSize);
+}
+
+QImage tileImage(TBlockType set, TColor color) {
+    return LoadBitmapResource(tileNames(set, color)->image).image();
+}
+
+TEST_F(ChromeTest, EveryStartShowsGemsAndTheChoiceIsNotStored) {
+    startProgram();
+    EXPECT_EQ(board().BlockType(), btGems);
+    EXPECT_EQ(checkedTileSets(*form), QStringList{"&Gems"});
+    auto* tilesMenu = qobject_cast<QMenu*>(form->Gems1->parent());
+    ASSERT_TRUE(tilesMenu);
+    EXPECT_EQ(tilesMenu->defaultAction(), form->Gems1);
+    const QByteArray saved = settings();
+    form->Fruits1->trigger();
+    EXPECT_EQ(settings(), saved);
+
+    restartProgram();
+    EXPECT_EQ(board().BlockType(), btGems);
+    EXPECT_EQ(checkedTileSets(*form), QStringList{"&Gems"});
+}
+
+class TileSetChoice : public ChromeTest, public testing::WithParamInterface<size_t> {};
+
+TEST_P(TileSetChoice, RepaintsTheWholeWellAndThePieceAtOnce) {
+    const auto [item, set] = TileSets[GetParam()];
+    const auto [otherItem, otherSet] = TileSets[(GetParam() + 4) % std::size(TileSets)];
+    startShownGame();
+    layWell(board(), {"..BAY....", "RGPBAYRGP"});
+    board().Paint();
+    (form.get()->*otherItem)->trigger();
+    ASSERT_EQ(board().BlockType(), otherSet);
+
+    (form.get()->*item)->trigger();
+    EXPECT_EQ(board().BlockType(), set);
+    EXPECT_EQ(checkedTileSets(*form), QStringList{(form.get()->*item)->text()});
+    for (int col = 0; col < board().Columns(); ++col) {
+        for (int row = 0; row < board().Rows(); ++row) {
+            const TCell& cell = board().Cell(col, row);
+            if (!cell.Occupied) continue;
+            EXPECT_EQ(cellImage(board(), col, row), tileImage(set, cell.Color))
+                << "cell " << col << "," << row;
+        }
+    }
+    const TPiece& piece = board().Piece();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(cellImage(board(), piece.Col, piece.Row + i),
+                  tileImage(set, piece.Colors[size_t(i)]))
+            << "piece tile " << i;
+    EXPECT_TRUE(Game.Playing);
+    EXPECT_TRUE(form->Timer1->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(NineSets, TileSetChoice, testing::Range<size_t>(0, std::size(TileSets)));
+
+// ---- The background picture ---------------------------------------------------------------------
+
+QColor pictureColor(const QImage& surface, int col, int row) {
+    return surface.pixelColor(col * 16 + 8, row * 16 + 8);
+}
+
+bool near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <=
+           12;
+}
+
+class Background : public ChromeTest {
+protected:
+    static constexpr QRgb StartColor = qRgb(20, 160, 40);
+
+    void SetUp() override {
+        ChromeTest::SetUp();
+        QDir(folder.path()).mkpath("Pictures");
+        savePicture("Graphics/DefaultBack.jpg", QSize(144, 288), StartColor, "JPG");
+        startShownGame();
+        ASSERT_EQ(board().BackGroundType(), btPicture);
+    }
+    void savePicture(const QString& name, QSize size, QRgb color, const char* format) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(color);
+        ASSERT_TRUE(picture.save(folder.filePath(name), format, 100));
+    }
+    // Chooses the file in the dialog as the player would, by typing its name or path.
+    void choose(const QString& path) {
+        dialogs.whileOpen = [this, path](QDialog& dialog) {
+            fallHeldInDialog = !form->Timer1->Enabled();
+            static_cast<QFileDialog&>(dialog).selectFile(path);
+        };
+        dialogs.execResult = QDialog::Accepted;
+        form->Background1->trigger();
+    }
+    QString settingsText() { return QString::fromUtf8(settings()); }
+    QString settingsWith(const QString& background) {
+        return QString(savedSettings)
+            .replace("Background=DefaultBack.jpg", "Background=" + background);
+    }
+    // Forgets the settings file, so that whether it is written again shows.
+    void forgetSettings() {
+        savedSettings = settingsText();
+        ASSERT_TRUE(QFile::remove(folder.filePath("Tumblor.ini")));
+    }
+
+    bool fallHeldInDialog = false;
+    QString savedSettings;
+};
+
+TEST_F(Background, TheDialogAsksForThePictureInTheGraphicsFolderEveryTime) {
+    QStringList titles, folders, offered;
+    std::vector<QStringList> types;
+    dialogs.whileOpen = [&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        titles << files.windowTitle();
+        folders << files.directory().absolutePath();
+        offered << files.selectedFiles().value(0);
+        QStringList shown;
+        auto* combo = files.findChild<QComboBox*>("fileTypeCombo");
+        for (int i = 0; combo && i < combo->count(); ++i) shown << combo->itemText(i);
+        types.push_back(shown);
+        EXPECT_EQ(combo ? combo->currentIndex() : -1, 0);
+        // What the list is filtered by.
+        EXPECT_EQ(files.nameFilters(), (QStringList{"All Supported Files (*.jpg *.jpeg *.bmp)",
+                                                    "JPEG (*.jpg;*.jpeg) (*.jpg *.jpeg)",
+                                                    "Windows or OS/2 Bitmaps (*.bmp) (*.bmp)"}));
+        EXPECT_EQ(files.fileMode(), QFileDialog::AnyFile) << "a typed name is taken as it is";
+        if (titles.size() == 1) files.selectFile(folder.filePath("Pictures/sky.bmp"));
+    };
+    savePicture("Pictures/sky.bmp", QSize(144, 288), qRgb(200, 30, 30), "BMP");
+    form->Background1->trigger();
+    form->Background1->trigger();
+
+    const QString graphics = QDir(folder.filePath("Graphics")).absolutePath();
+    EXPECT_EQ(titles, QStringList(2, "Open Background Image (144x288 pixels)"));
+    EXPECT_EQ(folders, QStringList(2, graphics));
+    EXPECT_EQ(types[0], (QStringList{"All Supported Files", "JPEG (*.jpg;*.jpeg)",
+                                     "Windows or OS/2 Bitmaps (*.bmp)"}));
+    EXPECT_EQ(offered[1], folder.filePath("Pictures/sky.bmp")) << "the last file, offered again";
+}
+
+TEST_F(Background, TheDialogPreviewsThePictureUnderTheMouseWithItsSize) {
+    savePicture("Graphics/wide.bmp", QSize(300, 100), qRgb(200, 30, 30), "BMP");
+    QString sizeShown;
+    bool pictureShown = false;
+    dialogs.whileOpen = [&](QDialog& dialog) {
+        dialog.show();
+        auto* list = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(list);
+        const auto row = [list](int r) { return list->model()->index(r, 0, list->rootIndex()); };
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }));
+        const QModelIndex wide = row(0).data().toString() == "wide.bmp" ? row(0) : row(1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(wide).center());
+        sizeShown = dialog.findChild<QLabel*>("PreviewSize")->text();
+        pictureShown = !dialog.findChild<QLabel*>("PreviewPicture")->pixmap().isNull();
+        dialog.hide();
+    };
+    dialogs.execResult = QDialog::Rejected;
+    form->Background1->trigger();
+    EXPECT_EQ(sizeShown, "300 x 100 pixels");
+    EXPECT_TRUE(pictureShown);
+}
+
+struct PictureCase {
+    const char* file;      // under the program folder
+    const char* contents;  // "jpg", "bmp", "wide bmp", "text", "empty", "folder", "none"
+    const char* refusal;   // part of the error shown; nothing when the picture loads
+};
+
+void PrintTo(const PictureCase& c, std::ostream* out) {
+    *out << c.file << " (" << c.contents << ")";
+}
+
+class BackgroundChoice : public Background, public testing::WithParamInterface<PictureCase> {
+protected:
+    // Makes the file and returns what the player gives the dialog: its full path, or only the
+    // name of a file that is not there, typed into the dialog's own folder.
+    QString makeFile() {
+        const std::string kind = GetParam().contents;
+        const QString name = QString::fromLatin1(GetParam().file);
+        if (kind == "none") return QFileInfo(name).fileName();
+        if (kind == "jpg") savePicture(name, QSize(144, 288), qRgb(30, 40, 220), "JPG");
+        if (kind == "bmp") savePicture(name, QSize(144, 288), qRgb(30, 40, 220), "BMP");
+        if (kind == "wide bmp") savePicture(name, QSize(288, 100), qRgb(30, 40, 220), "BMP");
+        if (kind == "text") writeFile(name, "not a picture at all\r\n");
+        if (kind == "empty") writeFile(name, "");
+        if (kind == "folder") QDir(folder.path()).mkpath(name);
+        return folder.filePath(name);
+    }
+};
+
+TEST_P(BackgroundChoice, LoadsThePictureOrChangesNothing) {
+    const QString given = makeFile();
+    const QString path = folder.filePath(QString::fromLatin1(GetParam().file));
+    const QImage boardBefore = board().surface().copy();
+    forgetSettings();
+    choose(given);
+    EXPECT_TRUE(fallHeldInDialog);
+    EXPECT_TRUE(form->Timer1->Enabled()) << "the game goes on";
+    EXPECT_EQ(board().BackGroundType(), btPicture);
+
+    if (GetParam().refusal) {
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Critical);
+        EXPECT_TRUE(dialogs.boxes[0].text.contains(QString::fromLatin1(GetParam().refusal)))
+            << dialogs.boxes[0].text.toStdString();
+        EXPECT_EQ(Program.BackFileName, "DefaultBack.jpg");
+        EXPECT_EQ(board().surface(), boardBefore);
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath("Tumblor.ini"))) << "nothing saved";
+        return;
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
+    const QString name = QFileInfo(path).fileName();
+    EXPECT_EQ(Program.BackFileName, name);
+    EXPECT_EQ(settingsText(), settingsWith(name));
+    EXPECT_EQ(board().backPicture().image().size(), QImageReader(path).size()) << "not scaled";
+    // Drawn at once: the new picture behind the well, the piece over it.
+    EXPECT_TRUE(near(pictureColor(board().surface(), 1, 10), QColor(30, 40, 220)));
+    const TPiece& piece = board().Piece();
+    EXPECT_FALSE(near(pictureColor(board().surface(), piece.Col, piece.Row), QColor(30, 40, 220)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BackgroundChoice,
+                         testing::Values(PictureCase{"Pictures/sky.jpg", "jpg", nullptr},
+                                         PictureCase{"Pictures/sky.JPEG", "jpg", nullptr},
+                                         PictureCase{"Pictures/sky.bmp", "bmp", nullptr},
+                                         PictureCase{"Graphics/wide.bmp", "wide bmp", nullptr},
+                                         PictureCase{"Pictures/bitmap.gif", "bmp",
+                                                     "Unknown picture file extension (.gif)"},
+                                         PictureCase{"Graphics/typed.jpg", "none", "typed.jpg"},
+                                         PictureCase{"Pictures/notes.jpg", "text", "notes.jpg"},
+                                         PictureCase{"Pictures/empty.bmp", "empty", "empty.bmp"},
+                                         PictureCase{"Pictures/folder.bmp", "folder",
+                                                     "folder.bmp"}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST_F(Background, CancellingRewritesTheSettingsUnchangedAndKeepsThePicture) {
+    savePicture("Pictures/sky.bmp", QSize(144, 288), qRgb(30, 40, 220), "BMP");
+    choose(folder.filePath("Pictures/sky.bmp"));
+    const QImage chosen = board().surface().copy();
+    forgetSettings();
+    dialogs.whileOpen = [&](QDialog&) { fallHeldInDialog = !form->Timer1->Enabled(); };
+    dialogs.execResult = QDialog::Rejected;
+    form->Background1->trigger();
+    EXPECT_TRUE(fallHeldInDialog);
+    EXPECT_EQ(settingsText(), savedSettings);
+    EXPECT_EQ(Program.BackFileName, "sky.bmp");
+    EXPECT_EQ(board().surface(), chosen);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(Background, TheRealDialogClosedFromTheTrayLeavesTheProgramRunning) {
+    form->MinimizeBtn1Click();
+    setDialogs(nullptr);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            files->reject();
+    });
+    poll.start(10);
+    const int ending = runInEventLoop([this] { form->Background1->trigger(); });
+    setDialogs(&dialogs);
+    EXPECT_EQ(ending, StillRunning);
+    EXPECT_EQ(Program.BackFileName, "DefaultBack.jpg");
+}
+
+TEST_F(Background, APictureFromElsewhereIsFoundAtTheNextStartOnlyInTheGraphicsFolder) {
+    savePicture("Pictures/sky.bmp", QSize(144, 288), qRgb(30, 40, 220), "BMP");
+    choose(folder.filePath("Pictures/sky.bmp"));
+    restartProgram();
+    EXPECT_EQ(Program.BackFileName, "sky.bmp");
+    EXPECT_EQ(board().BackGroundType(), btColor);
+
+    ASSERT_TRUE(
+        QFile::copy(folder.filePath("Pictures/sky.bmp"), folder.filePath("Graphics/sky.bmp")));
+    restartProgram();
+    EXPECT_EQ(board().BackGroundType(), btPicture);
+    EXPECT_TRUE(near(board().backPicture().image().pixelColor(70, 140), QColor(30, 40, 220)));
+}
+
+}  // namespace
