@@ -48,12 +48,18 @@ struct Op {
 
 QString settingsPath;
 
+void removeFolder() {
+    QDir(QFileInfo(settingsPath).path()).removeRecursively();
+}
+
 void fail(const char* what, const Key& key, const QString& expected, const QString& got) {
     QFile file(settingsPath);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     std::fprintf(stderr, "%s\n  [%s] %s\n  expected: %s\n  got: %s\n  file: %s\n", what,
                  qPrintable(key.section), qPrintable(key.key), qPrintable(expected),
                  qPrintable(got), bytes.toPercentEncoding(" =[];\"'").constData());
+    // libFuzzer keeps the input; the folder would only be left behind.
+    removeFolder();
     std::abort();
 }
 
@@ -208,10 +214,6 @@ void run(const QList<Op>& ops, QList<Key>& keys) {
                 break;
         }
     }
-}
-
-void removeFolder() {
-    QDir(QFileInfo(settingsPath).path()).removeRecursively();
 }
 
 }  // namespace

@@ -30,10 +30,11 @@ clang++-14 -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
   bench/fuzz/inifile_fuzz.cpp platform/tinifile.cpp \
   $(pkg-config --libs Qt6Core) -o "$out/inifile_fuzz"
 
-# New inputs go to the build folder; the seeds in bench/fuzz/corpus stay as they are.
-# A small quarantine keeps the many short-lived buffers of each input from costing page faults.
-ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:max_malloc_fill_size=0}" \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$out/inifile_fuzz" -max_total_time="$seconds" -rss_limit_mb=1024 -malloc_limit_mb=512 \
-  -timeout=5 -max_len=4096 -dict=bench/fuzz/inifile.dict -artifact_prefix="$out/" \
+# New inputs go to the build folder; the seeds in bench/fuzz/corpus stay as they are. Settings
+# files are small: inputs of up to 1 KB, tried at full length from the start. A small quarantine
+# keeps the many short-lived buffers of each input from costing page faults.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:max_malloc_fill_size=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+"$out/inifile_fuzz" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 -malloc_limit_mb=512 \
+  -max_len=1024 -len_control=0 -dict=bench/fuzz/inifile.dict -artifact_prefix="$out/" \
   -print_final_stats=1 "$out/corpus" bench/fuzz/corpus
