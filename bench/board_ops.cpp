@@ -1,8 +1,8 @@
 // Performs one of the board's operations a given number of times, for counting its instructions
-// under callgrind:
+// under callgrind (bench/instructions.sh):
 //
-//   valgrind --tool=callgrind --toggle-collect=measuredOperation board_ops OPERATION COUNT
-//   [picture]
+//   valgrind --tool=callgrind --toggle-collect=measuredOperation
+//            board_ops OPERATION COUNT [picture]
 //
 // Only the calls of measuredOperation are counted: laying the well again between landings and
 // the first call, which loads and converts the tile pictures, are left out. "picture" puts the

@@ -39,8 +39,9 @@ command -v Xvfb >/dev/null && command -v xdpyinfo >/dev/null ||
   { echo "needs Xvfb and xdpyinfo (apt-get install xvfb x11-utils)" >&2; exit 2; }
 
 work=$(mktemp -d)
-xpid=
+xpid= running=
 cleanup() {
+  [ -n "$running" ] && kill "$running" 2>/dev/null
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
   rm -rf "$work"
 }
@@ -91,6 +92,7 @@ measure() {
     exit 1
   }
   pid=$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$result")
+  running=$pid
   frame=$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$result")
   sleep 2
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
@@ -98,6 +100,7 @@ measure() {
   sleep 10
   t1=$(date +%s%N) c1=$(cpuTicks "$pid")
   stopProgram "$pid"
+  running=
   awk -v f="$frame" -v r="$rss" -v dc=$((c1 - c0)) -v hz="$ticks" -v dt=$((t1 - t0)) \
     'BEGIN { printf "%s %s %.3f\n", f, r, 100 * dc / hz / (dt / 1e9) }'
 }

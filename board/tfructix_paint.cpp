@@ -2,6 +2,22 @@
 #include "resources.h"
 #include "tfructix.h"
 
+namespace {
+
+// The picture's part behind the cell at `cell`, drawn at `at`; beyond the edge of a small picture
+// (or with none at all) a cell shows the colour.
+void drawBackPart(TCanvas& canvas, QPoint at, const TBitmap& picture, QPoint cell, TColor color) {
+    const int size = TFructix::CellSize;
+    if (cell.x() + size > picture.Width() || cell.y() + size > picture.Height()) {
+        canvas.Brush.Style = TBrushStyle::bsSolid;
+        canvas.Brush.Color = color;
+        canvas.FillRect(QRect(at, QSize(size, size)));
+    }
+    canvas.CopyRect(QRect(at, QSize(size, size)), picture, QRect(cell, QSize(size, size)));
+}
+
+}  // namespace
+
 void TFructix::Paint() {
     TCanvas& canvas = Canvas();
     const QRect whole(0, 0, Width(), Height());
@@ -72,23 +88,18 @@ void TFructix::drawPieceCells(const TPiece& piece, TColor color) {
 
 void TFructix::CopyBackTile(int x, int y) {
     m_tileBuffer.SetSize(CellSize, CellSize);
-    TCanvas& buffer = m_tileBuffer.Canvas();
-    // Beyond the edge of a small picture (or with none at all) a cell shows the colour.
-    if (x + CellSize > m_backPicture.Width() || y + CellSize > m_backPicture.Height()) {
-        buffer.Brush.Style = TBrushStyle::bsSolid;
-        buffer.Brush.Color = Backgroundcolor();
-        buffer.FillRect(QRect(0, 0, CellSize, CellSize));
-    }
-    buffer.CopyRect(QRect(0, 0, CellSize, CellSize), m_backPicture,
-                    QRect(x, y, CellSize, CellSize));
+    drawBackPart(m_tileBuffer.Canvas(), QPoint(0, 0), m_backPicture, QPoint(x, y),
+                 Backgroundcolor());
 }
 
 void TFructix::DrawMaskedTile(int x, int y, const QString& imageName, const QString& maskName) {
     const TBitmap& image = LoadBitmapResource(imageName);
     const TBitmap& mask = LoadBitmapResource(maskName);
-    CopyBackTile(x, y);
-    TCanvas& buffer = m_tileBuffer.Canvas();
-    buffer.Draw(0, 0, mask, TCopyMode::SRCAND);
-    buffer.Draw(0, 0, image, TCopyMode::SRCPAINT);
-    Canvas().Draw(x, y, m_tileBuffer);
+    // Straight onto the canvas rather than through the tile buffer: the same pixels, a copy less
+    // for every tile of a repaint over a picture.
+    TCanvas& canvas = Canvas();
+    const QRect cell(x, y, CellSize, CellSize), tile(0, 0, CellSize, CellSize);
+    drawBackPart(canvas, cell.topLeft(), m_backPicture, cell.topLeft(), Backgroundcolor());
+    canvas.CopyRect(cell, mask, tile, TCopyMode::SRCAND);
+    canvas.CopyRect(cell, image, tile, TCopyMode::SRCPAINT);
 }
