@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QResource>
 
 #include "guard.h"
+#include "rawimage.h"
 
 // The bundle lives in a static library; naming its initializer here is what links it in.
 static void initBundle() {
@@ -11,19 +13,24 @@ static void initBundle() {
 }
 
 namespace {
-QString pathOf(const QString& name) {
+
+QImage bundledImage(const QString& name) {
     static const bool ready = (initBundle(), true);
     Q_UNUSED(ready);
-    return QStringLiteral(":/res/%1.png").arg(name);
+    const QResource resource(QStringLiteral(":/res/%1.img").arg(name));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return rawimage::decode(resource.data(), resource.size());
 }
+
 }  // namespace
 
 bool HasBitmapResource(const QString& name) {
-    return QImage(pathOf(name)).width() > 0;
+    return !bundledImage(name).isNull();
 }
 
 QImage LoadImageResource(const QString& name) {
-    const QImage image(pathOf(name));
+    const QImage image = bundledImage(name);
     if (image.isNull()) throw Exception(QStringLiteral("Resource %1 not found").arg(name));
     return image;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "digitart.h"
+#include "rawimage.h"
 #include "tileart.h"
 #include "windowart.h"
 
@@ -19,12 +20,21 @@ bool writeImage(const QImage& image, const QString& path) {
     return false;
 }
 
+bool writeBundled(const QImage& image, const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(rawimage::encode(image)) > 0)
+        return true;
+    std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
 bool writeResourceList(const std::vector<NamedImage>& images, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     QTextStream out(&file);
     out << "<RCC>\n  <qresource prefix=\"/res\">\n";
-    for (const NamedImage& named : images) out << "    <file>" << named.name << ".png</file>\n";
+    for (const NamedImage& named : images) out << "    <file>" << named.name << ".img</file>\n";
     out << "  </qresource>\n</RCC>\n";
     return true;
 }
@@ -48,7 +58,7 @@ int main(int argc, char** argv) {
     for (NamedImage& strip : makeDigitStrips()) images.push_back(std::move(strip));
     bool ok = true;
     for (const NamedImage& named : images)
-        ok = writeImage(named.image, resourceDir + "/" + named.name + ".png") && ok;
+        ok = writeBundled(named.image, resourceDir + "/" + named.name + ".img") && ok;
 
     // The icon a desktop's menu shows for the installed game.
     for (const NamedImage& named : window)

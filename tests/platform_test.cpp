@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include "guard.h"
+#include "rawimage.h"
 #include "recordingdialogs.h"
+#include "resources.h"
 #include "tbitmap.h"
 #include "ttimer.h"
 
@@ -194,3 +196,40 @@ TEST(Guard, ATimerHandlerThatThrowsKeepsTheTimerRunning) {
 }
 
 }  // namespace
+
+// ---- Bundled pictures -------------------------------------------------------------------------
+
+TEST(RawImage, ComesBackPixelForPixelWithItsTransparency) {
+    QImage opaque(5, 3, QImage::Format_RGB32);
+    opaque.fill(QColor(12, 34, 56));
+    opaque.setPixel(4, 2, qRgb(200, 100, 0));
+    QImage clear(4, 4, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    clear.setPixel(0, 0, qRgba(255, 255, 255, 255));
+    for (const QImage& picture : {opaque, clear}) {
+        const QByteArray bytes = rawimage::encode(picture);
+        const QImage back =
+            rawimage::decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+        EXPECT_EQ(back, picture);
+        EXPECT_EQ(back.hasAlphaChannel(), picture.hasAlphaChannel());
+    }
+}
+
+TEST(RawImage, BytesThatAreNoPictureGiveNone) {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QByteArray good = rawimage::encode(picture);
+    const QByteArray cases[] = {QByteArray(), QByteArray("TIMG"), good.left(good.size() - 1),
+                                QByteArray("XIMG") + good.mid(4)};
+    for (const QByteArray& bytes : cases)
+        EXPECT_TRUE(
+            rawimage::decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size())
+                .isNull());
+}
+
+TEST(RawImage, EveryNamedPictureOfTheGameIsBundled) {
+    for (const char* name : {"GEMS_BLUE", "SQUARE_MASK", "SKIN", "CURSOR_MOVE", "COUNTER_DIGITS"})
+        EXPECT_TRUE(HasBitmapResource(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(HasBitmapResource(QStringLiteral("NO_SUCH_PICTURE")));
+    EXPECT_TRUE(LoadImageResource(QStringLiteral("CURSOR_MOVE")).hasAlphaChannel());
+}
