@@ -72,6 +72,8 @@ void TMainForm1::Close1Click() {
 }
 
 void TMainForm1::BtnAbout1Click() {
+    // Built just after the game's first frame; a click before that has nothing to show yet.
+    if (!GuideForm1) return;
     TFallSuspension suspension(*this);
     dialogs().exec(*GuideForm1);
 }

@@ -106,6 +106,7 @@ void TMainForm1::CheckHiScore() {
 }
 
 void TMainForm1::HighScore1Click() {
+    if (!HiScoreForm1) return;  // built just after the game's first frame
     Ui::THiScoreForm1& table = HiScoreForm1->ui;
     QGroupBox* names[] = {table.Name1, table.Name2, table.Name3};
     QLabel* scores[] = {table.Score1, table.Score2, table.Score3};
