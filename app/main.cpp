@@ -16,7 +16,11 @@
 
 namespace {
 
-// Runs a piece of work once, as soon as a window has put its first frame on the screen.
+// Runs a piece of work once, just after a window has put its first frame on the screen. The pause
+// lets the frame reach the display first: the window system's output is only sent on when the
+// event loop waits, and building windows would hold it back for tens of milliseconds.
+constexpr int FrameFlushMs = 50;
+
 class AfterFirstFrame : public QObject {
 public:
     AfterFirstFrame(QWidget* window, std::function<void()> work) : m_work(std::move(work)) {
@@ -27,8 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint) return false;
         watched->removeEventFilter(this);
-        // Queued, so that it runs after this paint has been copied to the screen.
-        QTimer::singleShot(0, this, m_work);
+        QTimer::singleShot(FrameFlushMs, this, m_work);
         return false;
     }
 
