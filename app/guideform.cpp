@@ -1,9 +1,9 @@
 #include "guideform.h"
 
-#include <QScreen>
 #include <QStyle>
 
 #include "credits.h"
+#include "dialogs.h"
 #include "resources.h"
 
 TGuideForm1* GuideForm1 = nullptr;
@@ -50,12 +50,8 @@ TGuideForm1::TGuideForm1(QWidget* parent)
 }
 
 void TGuideForm1::showEvent(QShowEvent* event) {
-    // Centred on the screen, not over the game window that owns it; where the game window
-    // stands only decides which screen.
-    const QScreen* shownOn = parentWidget() ? parentWidget()->screen() : screen();
-    if (shownOn)
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        shownOn->availableGeometry()));
+    // Centred on the screen, not over the game window that owns it.
+    centreOnScreen(*this);
     ui.BitBtn1->setFocus();
     QDialog::showEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "hiscoreform.h"
 
-#include <QScreen>
+#include "dialogs.h"
+
 #include <QStyle>
 
 THiScoreForm1* HiScoreForm1 = nullptr;
@@ -34,8 +35,7 @@ THiScoreForm1::THiScoreForm1(QWidget* parent)
 
 void THiScoreForm1::showEvent(QShowEvent* event) {
     // Centred on the screen, not over the game window, which may be hidden in the tray.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     ui.BitBtn1->setFocus();
     QDialog::showEvent(event);
 }

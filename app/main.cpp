@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -8,6 +7,7 @@
 #endif
 
 #include "credits.h"
+#include "dialogs.h"
 #include "guard.h"
 #include "guideform.h"
 #include "help.h"
@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
     HelpEngine().SetHelpFile(QStringLiteral("Tumblor.hlp"));
 
     TMainForm1 mainForm;
-    if (const QScreen* screen = QApplication::primaryScreen())
-        mainForm.move(screen->availableGeometry().center() - mainForm.rect().center());
+    centreOnScreen(mainForm);
     mainForm.show();
     // The about and high-score windows are built once the game is on the screen: their fonts and
     // the style's button icon would otherwise hold back its first frame.

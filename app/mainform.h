@@ -107,6 +107,7 @@ private:
     void loadBackgroundPicture();
     void showCounters();
     void setRunning(bool running);
+    void enableMoveButtons(bool enabled);
     void clearPauseState();
     void showMessage(const QString& text);
     void setFallRunning(bool on);

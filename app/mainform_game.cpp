@@ -34,12 +34,16 @@ void TMainForm1::releaseFall() {
 
 // ---- Start, idle, pause --------------------------------------------------------------------
 
+void TMainForm1::enableMoveButtons(bool enabled) {
+    for (TBI_ImageButton* button :
+         {ui.LeftButton1, ui.RotateButton1, ui.RightButton1, ui.DropButton1})
+        button->setEnabled(enabled);
+}
+
 void TMainForm1::setRunning(bool running) {
     setMenuCaption(New1, running ? QStringLiteral("Reset") : QStringLiteral("Start"));
     setFallRunning(running);
-    for (TBI_ImageButton* button :
-         {ui.LeftButton1, ui.RotateButton1, ui.RightButton1, ui.DropButton1})
-        button->setEnabled(running);
+    enableMoveButtons(running);
     ui.PauseButton1->setVisible(running);
     ui.Label2->setVisible(running);
     Pause1->setEnabled(running);
@@ -51,9 +55,7 @@ void TMainForm1::clearPauseState() {
     ui.PauseButton1->SetCaption(QStringLiteral("Pause"));
     ui.PauseButton1->SetHint(QStringLiteral("Pause Game"));
     setMenuCaption(Pause1, QStringLiteral("Pause"));
-    for (TBI_ImageButton* button :
-         {ui.LeftButton1, ui.RotateButton1, ui.RightButton1, ui.DropButton1})
-        button->setEnabled(true);
+    enableMoveButtons(true);
     ui.MsgPanel1->hide();
 }
 
@@ -92,9 +94,7 @@ void TMainForm1::PauseButton1Click() {
         return;
     }
     setFallRunning(false);
-    for (TBI_ImageButton* button :
-         {ui.LeftButton1, ui.RotateButton1, ui.RightButton1, ui.DropButton1})
-        button->setEnabled(false);
+    enableMoveButtons(false);
     ui.PauseButton1->SetCaption(QStringLiteral("Resume"));
     ui.PauseButton1->SetHint(QStringLiteral("Resume Game"));
     setMenuCaption(Pause1, QStringLiteral("Resume"));

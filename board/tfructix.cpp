@@ -5,8 +5,7 @@
 
 TFructix::TFructix(QWidget* owner) : TGraphicControl(owner) {
     m_well.Piece().SetPos(m_well.Columns() / 2, 0);
-    SetSize(Columns() * CellSize, Rows() * CellSize);
-    Paint();
+    SetSize(Columns() * CellSize, Rows() * CellSize);  // paints: the canvas starts empty
 }
 
 void TFructix::SetBackgroundcolor(TColor color) {
@@ -25,10 +24,8 @@ void TFructix::SetColumns(int columns) {
         ShowWarning(QStringLiteral("Value out of range... [1,27]"));
         return;
     }
-    m_well.SetColumns(columns);
-    SetWidth(columns * CellSize);
-    if (m_designing) laySampleRow();
-    Paint();
+    applyColumns(columns);
+    fitAndPaint();
 }
 
 void TFructix::SetRows(int rows) {
@@ -37,9 +34,19 @@ void TFructix::SetRows(int rows) {
         return;
     }
     m_well.SetRows(rows);
-    SetColumns(Columns());
-    SetHeight(rows * CellSize);
-    Paint();
+    // The width rule again, so that a designer's sample row moves to the new bottom.
+    applyColumns(Columns());
+    fitAndPaint();
+}
+
+void TFructix::applyColumns(int columns) {
+    m_well.SetColumns(columns);
+    if (m_designing) laySampleRow();
+}
+
+void TFructix::fitAndPaint() {
+    // A change of size paints already; otherwise paint here, once.
+    if (!SetSize(Columns() * CellSize, Rows() * CellSize)) Paint();
 }
 
 void TFructix::SetbackPicture(const TBitmap& picture) {

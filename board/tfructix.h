@@ -72,6 +72,8 @@ private:
     void drawPieceCells(const TPiece& piece, TColor color);
     void drawPictureTile(int x, int y, TColor color);
     void laySampleRow();
+    void applyColumns(int columns);
+    void fitAndPaint();
 
     TWell m_well;
     TBlockType m_blockType = btFruits;

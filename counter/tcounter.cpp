@@ -38,16 +38,10 @@ TCounter::TCounter(QWidget* owner) : TGraphicControl(owner) {
     SetCounterType(ctTraditional);
     LoadDigitStrip();
     // A counter made in code starts the size of its face; an owner with a design sizes it after.
-    resizeTo(faceWidth(), GlyphHeight());
+    SetSize(faceWidth(), GlyphHeight());
 }
 
 TCounter::~TCounter() = default;
-
-bool TCounter::resizeTo(int width, int height) {
-    const QSize before = size();
-    SetSize(width, height);
-    return size() != before;
-}
 
 void TCounter::SetAutoSize(bool autoSize) {
     if (autoSize == FAutoSize) return;
@@ -69,13 +63,13 @@ void TCounter::SetNumDigits(int count) {
     FNumDigits = count;
     // The face changed even where the control keeps its size (stretched, or already as wide as
     // the new face), so it is drawn anew either way, once.
-    if (FStretch || !resizeTo(faceWidth(), Height())) Paint();
+    if (FStretch || !SetSize(faceWidth(), Height())) Paint();
 }
 
 void TCounter::SetStretch(bool stretch) {
     if (stretch == FStretch) return;
     FStretch = stretch;
-    if (!FStretch && resizeTo(faceWidth(), GlyphHeight())) return;
+    if (!FStretch && SetSize(faceWidth(), GlyphHeight())) return;
     Paint();
 }
 

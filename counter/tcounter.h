@@ -63,8 +63,6 @@ private:
     void DrawLeadingZeros(int zeros);
     void DrawValueDigits(int zeros);
     void showFace();
-    // Whether the size changed, in which case the control has been painted already.
-    bool resizeTo(int width, int height);
     int faceWidth() const { return GlyphWidth() * FNumDigits; }
 
     bool FAutoSize = true;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,10 +48,16 @@ std::optional<QString> QtDialogs::inputBox(const QString& caption, const QString
     layout->addWidget(buttons);
     box.setMinimumWidth(260);
     box.adjustSize();
-    if (const QScreen* screen = QApplication::primaryScreen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
+    centreOnScreen(box);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return field->text();
+}
+
+void centreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QApplication::primaryScreen();
+    if (!screen) return;
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                           screen->availableGeometry()));
 }
 
 Dialogs& dialogs() {

@@ -36,6 +36,9 @@ Dialogs& dialogs();
 // Replaces the dialogs until called again; nullptr goes back to the real boxes.
 void setDialogs(Dialogs* replacement);
 
+// Places a window in the middle of the screen it is on (the primary one while it is on none).
+void centreOnScreen(QWidget& window);
+
 // The application title, the caption of the standard error box.
 QString applicationTitle();
 

@@ -10,14 +10,15 @@ TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) {
     m_surface.Canvas().OnChange = [this](const QRect& rect) { update(rect); };
 }
 
-void TGraphicControl::SetSize(int width, int height) {
+bool TGraphicControl::SetSize(int width, int height) {
     if (width == Width() && height == Height() && width == m_surface.Width() &&
         height == m_surface.Height())
-        return;
+        return false;
     resize(width, height);
     m_surface.SetSize(width, height);
     // A control whose size changes is drawn anew.
     Paint();
+    return true;
 }
 
 void TGraphicControl::paintEvent(QPaintEvent* event) {

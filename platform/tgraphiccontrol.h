@@ -16,11 +16,11 @@ public:
 
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void SetWidth(int width) { SetSize(width, Height()); }
-    void SetHeight(int height) { SetSize(Width(), height); }
+    bool SetWidth(int width) { return SetSize(width, Height()); }
+    bool SetHeight(int height) { return SetSize(Width(), height); }
     // Resizes the control and its canvas at once, even while the control is hidden, and
-    // paints it when the size changed.
-    void SetSize(int width, int height);
+    // paints it when the size changed; returns whether it did.
+    bool SetSize(int width, int height);
 
     // Draws the whole control on its canvas.
     virtual void Paint() {}
