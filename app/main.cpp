@@ -8,6 +8,7 @@
 
 #include "credits.h"
 #include "dialogs.h"
+#include "fontwarmup.h"
 #include "guard.h"
 #include "guideform.h"
 #include "help.h"
@@ -42,13 +43,16 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationCreated();
     QApplication::setApplicationDisplayName(ProductName);
     HelpEngine().SetHelpFile(QStringLiteral("Tumblor.hlp"));
 
     TMainForm1 mainForm;
     centreOnScreen(mainForm);
     mainForm.show();
+    fonts.finish();
     // The about and high-score windows are built once the game is on the screen: their fonts and
     // the style's button icon would otherwise hold back its first frame.
     std::unique_ptr<TGuideForm1> guideForm;

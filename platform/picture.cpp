@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include "guard.h"
 #include "picturefile.h"
@@ -29,12 +28,10 @@ TBitmap LoadPicture(const QString& path) {
     if (!info.exists())
         throw Exception(QStringLiteral("Cannot open file \"%1\". No such file.").arg(shown));
     checkPictureFile(path, format);
-    QImageReader reader(path, format);
-    // Decoding is always full size, full colour, best quality: the reader's defaults.
-    reader.setAutoTransform(false);
-    const QImage image = reader.read();
+    const std::unique_ptr<QImageReader> reader = checkedPictureReader(path);
+    const QImage image = reader->read();
     if (image.isNull())
         throw Exception(QStringLiteral("The picture %1 cannot be read: %2")
-                            .arg(info.fileName(), reader.errorString()));
+                            .arg(info.fileName(), reader->errorString()));
     return TBitmap(image);
 }

@@ -80,9 +80,8 @@ bool bitmapComplete(const QByteArray& bytes, const BitmapHeader& header) {
 
 // The size the file declares, read from its header alone. Qt's bitmap reader gives none for a
 // size it would not decode, so a bitmap's own header is read here.
-QSize declaredSize(const QString& path, const QByteArray& format,
-                   const std::optional<BitmapHeader>& bitmap) {
-    if (!bitmap) return QImageReader(path, format).size();
+QSize declaredSize(const QString& path, const std::optional<BitmapHeader>& bitmap) {
+    if (!bitmap) return checkedPictureReader(path)->size();
     const auto clamp = [](qint64 n) { return int(qMin(qAbs(n), qint64(INT_MAX))); };
     return {clamp(bitmap->width), clamp(bitmap->height)};
 }
@@ -107,11 +106,18 @@ void checkPictureFile(const QString& path, const QByteArray& format) {
         refuse(path, jpeg ? QStringLiteral("it is not a JPEG picture")
                           : QStringLiteral("it is not a Windows bitmap"));
     const std::optional<BitmapHeader> bitmap = jpeg ? std::nullopt : bitmapHeader(bytes);
-    const QSize size = declaredSize(path, format, bitmap);
+    const QSize size = declaredSize(path, bitmap);
     if (size.isValid() && qint64(size.width()) * size.height() * 4 > maxPictureBytes)
         refuse(path, QStringLiteral("at %1 x %2 pixels it is too large")
                          .arg(size.width())
                          .arg(size.height()));
     const bool complete = jpeg ? jpegComplete(bytes) : bitmap && bitmapComplete(bytes, *bitmap);
     if (!complete) refuse(path, QStringLiteral("the file is cut short"));
+}
+
+std::unique_ptr<QImageReader> checkedPictureReader(const QString& path) {
+    auto reader = std::make_unique<QImageReader>(path);
+    // Decoding is always full size, full colour, best quality: the reader's defaults.
+    reader->setAutoTransform(false);
+    return reader;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImageReader>
 #include <QString>
+#include <memory>
 
 // The checks a picture file must pass before it is decoded. The decoders are lenient where the
 // player would not be: they grey or blacken whatever a cut-short file lacks, and try to allocate
@@ -11,3 +13,9 @@
 // picture the game takes, is not in the format its name says (format: "jpeg" or "bmp"), declares
 // a picture too large to hold, or is cut short.
 void checkPictureFile(const QString& path, const QByteArray& format);
+
+// A reader for a picture whose file has passed the checks above. It finds its decoder by the
+// file's extension, which the checks have matched against the contents: a reader told the format
+// by name instead loads and asks every image plugin installed before it reaches the right one,
+// which costs several milliseconds, at every start of the game.
+std::unique_ptr<QImageReader> checkedPictureReader(const QString& path);

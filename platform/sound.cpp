@@ -1,66 +1,67 @@
 #include "sound.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QThread>
-#include <QUrl>
-#include <map>
 #include <memory>
+
+#include "program.h"
+#include "soundoutput.h"
 
 namespace {
 
-// Lives in the audio thread. QSoundEffect keeps a short WAV decoded in memory, so a repeated sound
-// only opens a stream and starts at once; a media player would build a decoding pipeline for each
-// play and start noticeably late. One effect per file, made on the file's first request.
-class EffectPlayer : public QObject {
+// Lives in the sound thread with the output it drives. The output comes from the sound module,
+// loaded there on the first request, so that neither the start of the game nor a sound waits
+// for the sound system's libraries.
+class SoundThreadContext : public QObject {
 public:
+    explicit SoundThreadContext(QString modulePath) : m_modulePath(std::move(modulePath)) {}
+
     void play(const QString& path) {
-        if (m_playing) m_playing->stop();
-        m_playing = effectFor(path);
-        if (m_playing) m_playing->play();
+        if (SoundOutput* output = this->output()) output->play(path);
     }
 
 private:
-    QSoundEffect* effectFor(const QString& path);
-
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
-    QAudioDevice m_device;
-    QSoundEffect* m_playing = nullptr;
-};
-
-QSoundEffect* EffectPlayer::effectFor(const QString& path) {
-    // Without a sound card Qt would warn on every sound; there is simply nothing to do.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return nullptr;
-    if (device != m_device) {  // headphones plugged in: the next sounds go there
-        m_effects.clear();
-        m_device = device;
+    SoundOutput* output() {
+        if (!m_loaded) {
+            m_loaded = true;
+            m_output.reset(loadOutput(m_modulePath));
+        }
+        return m_output.get();
     }
-    const auto cached = m_effects.find(path);
-    if (cached != m_effects.end())
-        return cached->second->status() == QSoundEffect::Error ? nullptr : cached->second.get();
-    // Checked here, where Qt would only warn; not cached while missing, as the file may still be
-    // put there while the game runs.
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) return nullptr;
-    auto effect = std::make_unique<QSoundEffect>(device);
-    effect->setSource(QUrl::fromLocalFile(path));
-    return m_effects.emplace(path, std::move(effect)).first->second.get();
-}
+
+    static SoundOutput* loadOutput(const QString& path) {
+        QLibrary module(path);
+        // Never unloaded: Qt Multimedia keeps state of its own until the program ends.
+        const auto create =
+            reinterpret_cast<CreateSoundOutputFunction>(module.resolve(CreateSoundOutputSymbol));
+        if (!create) {
+            // An incomplete game folder: the game plays on in silence.
+            qWarning("Tumblor plays no sound: %s", qPrintable(module.errorString()));
+            return nullptr;
+        }
+        return create();
+    }
+
+    const QString m_modulePath;
+    bool m_loaded = false;
+    std::unique_ptr<SoundOutput> m_output;
+};
 
 // The real output. Opening the sound system can wait on a sound server, and so can opening each
 // stream; all of that happens in a thread of its own, so a request costs the game only a posted
 // event, the first one included.
 class ThreadedSoundSink : public SoundSink {
 public:
-    ThreadedSoundSink() : m_player(new EffectPlayer) {
-        m_player->moveToThread(m_thread.get());
-        // The effects belong to the audio thread and must be destroyed there.
-        QObject::connect(m_thread.get(), &QThread::finished, m_player, &QObject::deleteLater);
+    ThreadedSoundSink()
+        : m_context(new SoundThreadContext(QFileInfo(ProgramFilePath()).absolutePath() +
+                                           QLatin1Char('/') +
+                                           QLatin1String(SoundOutputModuleFileName))) {
+        m_context->moveToThread(m_thread.get());
+        // The output belongs to the audio thread and must be destroyed there.
+        QObject::connect(m_thread.get(), &QThread::finished, m_context, &QObject::deleteLater);
         m_thread->setObjectName(QStringLiteral("Sound"));
         m_thread->start();
     }
@@ -74,12 +75,12 @@ public:
     void play(const QString& path) override {
         QString file = path;
         file.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        QMetaObject::invokeMethod(m_player, [player = m_player, file] { player->play(file); });
+        QMetaObject::invokeMethod(m_context, [context = m_context, file] { context->play(file); });
     }
 
 private:
     std::unique_ptr<QThread> m_thread = std::make_unique<QThread>();
-    EffectPlayer* m_player;  // deleted by its own thread as that finishes
+    SoundThreadContext* m_context;  // deleted by its own thread as that finishes
 };
 
 SoundSink* replacementSink = nullptr;

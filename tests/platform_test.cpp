@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QTest>
 
+#include "fontwarmup.h"
 #include "guard.h"
 #include "rawimage.h"
 #include "recordingdialogs.h"
@@ -232,4 +234,24 @@ TEST(RawImage, EveryNamedPictureOfTheGameIsBundled) {
         EXPECT_TRUE(HasBitmapResource(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(HasBitmapResource(QStringLiteral("NO_SUCH_PICTURE")));
     EXPECT_TRUE(LoadImageResource(QStringLiteral("CURSOR_MOVE")).hasAlphaChannel());
+}
+
+// ---- Font warm-up -----------------------------------------------------------------------------
+
+// The program waits for the warm-up before its event loop: it must end in every order of calls,
+// and leave the fonts usable.
+TEST(FontWarmUp, EndsWhetherOrNotTheApplicationWasAnnounced) {
+    {
+        FontWarmUp announced;
+        announced.applicationCreated();
+        announced.finish();
+        announced.finish();
+    }
+    { FontWarmUp neverAnnounced; }
+    {
+        FontWarmUp finishedEarly;
+        finishedEarly.finish();
+        finishedEarly.applicationCreated();
+    }
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
 }

@@ -11,10 +11,22 @@
 #include <cmath>
 #include <map>
 
+#include "program.h"
 #include "recordingsounds.h"
 #include "sound.h"
+#include "soundoutput.h"
 
 namespace {
+
+// The real output finds its module beside the program; here, the program of the built game
+// folder.
+const QString builtProgram = QStringLiteral(GAME_DIR "/tumblor");
+
+class ProgramInGameFolder : public testing::Environment {
+    void SetUp() override { SetProgramFilePath(builtProgram); }
+};
+[[maybe_unused]] testing::Environment* const programInGameFolder =
+    testing::AddGlobalTestEnvironment(new ProgramInGameFolder);
 
 // ---- Reading a WAV file -----------------------------------------------------------------------
 
@@ -203,6 +215,56 @@ TEST(PlaySound, ClearingTheSinkGoesBackToTheRealOutput) {
     setSoundSink(nullptr);
     PlaySound(QStringLiteral("/nowhere/Start.wav"), SND_ASYNC);
     EXPECT_TRUE(sound.paths.isEmpty());
+}
+
+// ---- Loading the sound system -----------------------------------------------------------------
+
+bool mapped(const char* library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+bool becomesMapped(const char* library) {
+    for (int waited = 0; waited < 3000 && !mapped(library); waited += 20) QTest::qWait(20);
+    return mapped(library);
+}
+
+// Each case runs in a process of its own, in which no sound has been asked for yet.
+class SoundSystemLoading : public testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+// Exit codes of the child, so that a failure says which step failed.
+enum LoadingStep { Loaded, MappedBeforeASound, NotMappedAfterASound, PlayingWaited };
+
+TEST_F(SoundSystemLoading, WaitsForTheFirstSoundAndThenForNothing) {
+    EXPECT_EXIT(
+        {
+            if (mapped("libQt6Multimedia")) std::_Exit(MappedBeforeASound);
+            QElapsedTimer clock;
+            clock.start();
+            PlaySound(QStringLiteral("/nowhere/Start.wav"), SND_ASYNC);
+            if (clock.nsecsElapsed() > 50'000'000) std::_Exit(PlayingWaited);
+            if (!becomesMapped("libQt6Multimedia") || !mapped(SoundOutputModuleFileName))
+                std::_Exit(NotMappedAfterASound);
+            std::_Exit(Loaded);
+        },
+        testing::ExitedWithCode(Loaded), "");
+}
+
+TEST_F(SoundSystemLoading, AGameFolderWithoutTheModulePlaysOnInSilence) {
+    EXPECT_EXIT(
+        {
+            QTemporaryDir folder;
+            SetProgramFilePath(folder.filePath(QStringLiteral("tumblor")));
+            PlaySound(QStringLiteral("/nowhere/Start.wav"), SND_ASYNC);
+            QTest::qWait(300);
+            PlaySound(QStringLiteral("/nowhere/Drop.wav"), SND_ASYNC);
+            QTest::qWait(100);
+            std::_Exit(mapped("libQt6Multimedia") ? NotMappedAfterASound : Loaded);
+        },
+        testing::ExitedWithCode(Loaded), "Tumblor plays no sound: .*tumblor_sound.so");
 }
 
 // The real output, asked to play files of a game folder whose Sound folder holds the six sounds,
