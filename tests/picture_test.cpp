@@ -158,6 +158,48 @@ TEST_P(BadPictureLoad, IsRefusedAtOnceWithTheFilesName) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BadPictureLoad, badPictures, caseName);
 
+// Whole pictures under every spelling of their extension come back as drawn; the reader picks
+// its decoder by the extension alone.
+struct GoodPicture {
+    const char* fileName;
+    const char* format;
+    int tolerance;  // JPEG is lossy
+};
+
+class GoodPictureLoad : public testing::TestWithParam<GoodPicture> {
+protected:
+    QTemporaryDir folder;
+};
+
+TEST_P(GoodPictureLoad, ComesBackAsDrawn) {
+    QImage drawn(30, 20, QImage::Format_RGB32);
+    drawn.fill(QColor(200, 40, 90));
+    const QString path = folder.filePath(QLatin1String(GetParam().fileName));
+    ASSERT_TRUE(drawn.save(path, GetParam().format));
+
+    const QImage loaded = LoadPicture(path).image();
+
+    ASSERT_EQ(loaded.size(), drawn.size());
+    for (const QPoint at : {QPoint(0, 0), QPoint(15, 10), QPoint(29, 19)}) {
+        const QColor got = loaded.pixelColor(at);
+        EXPECT_NEAR(got.red(), 200, GetParam().tolerance) << at.x() << "," << at.y();
+        EXPECT_NEAR(got.green(), 40, GetParam().tolerance);
+        EXPECT_NEAR(got.blue(), 90, GetParam().tolerance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, GoodPictureLoad,
+                         testing::Values(GoodPicture{"a.jpg", "JPG", 6},
+                                         GoodPicture{"b.jpeg", "JPG", 6},
+                                         GoodPicture{"C.JPG", "JPG", 6},
+                                         GoodPicture{"d.bmp", "BMP", 0},
+                                         GoodPicture{"E.Bmp", "BMP", 0}),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param.fileName)
+                                 .replace(QLatin1Char('.'), QLatin1Char('_'))
+                                 .toStdString();
+                         });
+
 // ---- Chosen as the background during a game ------------------------------------------------
 
 class BadBackground : public MainFormTest, public testing::WithParamInterface<BadPicture> {};
