@@ -14,8 +14,8 @@
 // a picture too large to hold, or is cut short.
 void checkPictureFile(const QString& path, const QByteArray& format);
 
-// A reader for a picture whose file has passed the checks above. It finds its decoder by the
-// file's extension, which the checks have matched against the contents: a reader told the format
-// by name instead loads and asks every image plugin installed before it reaches the right one,
-// which costs several milliseconds, at every start of the game.
+// A reader for a picture file whose first bytes the checks above have matched against its
+// extension. It finds its decoder by that extension: a reader told the format by name instead
+// loads and asks every image plugin installed before it reaches the right one, which costs
+// several milliseconds, at every start of the game.
 std::unique_ptr<QImageReader> checkedPictureReader(const QString& path);
