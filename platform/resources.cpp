@@ -1,8 +1,8 @@
 #include "resources.h"
 
-#include <QHash>
 #include <QPixmap>
 #include <QResource>
+#include <unordered_map>
 
 #include "guard.h"
 #include "rawimage.h"
@@ -36,10 +36,12 @@ QImage LoadImageResource(const QString& name) {
 }
 
 const TBitmap& LoadBitmapResource(const QString& name) {
-    static QHash<QString, TBitmap> loaded;
-    auto it = loaded.constFind(name);
-    if (it != loaded.constEnd()) return *it;
-    return *loaded.insert(name, TBitmap(LoadImageResource(name)));
+    // A node-based map: callers hold on to what they were given while they load the next
+    // picture, so a picture must stay where it is as the cache grows. (QHash moves its items.)
+    static std::unordered_map<QString, TBitmap> loaded;
+    auto it = loaded.find(name);
+    if (it == loaded.end()) it = loaded.emplace(name, TBitmap(LoadImageResource(name))).first;
+    return it->second;
 }
 
 QCursor LoadCursorResource(const QString& name) {

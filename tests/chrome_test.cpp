@@ -317,6 +317,25 @@ TEST_F(ChromeTest, TheAboutButtonOpensTheAboutWindowWithTheFallHeld) {
     EXPECT_TRUE(form->Timer1->Enabled());
 }
 
+TEST_F(ChromeTest, TheAboutWindowClosedFromTheTrayLeavesTheProgramRunning) {
+    startShownGame();
+    form->MinimizeBtn1Click();
+    setDialogs(nullptr);
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != guideForm.get()) return;
+        seen = true;
+        QTest::keyClick(guideForm.get(), Qt::Key_Return);
+    });
+    poll.start(10);
+    const int ending = runInEventLoop([this] { form->BtnAbout1Click(); });
+    setDialogs(&dialogs);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(ending, StillRunning);
+    EXPECT_FALSE(Application.Terminated);
+}
+
 struct KeyRow {
     int top;
     const char* key;

@@ -1,7 +1,9 @@
 // The drawing, timer and error services the game is built on.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QTest>
 
@@ -227,6 +229,21 @@ TEST(RawImage, BytesThatAreNoPictureGiveNone) {
         EXPECT_TRUE(
             rawimage::decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size())
                 .isNull());
+}
+
+// A tile is drawn holding its picture while its mask is loaded: a picture given out must stay
+// where it is however many are loaded after it.
+TEST(BitmapResource, StaysInPlaceWhileMoreAreLoaded) {
+    const TBitmap& first = LoadBitmapResource(QStringLiteral("GEMS_BLUE"));
+    const QImage pixels = first.image().copy();
+    int loadedAfter = 0;
+    for (const QString& file : QDir(QStringLiteral(":/res")).entryList({QStringLiteral("*.img")})) {
+        LoadBitmapResource(QFileInfo(file).completeBaseName());
+        ++loadedAfter;
+    }
+    ASSERT_GT(loadedAfter, 40);
+    EXPECT_EQ(&LoadBitmapResource(QStringLiteral("GEMS_BLUE")), &first);
+    EXPECT_EQ(first.image(), pixels);
 }
 
 TEST(RawImage, EveryNamedPictureOfTheGameIsBundled) {
