@@ -336,7 +336,8 @@ void TMainForm1::loadBackgroundPicture() {
     const QString path = Program.ExeDir + QStringLiteral("Graphics/") + Program.BackFileName;
     // Until a picture is in place the well shows its colour, also when loading fails.
     board->SetBackGroundType(btColor);
-    if (QFileInfo::exists(path)) {
+    // A folder is no picture file: a stored name that is empty or "." or ".." names one.
+    if (QFileInfo(path).isFile()) {
         board->backPicture() = LoadPicture(path);
         board->SetBackGroundType(btPicture);
     }

@@ -108,6 +108,7 @@ private:
     void showCounters();
     void setRunning(bool running);
     void enableMoveButtons(bool enabled);
+    void restKeyFaces();
     void clearPauseState();
     void showMessage(const QString& text);
     void setFallRunning(bool on);

@@ -44,6 +44,8 @@ void TMainForm1::setRunning(bool running) {
     setMenuCaption(New1, running ? QStringLiteral("Reset") : QStringLiteral("Start"));
     setFallRunning(running);
     enableMoveButtons(running);
+    // Keys let go of from now on are not heard; a held one must not leave its button pressed.
+    if (!running) restKeyFaces();
     ui.PauseButton1->setVisible(running);
     ui.Label2->setVisible(running);
     Pause1->setEnabled(running);

@@ -59,7 +59,8 @@ void TMainForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
     if (Game.Playing) {
         if (const MoveKey* move = moveKey(key); move && !Game.Paused) {
             (this->*move->action)();
-            showKeyFace(ui.*move->button, move->faces, "_DOWN");
+            // A step that landed the last piece has ended the game: no key face for an idle well.
+            if (Game.Playing) showKeyFace(ui.*move->button, move->faces, "_DOWN");
         } else if ((key == VK_P || key == VK_F3) && !ui.PauseButton1->isHidden()) {
             PauseButton1Click();
         }
@@ -82,6 +83,10 @@ void TMainForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
         default:
             break;
     }
+}
+
+void TMainForm1::restKeyFaces() {
+    for (const MoveKey& move : MoveKeys) showKeyFace(ui.*move.button, move.faces, "_UP");
 }
 
 void TMainForm1::FormKeyUp(int key) {

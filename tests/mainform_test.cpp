@@ -57,17 +57,41 @@ TEST_F(MainFormTest, APictureThatCannotBeLoadedIsReportedAndTheWindowStillOpens)
     EXPECT_TRUE(messageShows("Press F2 to Start"));
 }
 
-TEST_F(MainFormTest, AStoredBackgroundIsOnlyEverAFileInTheGraphicsFolder) {
-    // A picture outside the Graphics folder, named by a hand-edited settings file.
+// What a hand-edited settings file may name as the background; none of it is a file in the
+// Graphics folder, so the well shows its colour, without a message at every start.
+struct StoredBackground {
+    const char* name;  // of the case
+    const char* value;
+    const char* kept;  // the file name the game keeps
+};
+
+void PrintTo(const StoredBackground& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AStoredBackground : public MainFormTest,
+                          public testing::WithParamInterface<StoredBackground> {};
+
+TEST_P(AStoredBackground, IsOnlyEverAFileInTheGraphicsFolder) {
+    // A picture outside the Graphics folder.
     QImage picture(144, 288, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(folder.filePath("secret.bmp"), "BMP"));
-    writeFile("Tumblor.ini", "[Options]\r\nBackground=../secret.bmp\r\n");
+    writeFile("Tumblor.ini",
+              QByteArray("[Options]\r\nBackground=") + GetParam().value + "\r\n");
     startProgram();
-    EXPECT_EQ(Program.BackFileName, "secret.bmp");
+    EXPECT_EQ(Program.BackFileName, GetParam().kept);
     EXPECT_EQ(board().BackGroundType(), btColor);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEdited, AStoredBackground,
+    testing::Values(StoredBackground{"OutsideTheFolder", "../secret.bmp", "secret.bmp"},
+                    StoredBackground{"Empty", "", ""},
+                    StoredBackground{"TheFolderItself", ".", "."},
+                    StoredBackground{"ItsParent", "..", ".."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PathCase {
     const char* function;
@@ -493,6 +517,27 @@ TEST_F(MainFormTest, HeldMoveKeysWearThePressedFace) {
         form->FormKeyUp(k.key);
         EXPECT_EQ(faceOf(k.button), resource(k.up)) << k.up;
     }
+}
+
+// A key held while the game is reset, or a key whose own action ends the game, is let go of
+// when the game no longer listens: its button must not stay pressed into the idle window.
+TEST_F(MainFormTest, NoMoveButtonStaysPressedOnceTheGameEnds) {
+    startProgram();
+    form->StartButton1Click();
+    form->FormKeyDown(VK_LEFT, Qt::NoModifier);
+    form->FormKeyDown(VK_RETURN, Qt::NoModifier);
+    ASSERT_FALSE(Game.Playing);
+    form->FormKeyUp(VK_LEFT);
+    EXPECT_EQ(faceOf(ui().LeftButton1), resource("BTN_LEFT_UP"));
+
+    form->StartButton1Click();
+    board().SetColorIndexSource(colorSequence({0, 1, 2}));
+    layWell(board(), fullColumn());
+    form->FormKeyDown(VK_SPACE, Qt::NoModifier);  // lands on the full column: game over
+    ASSERT_FALSE(Game.Playing);
+    EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
+    form->FormKeyUp(VK_SPACE);
+    EXPECT_EQ(faceOf(ui().DropButton1), resource("BTN_DROP_UP"));
 }
 
 TEST_F(MainFormTest, TheArrowsAndSpacePlayThePiece) {
