@@ -74,6 +74,17 @@ void FullRepaintOfACrowdedWell(benchmark::State& state) {
 }
 BENCHMARK(FullRepaintOfACrowdedWell)->ArgName("picture")->Arg(0)->Arg(1);
 
+// A 12-megapixel photograph chosen as the background: every pass of a chain repaints the well.
+void FullRepaintOverAPhotograph(benchmark::State& state) {
+    TFructix board;
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(30, 60, 120));
+    board.SetbackPicture(TBitmap(photo));
+    layCrowdedWell(board, 3);
+    for (auto _ : state) board.Paint();
+}
+BENCHMARK(FullRepaintOverAPhotograph)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

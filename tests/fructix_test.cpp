@@ -226,6 +226,29 @@ TEST_F(FructixTest, PaintUsesOnlyTheChosenBackground) {
     EXPECT_EQ(board.surface(), solid(clTeal, 144, 288));
 }
 
+// A photograph is shown scaled to the well; every repaint shows the picture the well has now,
+// also when it was replaced or drawn on since the last one.
+TEST_F(FructixTest, APictureOfAnotherSizeFillsTheWellScaledAsItIsNow) {
+    board.ClearBoard();
+    TBitmap photo(solid(clMaroon, 1440, 2880));
+    board.SetbackPicture(photo);
+    board.Paint();
+    EXPECT_EQ(board.surface(), solid(clMaroon, 144, 288));
+
+    board.SetbackPicture(TBitmap(solid(clOlive, 1440, 2880)));
+    board.Paint();
+    EXPECT_EQ(board.surface(), solid(clOlive, 144, 288));
+
+    board.backPicture().Canvas().Brush.Color = clTeal;
+    board.backPicture().Canvas().FillRect(QRect(0, 0, 1440, 2880));
+    board.Paint();
+    EXPECT_EQ(board.surface(), solid(clTeal, 144, 288));
+
+    board.SetbackPicture(TBitmap(solid(clPurple, 72, 144)));  // a small one, scaled up
+    board.Paint();
+    EXPECT_EQ(board.surface(), solid(clPurple, 144, 288));
+}
+
 TEST_F(FructixTest, StepsMovesAndTurnsRedrawOnlyTheCellsThatChange) {
     board.SetBlockType(btGems);
     board.NewGame();
