@@ -12,6 +12,7 @@
 #include "mainform.h"
 #include "picture.h"
 #include "program.h"
+#include "tcooltrayicon.h"
 #include "tpicturedialog.h"
 
 void TMainForm1::CaptionImage1MouseDown(Qt::MouseButton button) {
@@ -43,11 +44,16 @@ bool TMainForm1::dragWindow(QEvent* event) {
 }
 
 void TMainForm1::MinimizeBtn1Click() {
-    if (!m_hiddenHeld) {
-        m_hiddenHeld = true;
-        holdFall();
+    // A window hidden to the tray comes back only by a click on the tray icon. Where the desktop
+    // has no notification area it is minimized to the taskbar instead, and the focus it loses
+    // holds the fall until it is restored.
+    if (CoolTrayIcon1->iconShown()) {
+        if (!m_hiddenHeld) {
+            m_hiddenHeld = true;
+            holdFall();
+        }
+        hide();
     }
-    hide();
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 

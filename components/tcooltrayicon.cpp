@@ -6,6 +6,9 @@
 
 #include "guard.h"
 
+std::function<bool()> TCoolTrayIcon::NotificationAreaAvailable =
+    QSystemTrayIcon::isSystemTrayAvailable;
+
 TCoolTrayIcon::TCoolTrayIcon(QWidget* owner) : QObject(owner), m_owner(owner), m_tray(this) {
     connect(&m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -38,11 +41,14 @@ QString TCoolTrayIcon::shownHint() const {
     return m_showHint ? m_hint.left(MaxHintLength) : QString();
 }
 
+bool TCoolTrayIcon::iconShown() const {
+    return m_iconVisible && !m_icon.isNull() && NotificationAreaAvailable();
+}
+
 void TCoolTrayIcon::updateIcon() {
     // Without a notification area, or before there is a picture to show, there is nothing to
     // put there; the program runs on all the same.
-    const bool wanted = m_iconVisible && !m_icon.isNull();
-    m_tray.setVisible(wanted && QSystemTrayIcon::isSystemTrayAvailable());
+    m_tray.setVisible(iconShown());
 }
 
 void TCoolTrayIcon::handleActivation(QSystemTrayIcon::ActivationReason reason,

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <functional>
 
 #include "tnotifyevent.h"
 
@@ -39,8 +40,12 @@ public:
     void handleActivation(QSystemTrayIcon::ActivationReason reason, const QPoint& globalPos);
     // The text the system is given as the icon's hint.
     QString shownHint() const;
-    // Whether the icon is actually in the notification area.
-    bool iconShown() const { return m_tray.isVisible(); }
+    // Whether the icon is in the notification area: only while it is, can a window hidden to
+    // the tray be brought back by a click on it.
+    bool iconShown() const;
+
+    // Whether the desktop has a notification area. Tests stand in for the desktop.
+    static std::function<bool()> NotificationAreaAvailable;
 
 private:
     void showContextMenu(const QPoint& globalPos);

@@ -204,6 +204,23 @@ TEST_F(ChromeTest, HiddenToTheTrayTheGameWaitsAndComesBackAtTheSamePlace) {
     EXPECT_EQ(board().Piece().Row, row + 1) << "the piece falls on";
 }
 
+// Hidden with no icon to click, the window could never come back: where the desktop has no
+// notification area, Minimize leaves it on the taskbar, and the fall goes by the focus.
+TEST_F(ChromeTest, WithoutANotificationAreaMinimizeKeepsTheWindowOnTheTaskbar) {
+    TCoolTrayIcon::NotificationAreaAvailable = [] { return false; };
+    startShownGame();
+    QTest::mouseClick(ui().MinimizeBtn1, Qt::LeftButton);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+
+    form->FormDeactivate();  // the window system takes the focus from a minimized window
+    EXPECT_FALSE(form->Timer1->Enabled());
+    form->setWindowState(form->windowState() & ~Qt::WindowMinimized);  // restored from the taskbar
+    form->FormActivate();
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(Game.Playing);
+}
+
 TEST_F(ChromeTest, ATrayClickWhileTheWindowShowsChangesNothing) {
     startShownGame();
     const QPoint place = form->pos();

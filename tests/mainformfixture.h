@@ -17,6 +17,7 @@
 #include "recordingdialogs.h"
 #include "recordingsounds.h"
 #include "resources.h"
+#include "tcooltrayicon.h"
 #include "wellpicture.h"
 
 class MainFormTest : public testing::Test {
@@ -28,8 +29,11 @@ protected:
         Game = TGameState{};
         Program = TProgramState{};
         Application.Terminated = false;
+        // The desktop the game is meant for has a notification area for its tray icon.
+        TCoolTrayIcon::NotificationAreaAvailable = [] { return true; };
     }
     void TearDown() override {
+        TCoolTrayIcon::NotificationAreaAvailable = QSystemTrayIcon::isSystemTrayAvailable;
         hiScoreForm.reset();
         guideForm.reset();
         form.reset();
