@@ -18,12 +18,14 @@ struct TGameState {
     bool BlinkOn = true;
 };
 
-// A text that keeps at most N characters; a longer one is cut, without an error.
+// A text that keeps at most N characters; a longer one is cut, without an error. The cut falls
+// between characters: half of a character made of two (an emoji, say) would be lost on saving.
 template <int N>
 class TShortString {
 public:
     TShortString() = default;
-    TShortString(const QString& text) : m_text(text.left(N)) {}
+    TShortString(const QString& text)
+        : m_text(text.left(text.size() > N && text.at(N - 1).isHighSurrogate() ? N - 1 : N)) {}
     const QString& text() const { return m_text; }
     operator const QString&() const { return m_text; }
     bool operator==(const TShortString&) const = default;

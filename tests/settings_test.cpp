@@ -227,7 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredValueCase{"EmptyName", 1, "Name", "", ""},
                     StoredValueCase{"NameAtCapacity", 3, "Name", "Twenty characters ok",
                                     "Twenty characters ok"},
-                    StoredValueCase{"ScoreNotANumber", 3, "Score", "lots", "lots"}),
+                    StoredValueCase{"ScoreNotANumber", 3, "Score", "lots", "lots"},
+                    // The 20th character is half of a pair: the name ends before the pair.
+                    StoredValueCase{"LongNameEndingInAPair", 1, "Name",
+                                    "Nineteen characters\xF0\x9F\x98\x80!",
+                                    "Nineteen characters"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 struct SoundSettingCase {
