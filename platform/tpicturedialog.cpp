@@ -22,9 +22,16 @@ QStringList nameFilters(const QString& filter) {
     return filters;
 }
 
-// A picture for the preview: shrunk to fit the box, never blown up beyond its own size.
-QPixmap previewOf(const QImage& image, QSize box) {
+// A picture for the preview: shrunk to fit the box, never blown up beyond its own size. A large
+// one is decoded straight at the smaller size (for a JPEG, several times faster), so that going
+// through a folder of photographs does not stall at each; its own size is told apart.
+QPixmap previewOf(QImageReader& reader, QSize box, QSize* pictureSize) {
+    const QSize full = reader.size();
+    if (full.isValid() && (full.width() > box.width() || full.height() > box.height()))
+        reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
     if (image.isNull()) return {};
+    *pictureSize = full.isValid() ? full : image.size();
     if (image.width() <= box.width() && image.height() <= box.height())
         return QPixmap::fromImage(image);
     return QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -48,12 +55,15 @@ QWidget* previewPane(QFileDialog& dialog) {
     QObject::connect(
         &dialog, &QFileDialog::currentChanged, pane, [picture, size](const QString& path) {
             QImageReader reader(path);
-            const QImage image = QFileInfo(path).isFile() ? reader.read() : QImage();
-            picture->setPixmap(previewOf(image, picture->contentsRect().size()));
-            size->setText(
-                image.isNull()
-                    ? QString()
-                    : QStringLiteral("%1 x %2 pixels").arg(image.width()).arg(image.height()));
+            QSize pictureSize;
+            const QPixmap preview = QFileInfo(path).isFile()
+                                        ? previewOf(reader, picture->contentsRect().size(), &pictureSize)
+                                        : QPixmap();
+            picture->setPixmap(preview);
+            size->setText(preview.isNull() ? QString()
+                                           : QStringLiteral("%1 x %2 pixels")
+                                                 .arg(pictureSize.width())
+                                                 .arg(pictureSize.height()));
         });
     return pane;
 }
