@@ -1,9 +1,6 @@
 #include "guideform.h"
 
-#include <QStyle>
-
 #include "credits.h"
-#include "dialogs.h"
 #include "resources.h"
 
 TGuideForm1* GuideForm1 = nullptr;
@@ -19,9 +16,7 @@ QFont pixelFont(int pixels, bool bold) {
 
 }  // namespace
 
-TGuideForm1::TGuideForm1(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
     GuideForm1 = this;
     setObjectName(QStringLiteral("GuideForm1"));
     ui.setupUi(this);
@@ -45,13 +40,5 @@ TGuideForm1::TGuideForm1(QWidget* parent)
         link->SetURLAsHint(true);
         link->setAlignment(Qt::AlignCenter);
     }
-    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TGuideForm1::showEvent(QShowEvent* event) {
-    // Centred on the screen, not over the game window that owns it.
-    centreOnScreen(*this);
-    ui.BitBtn1->setFocus();
-    QDialog::showEvent(event);
+    setOkButton(ui.BitBtn1);
 }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QDialog>
-
+#include "dialogs.h"
 #include "ui_guideform.h"
 
 // The about window: the game's keys and who made it.
-class TGuideForm1 : public QDialog {
+class TGuideForm1 : public TOkDialog {
 public:
     explicit TGuideForm1(QWidget* parent = nullptr);
     Ui::TGuideForm1 ui;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TGuideForm1* GuideForm1;

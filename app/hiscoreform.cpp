@@ -1,14 +1,8 @@
 #include "hiscoreform.h"
 
-#include "dialogs.h"
-
-#include <QStyle>
-
 THiScoreForm1* HiScoreForm1 = nullptr;
 
-THiScoreForm1::THiScoreForm1(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+THiScoreForm1::THiScoreForm1(QWidget* parent) : TOkDialog(parent) {
     HiScoreForm1 = this;
     setObjectName(QStringLiteral("HiScoreForm1"));
     ui.setupUi(this);
@@ -28,14 +22,5 @@ THiScoreForm1::THiScoreForm1(QWidget* parent)
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Light));
         text->setPalette(palette);
     }
-    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void THiScoreForm1::showEvent(QShowEvent* event) {
-    // Centred on the screen, not over the game window, which may be hidden in the tray.
-    centreOnScreen(*this);
-    ui.BitBtn1->setFocus();
-    QDialog::showEvent(event);
+    setOkButton(ui.BitBtn1);
 }

@@ -348,16 +348,22 @@ QString TMainForm1::GetExeDir() {
     return GetExeDir(ProgramFilePath());
 }
 
+namespace {
+
+// Where the last folder of a path ends; a name stored on Windows uses the other separator.
+qsizetype lastSeparator(const QString& path) {
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+
+}  // namespace
+
 QString TMainForm1::GetExeDir(const QString& programPath) {
-    const qsizetype cut = std::max(programPath.lastIndexOf(QLatin1Char('/')),
-                                   programPath.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype cut = lastSeparator(programPath);
     return cut < 0 ? QString() : programPath.left(cut + 1);
 }
 
 QString TMainForm1::GetFileName(const QString& path) {
-    const qsizetype cut =
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
+    return path.mid(lastSeparator(path) + 1);
 }
 
 QString TMainForm1::StrLeft(const QString& s, int n) {

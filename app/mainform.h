@@ -109,6 +109,7 @@ private:
     void setRunning(bool running);
     void enableMoveButtons(bool enabled);
     void restKeyFaces();
+    void resetCount();
     void clearPauseState();
     void showMessage(const QString& text);
     void setFallRunning(bool on);

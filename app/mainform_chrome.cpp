@@ -19,7 +19,6 @@ void TMainForm1::CaptionImage1MouseDown(Qt::MouseButton button) {
     if (button != Qt::LeftButton) return;
     // The window system moves the window itself where it can; elsewhere we follow the mouse.
     m_dragging = !(windowHandle() && windowHandle()->startSystemMove());
-    m_dragOffset = QCursor::pos() - pos();
 }
 
 bool TMainForm1::dragWindow(QEvent* event) {

@@ -69,11 +69,7 @@ void TMainForm1::StartButton1Click() {
         ui.StartButton1->SetHint(QStringLiteral("Reset Game"));
         setRunning(true);
         ui.MsgPanel1->hide();
-        Game.Score = 0;
-        Game.Level = 1;
-        Game.Lines = 0;
-        Game.BlockCount = 0;
-        showCounters();
+        resetCount();
         ui.Fructix1->NewGame();
         return;
     }
@@ -109,11 +105,7 @@ void TMainForm1::Fructix1gameOver() {
     // A table that cannot be read or saved is reported, but the game still ends properly.
     guarded([this] { CheckHiScore(); });
     Timer1->SetInterval(Game.BaseInterval);
-    Game.Score = 0;
-    Game.Level = 1;
-    Game.Lines = 0;
-    Game.BlockCount = 0;
-    showCounters();
+    resetCount();
     Game.GameOverFlag = true;
     StartButton1Click();
 }
@@ -164,6 +156,14 @@ void TMainForm1::Fructix1DeleteBlock() {
     const int runs = ui.Fructix1->FMatchCount();
     AddPoints(runs <= 1 ? 5 : runs == 2 ? 10 : 20);
     if (runs >= 2) Timer1->SetInterval(Game.BaseInterval);
+}
+
+void TMainForm1::resetCount() {
+    Game.Score = 0;
+    Game.Level = 1;
+    Game.Lines = 0;
+    Game.BlockCount = 0;
+    showCounters();
 }
 
 void TMainForm1::AddPoints(int points) {

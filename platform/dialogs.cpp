@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -58,6 +59,24 @@ void centreOnScreen(QWidget& window) {
     if (!screen) return;
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            screen->availableGeometry()));
+}
+
+TOkDialog::TOkDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TOkDialog::setOkButton(QPushButton* ok) {
+    m_ok = ok;
+    ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TOkDialog::showEvent(QShowEvent* event) {
+    centreOnScreen(*this);
+    if (m_ok) m_ok->setFocus();
+    QDialog::showEvent(event);
 }
 
 Dialogs& dialogs() {

@@ -39,6 +39,24 @@ void setDialogs(Dialogs* replacement);
 // Places a window in the middle of the screen it is on (the primary one while it is on none).
 void centreOnScreen(QWidget& window);
 
+class QPushButton;
+
+// A window of the game closed by its OK button: fixed in size, with a title and a close button,
+// centred on the screen rather than over the game window (which may be hidden in the tray), and
+// with the focus on OK each time it shows, so that Enter closes it.
+class TOkDialog : public QDialog {
+public:
+    explicit TOkDialog(QWidget* parent);
+
+protected:
+    // The design's OK button: given the standard OK picture, it accepts the window.
+    void setOkButton(QPushButton* ok);
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPushButton* m_ok = nullptr;
+};
+
 // The application title, the caption of the standard error box.
 QString applicationTitle();
 
