@@ -106,6 +106,9 @@ void TMainForm1::Fructix1gameOver() {
     guarded([this] { CheckHiScore(); });
     Timer1->SetInterval(Game.BaseInterval);
     resetCount();
+    // A reset chosen from the tray icon's menu while the boxes were open has made the window
+    // idle already; going through the switch again would start a game nobody asked for.
+    if (!Game.Playing) return;
     Game.GameOverFlag = true;
     StartButton1Click();
 }

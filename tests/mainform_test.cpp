@@ -228,6 +228,22 @@ TEST_F(MainFormTest, GameOverChecksTheTableAndReturnsToIdleWithItsMessage) {
               "fall=off; message=Game Over!");
 }
 
+// The tray icon's menu still works while the game-over boxes are open.
+TEST_F(MainFormTest, AResetFromTheTrayMenuDuringTheGameOverBoxesLeavesTheWindowIdle) {
+    startProgram();
+    form->StartButton1Click();
+    dialogs.whileOpen = [this](QDialog&) { form->New1->trigger(); };
+    landIn(4, {0, 1, 2}, fullColumn());
+    dialogs.whileOpen = nullptr;
+    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(Game.GameOverFlag);
+    EXPECT_EQ(counters(), "0/1/0");
+    sounds.played.clear();
+    form->StartButton1Click();
+    EXPECT_EQ(sounds.played, QStringList{"Start.wav"}) << "the next game starts as any other";
+    EXPECT_TRUE(Game.Playing);
+}
+
 TEST_F(MainFormTest, WithSoundOnTheReturnAfterAGameOverIsSilent) {
     startProgram();
     form->StartButton1Click();
