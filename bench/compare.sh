@@ -13,7 +13,7 @@
 #   idle CPU   utime + stime from /proc/PID/stat over the following ten seconds, all threads,
 #              as a share of one core
 #
-# The two programs take turns, RUNS times each (default 7) after one warm-up run of each that is
+# The two programs take turns, RUNS times each (default 9) after one warm-up run of each that is
 # not counted, so both meet the same file cache and the same load; each figure is given as median,
 # minimum and maximum, and ratios are of the medians. The game runs every time from a fresh
 # temporary copy of its game folder, so nothing of the developer's own Tumblor.ini is read or
@@ -28,7 +28,7 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(readlink -f "${1:-$repo/build}")
-runs=${RUNS:-7}
+runs=${RUNS:-9}
 game_dir=$build/Tumblor
 minimal=$build/bench/minimal_window
 probe=$build/bench/first_frame
