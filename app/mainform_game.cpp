@@ -41,6 +41,12 @@ void TMainForm1::enableMoveButtons(bool enabled) {
 }
 
 void TMainForm1::setRunning(bool running) {
+    // The start button and its menu item turn into a reset while a game runs.
+    loadFaces(ui.StartButton1,
+              running ? QStringLiteral("BTN_RESET") : QStringLiteral("BTN_START"));
+    ui.StartButton1->SetCaption(running ? QStringLiteral("Reset") : QStringLiteral("Start"));
+    ui.StartButton1->SetHint(running ? QStringLiteral("Reset Game")
+                                     : QStringLiteral("Start a new game"));
     setMenuCaption(New1, running ? QStringLiteral("Reset") : QStringLiteral("Start"));
     setFallRunning(running);
     enableMoveButtons(running);
@@ -64,18 +70,12 @@ void TMainForm1::clearPauseState() {
 void TMainForm1::StartButton1Click() {
     if (Game.SoundOn && !Game.GameOverFlag) Play(QStringLiteral("Start.wav"));
     if (!Game.Playing) {
-        loadFaces(ui.StartButton1, QStringLiteral("BTN_RESET"));
-        ui.StartButton1->SetCaption(QStringLiteral("Reset"));
-        ui.StartButton1->SetHint(QStringLiteral("Reset Game"));
         setRunning(true);
         ui.MsgPanel1->hide();
         resetCount();
         ui.Fructix1->NewGame();
         return;
     }
-    loadFaces(ui.StartButton1, QStringLiteral("BTN_START"));
-    ui.StartButton1->SetCaption(QStringLiteral("Start"));
-    ui.StartButton1->SetHint(QStringLiteral("Start a new game"));
     setRunning(false);
     ui.Fructix1->StopGame();
     clearPauseState();

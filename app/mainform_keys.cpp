@@ -86,7 +86,9 @@ void TMainForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 void TMainForm1::restKeyFaces() {
-    for (const MoveKey& move : MoveKeys) showKeyFace(ui.*move.button, move.faces, "_UP");
+    for (const MoveKey& move : MoveKeys)
+        if (move.key != VK_SPACE)  // Space shares the Drop button with Down
+            showKeyFace(ui.*move.button, move.faces, "_UP");
 }
 
 void TMainForm1::FormKeyUp(int key) {
