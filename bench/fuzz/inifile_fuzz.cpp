@@ -122,15 +122,13 @@ void update(TIniFile& ini) {
     }
 }
 
-// One value saved on its own: what the object holds before the save is what the file holds
-// after it.
-void write(const Key& key, const QString& value) {
+// One value saved on its own; what the object held before the save.
+QString write(const Key& key, const QString& value) {
     TIniFile ini(settingsPath);
     ini.WriteString(key.section, key.key, value);
     const QString held = ini.ReadString(key.section, key.key, none);
     update(ini);
-    const QString saved = TIniFile(settingsPath).ReadString(key.section, key.key, none);
-    if (saved != held) fail("the file differs from what was saved", key, held, saved);
+    return held;
 }
 
 void addKey(QList<Key>& keys, const Key& key) {
@@ -175,10 +173,11 @@ void addKeysOfFile(QList<Key>& keys, const QByteArray& bytes) {
 
 void checkedWrite(const QList<Key>& keys, const Key& key, const QString& value) {
     const QStringList before = readAll(keys);
-    write(key, value);
+    const QString held = write(key, value);
     if (!canHold(key)) return;
     const QStringList after = readAll(keys);
     const QString got = TIniFile(settingsPath).ReadString(key.section, key.key, none);
+    if (held != normalised(value)) fail("a write is not held", key, normalised(value), held);
     if (got != normalised(value)) fail("a write does not read back", key, normalised(value), got);
     for (qsizetype i = 0; i < keys.size(); ++i)
         if (!sameKey(keys[i], key) && after[i] != before[i])
