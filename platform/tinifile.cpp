@@ -116,7 +116,11 @@ Place locate(const QList<IniLine>& lines, QStringView section, QStringView key) 
 // A missing file, or a link to one, is an empty one; nothing when it exists but cannot be read.
 std::optional<QByteArray> readBytes(const QString& fileName) {
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) return file.readAll();
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) return std::nullopt;
+        return bytes;
+    }
     struct stat info {};
     if (::stat(QFile::encodeName(fileName).constData(), &info) != 0 && errno == ENOENT)
         return QByteArray();

@@ -349,6 +349,10 @@ struct ForeignFileCase {
     QByteArray soundOn;   // the same after the player switches the sound on
 };
 
+void PrintTo(const ForeignFileCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
 class ForeignFile : public SettingsTest, public testing::WithParamInterface<ForeignFileCase> {};
 
 TEST_P(ForeignFile, KeepsTheTableAndTheSoundAndStaysInItsForm) {
@@ -372,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                         inUtf16(fileOf(zoesTable, "On"), QStringConverter::Utf16BE)},
         ForeignFileCase{"CarriageReturnsOnly", withBreak(fileOf(zoesTable, "Off"), "\r"),
                         withBreak(fileOf(zoesTable, "On"), "\r").replace("On\r", "On\r\n")},
-        ForeignFileCase{"CtrlZAtTheEnd", fileOf(zoesTable, "Off") + "\x1A",
+        ForeignFileCase{"CtrlZRightAfterTheLastValue", fileOf(zoesTable, "Off").chopped(2) + "\x1A",
                         fileOf(zoesTable, "On") + "\x1A"},
         ForeignFileCase{"OneCommentInTheOldCodePage", "; caf\xE9\r\n" + fileOf(zoesTable, "Off"),
                         "; caf\xE9\r\n" + fileOf(zoesTable, "On")}),
