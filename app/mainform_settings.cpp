@@ -82,6 +82,8 @@ void TMainForm1::SaveINIFile() {
     ini.WriteString(options, QStringLiteral("Background"), Program.BackFileName);
     ini.WriteString(options, QStringLiteral("Sound"),
                     Game.SoundOn ? QStringLiteral("On") : QStringLiteral("Off"));
+    // One replace for all fourteen: the file on disk is always one whole table.
+    ini.UpdateFile();
 }
 
 void TMainForm1::CheckHiScore() {

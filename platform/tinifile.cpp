@@ -1,25 +1,19 @@
 #include "tinifile.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
-#include <QSaveFile>
-#include <QStringDecoder>
+#include <cerrno>
 #include <optional>
 
+#include "filereplace.h"
 #include "guard.h"
 
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-
-// A line keeps its own break ("\r\n", "\n", or none at the end of the file), so that the lines
-// a write does not touch go back to disk exactly as they came.
-struct Line {
-    QString text;
-    QString lineBreak;
-};
 
 enum class LineKind { Other, Section, Key };
 
@@ -87,10 +81,19 @@ ParsedLine parseLine(QStringView text) {
     return {LineKind::Key, trimBlanks(text.first(equals)), valueStart};
 }
 
+// Only a line that begins with '[' can open a section; the lines of every other section are
+// passed over without a closer look, which keeps a lookup in a large file short.
+bool maySection(QStringView text) {
+    for (const QChar c : text)
+        if (!isBlank(c)) return c == u'[';
+    return false;
+}
+
 // Only the first section of a name counts, and in it the first key of a name, as on Windows.
-Place locate(const QList<Line>& lines, QStringView section, QStringView key) {
+Place locate(const QList<IniLine>& lines, QStringView section, QStringView key) {
     Place place;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (place.section < 0 && !maySection(lines[i].text)) continue;
         const ParsedLine parsed = parseLine(lines[i].text);
         if (parsed.kind == LineKind::Section) {
             if (place.section >= 0) break;
@@ -110,124 +113,79 @@ Place locate(const QList<Line>& lines, QStringView section, QStringView key) {
     return place;
 }
 
-// Settings files from before UTF-8 are in the Windows Western code page. Qt has that code page
-// only through ICU, which not every build carries; only 0x80-0x9F differ from Latin-1 anyway.
-// The five bytes the code page leaves undefined map to the control characters of the same
-// number, as Windows maps them.
-QString fromWindows1252(const QByteArray& bytes) {
-    static constexpr char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<uchar>(bytes[i]);
-        text[i] = byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(byte);
-    }
-    return text;
-}
-
-QString decode(const QByteArray& bytes) {
-    // Stateless, so that a lone lead byte at the very end counts as an error too.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) return fromWindows1252(bytes);
-    // The decoder drops one byte order mark. A second one, from two editors in turn, would hide
-    // the first line until a save wrote the rest back without it, and other values with it.
-    while (text.startsWith(QChar::ByteOrderMark)) text.remove(0, 1);
-    return text;
-}
-
-QList<Line> splitLines(const QString& text) {
-    QList<Line> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype lf = text.indexOf(u'\n', start);
-        if (lf < 0) {
-            lines.append({text.sliced(start), {}});
-            break;
-        }
-        const qsizetype end = lf > start && text[lf - 1] == u'\r' ? lf - 1 : lf;
-        lines.append({text.sliced(start, end - start), text.sliced(end, lf + 1 - end)});
-        start = lf + 1;
-    }
-    return lines;
-}
-
-QString joinLines(const QList<Line>& lines) {
-    QString text;
-    for (const Line& line : lines) text += line.text + line.lineBreak;
-    return text;
-}
-
-// A missing file is an empty one; nothing when it exists but cannot be read.
+// A missing file, or a link to one, is an empty one; nothing when it exists but cannot be read.
 std::optional<QByteArray> readBytes(const QString& fileName) {
     QFile file(fileName);
-    if (!file.exists()) return QByteArray();
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) return std::nullopt;
+        return bytes;
+    }
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0 && errno == ENOENT)
+        return QByteArray();
+    return std::nullopt;
 }
 
 // Only the last line can lack a break, and it needs one before anything follows it.
-void insertLine(QList<Line>& lines, qsizetype at, const QString& text) {
-    if (at > 0 && lines[at - 1].lineBreak.isEmpty()) lines[at - 1].lineBreak = crlf;
-    lines.insert(at, {text, crlf});
+void insertLine(IniText& text, qsizetype at, const QString& line) {
+    if (at > 0 && text.lines[at - 1].lineBreak.isEmpty()) text.lines[at - 1].lineBreak = crlf;
+    text.insert(at, line, crlf);
 }
 
-void setValue(QList<Line>& lines, QStringView section, QStringView key, const QString& value) {
-    const Place place = locate(lines, section, key);
+void setValue(IniText& text, QStringView section, QStringView key, const QString& value) {
+    const Place place = locate(text.lines, section, key);
     if (place.key >= 0) {
-        Line& line = lines[place.key];
-        line = {line.text.first(parseLine(line.text).valueStart) + value, crlf};
+        IniLine& line = text.lines[place.key];
+        const QString written = line.text.first(parseLine(line.text).valueStart) + value;
+        // A value that stays as it was leaves its line alone, line break and all.
+        if (written == line.text) return;
+        text.setText(place.key, written);
+        line.lineBreak = crlf;
         return;
     }
     const QString entry = key.toString() + u'=' + value;
     if (place.section >= 0) {
-        insertLine(lines, place.insertAt, entry);
+        insertLine(text, place.insertAt, entry);
         return;
     }
-    insertLine(lines, lines.size(), u'[' + section.toString() + u']');
-    insertLine(lines, lines.size(), entry);
-}
-
-Exception unableToWrite(const QString& fileName) {
-    const QString path = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
-    return Exception(QStringLiteral("Unable to write to %1").arg(path));
-}
-
-void save(const QString& fileName, const QByteArray& bytes) {
-    // A read-only file is the player's way of keeping it as it is. QSaveFile refuses it too, but
-    // a rename would not care, so the rule is stated here rather than left to QSaveFile.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isWritable()) throw unableToWrite(fileName);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw unableToWrite(fileName);
+    insertLine(text, text.lines.size(), u'[' + section.toString() + u']');
+    insertLine(text, text.lines.size(), entry);
 }
 
 }  // namespace
 
-TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName)) {
+TIniFile::TIniFile(QString fileName)
+    : m_fileName(std::move(fileName)), m_path(QFileInfo(m_fileName).absoluteFilePath()) {
+    // A file that exists but cannot be read must not be taken for an empty one and overwritten.
+    const std::optional<QByteArray> bytes = readBytes(m_path);
+    m_read = bytes.has_value();
+    m_onDisk = bytes.value_or(QByteArray());
+    m_text = decodeIni(m_onDisk);
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key,
                              const QString& defaultValue) const {
-    const QList<Line> lines = splitLines(decode(readBytes(m_fileName).value_or(QByteArray())));
-    const Place place = locate(lines, trimBlanks(section), trimBlanks(key));
+    const Place place = locate(m_text.lines, trimBlanks(section), trimBlanks(key));
     if (place.key < 0) return defaultValue;
-    const QStringView text = lines[place.key].text;
+    const QStringView text = m_text.lines[place.key].text;
     return unquote(trimBlanks(text.sliced(parseLine(text).valueStart)));
 }
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    // A file that exists but cannot be read must not be taken for an empty one and overwritten.
-    const std::optional<QByteArray> old = readBytes(m_fileName);
-    if (!old) throw unableToWrite(m_fileName);
-    QList<Line> lines = splitLines(decode(*old));
-    setValue(lines, trimBlanks(section), trimBlanks(key), storedValue(value));
-    const QByteArray bytes = joinLines(lines).toUtf8();
-    // The game saves every value each time; a value already on disk needs no write, so an
-    // unchanged file in a read-only place is left alone without an error.
-    if (bytes == *old) return;
-    save(m_fileName, bytes);
+    setValue(m_text, trimBlanks(section), trimBlanks(key), storedValue(value));
+}
+
+void TIniFile::UpdateFile() {
+    const auto unableToWrite = [this] {
+        return Exception(
+            QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_path)));
+    };
+    if (!m_read) throw unableToWrite();
+    const QByteArray bytes = encodeIni(m_text);
+    // The game saves every value each time; a file that already holds them needs no write, so
+    // an unchanged file in a read-only place is left alone without an error.
+    if (bytes == m_onDisk) return;
+    if (!replaceFile(m_path, bytes)) throw unableToWrite();
+    m_onDisk = bytes;
 }

@@ -2,14 +2,17 @@
 
 #include <QString>
 
+#include "initext.h"
+
 // The settings file in the Windows profile format, so that a file made on Windows reads here and
 // ours reads there: names match without regard to case, blanks around names and values and a
 // pair of quotes around a value do not count, and a write changes only the one line it is about
 // (a new key goes to the end of its section, a new section to the end of the file). Everything
-// else in the file, comments and hand-made keys included, is left as it was.
+// else in the file, comments and hand-made keys included, is left as it was, byte for byte.
 //
-// Each call opens the file afresh, so a file edited while the game runs is seen at once. A write
-// replaces the whole file atomically, so a crash or a full disk never leaves half a file behind.
+// The file is read once, when the object is made; writes change that copy, and UpdateFile puts
+// all of them on disk in one atomic replace. So a save of many values is never half done on
+// disk, whatever stops it, and a large file costs one read and one write per save.
 class TIniFile {
 public:
     explicit TIniFile(QString fileName);
@@ -20,10 +23,16 @@ public:
     // empty value reads as empty.
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
-    // Throws Exception "Unable to write to <full path>" when the file or its folder cannot be
-    // written; the file on disk is then the one from before the call.
+    // Changes the value in this object's copy of the file; UpdateFile writes it.
     void WriteString(const QString& section, const QString& key, const QString& value);
+    // Replaces the file by the changed copy, unless nothing changed. Throws Exception "Unable to
+    // write to <full path>" when it cannot; the file on disk is then the one it was before.
+    void UpdateFile();
 
 private:
     QString m_fileName;
+    QString m_path;      // absolute, as the player reads it in a message
+    bool m_read = true;  // false when the file exists but could not be read
+    IniText m_text;
+    QByteArray m_onDisk;  // what the file holds as far as this object knows
 };

@@ -1,6 +1,9 @@
 // The settings file: what lands on disk, byte for byte, and what reads back from files made by
 // the game, by hand, or on Windows.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "childprocess.h"
 #include "guard.h"
 #include "tinifile.h"
 
@@ -35,8 +39,30 @@ protected:
         return TIniFile(iniPath()).ReadString(section, key, "default").toStdString();
     }
 
-    QTemporaryDir m_dir;
+    // One value, saved as a save of its own.
+    void write(const QString& path, const char* section, const char* key, const char* value) {
+        TIniFile ini(path);
+        ini.WriteString(section, key, QString::fromUtf8(value));
+        ini.UpdateFile();
+    }
+
+    QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::Files); }
+
+    // Under /tmp, where a test that drops root can still reach it once it is given away.
+    QTemporaryDir m_dir{QStringLiteral("/tmp/tumblor-ini-XXXXXX")};
 };
+
+// A file as Notepad saves it in "Unicode": a byte order mark, then UTF-16 code units.
+std::string utf16(std::u16string_view text, bool bigEndian = false) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = char(unit >> 8);
+        const char low = char(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
 
 // The game's save: three results and the two options, into a file that does not exist yet.
 TEST_F(IniFileTest, TheGamesSaveIntoAMissingFileWritesTheSectionsInOrder) {
@@ -52,7 +78,8 @@ TEST_F(IniFileTest, TheGamesSaveIntoAMissingFileWritesTheSectionsInOrder) {
     }
     ini.WriteString("Options", "Background", "DefaultBack.jpg");
     ini.WriteString("Options", "Sound", "On");
-
+    EXPECT_EQ(contents(), missing) << "nothing reaches the disk before the update";
+    ini.UpdateFile();
     EXPECT_EQ(contents(),
               "[1]\r\nName=Unknown\r\nScore=1250\r\nLevel=4\r\nLines=31\r\n"
               "[2]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
@@ -114,7 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "Bob"},
         ReadCase{"Utf8NamesIgnoreCase", "[Jöker]\r\nNäme=Zoë\r\n", "JÖKER", "NÄME", "Zoë"},
         ReadCase{"Windows1252AtTheVeryEnd", "[1]\r\nName=Jos\xE9", "1", "Name", "José"},
-        ReadCase{"Windows1252", "[1]\r\nName=Jos\xE9 \x80\x99\r\n", "1", "Name", "José €™"}),
+        ReadCase{"Windows1252", "[1]\r\nName=Jos\xE9 \x80\x99\r\n", "1", "Name", "José €™"},
+        // Each line is read in the encoding it was written in.
+        ReadCase{"Utf8NameBelowAWindows1252Comment", "; caf\xE9\r\n[1]\r\nName=Zoë\r\n", "1",
+                 "Name", "Zoë"},
+        ReadCase{"Windows1252NameAboveAUtf8Comment", "[1]\r\nName=Jos\xE9\r\n; Zoë\r\n", "1",
+                 "Name", "José"},
+        ReadCase{"Utf16LittleEndian", utf16(u"[1]\r\nName=Zoë 🎲\r\n"), "1", "Name", "Zoë 🎲"},
+        ReadCase{"Utf16BigEndian", utf16(u"[Options]\r\nSound=Off\r\n", true), "options", "sound",
+                 "Off"},
+        ReadCase{"CarriageReturnsOnly", "[1]\rName=Bob\rScore=5\r", "1", "Score", "5"},
+        ReadCase{"CarriageReturnThenLineFeed", "[1]\r\r\nName=Bob\r\n", "1", "Name", "Bob"},
+        ReadCase{"CtrlZAfterTheLastValue", "[Options]\r\nSound=Off\x1A", "Options", "Sound", "Off"},
+        ReadCase{"CtrlZInUtf16", utf16(u"[Options]\r\nSound=Off\x1A"), "Options", "Sound", "Off"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------------------------------------
@@ -137,7 +176,7 @@ class IniWrite : public IniFileTest, public testing::WithParamInterface<WriteCas
 TEST_P(IniWrite, ChangesOnlyItsOwnLine) {
     const WriteCase& c = GetParam();
     put(c.before);
-    TIniFile(iniPath()).WriteString(c.section, c.key, c.value);
+    write(iniPath(), c.section, c.key, c.value);
     EXPECT_EQ(contents(), c.after);
     EXPECT_EQ(read(c.section, c.key), c.value);
 }
@@ -211,8 +250,26 @@ INSTANTIATE_TEST_SUITE_P(
     Encoding, IniWrite,
     testing::Values(
         WriteCase{"Utf8Names", "", "Jöker", "Näme", "Zoë 🎲", "[Jöker]\r\nNäme=Zoë 🎲\r\n"},
-        WriteCase{"Windows1252FileComesBackAsUtf8", "[1]\r\nName=Jos\xE9\r\n; caf\xE9\r\n", "1",
-                  "Score", "5", "[1]\r\nName=José\r\nScore=5\r\n; café\r\n"},
+        // What is written is UTF-8; the lines around it stay in their own encoding, byte for byte.
+        WriteCase{"Windows1252LinesAreKept", "[1]\r\nName=Jos\xE9\r\n; caf\xE9", "1", "Score", "5",
+                  "[1]\r\nName=Jos\xE9\r\nScore=5\r\n; caf\xE9"},
+        WriteCase{"Utf8NameBesideAWindows1252Comment",
+                  "; caf\xE9\r\n[1]\r\nName=Zoë\r\nScore=1\r\n", "1", "Score", "2",
+                  "; caf\xE9\r\n[1]\r\nName=Zoë\r\nScore=2\r\n"},
+        WriteCase{"Windows1252ValueReplacedInUtf8", "[1]\r\nName=Jos\xE9\r\n", "1", "Name", "Zoë",
+                  "[1]\r\nName=Zoë\r\n"},
+        WriteCase{"SameValueLeavesTheWindows1252Line", "[1]\r\nName=Jos\xE9\r\n", "1", "Name",
+                  "José", "[1]\r\nName=Jos\xE9\r\n"},
+        WriteCase{"Utf16LittleEndianStaysSo", utf16(u"[1]\r\nName=Bob\r\nScore=10\r\n"), "1",
+                  "Name", "Zoë 🎲", utf16(u"[1]\r\nName=Zoë 🎲\r\nScore=10\r\n")},
+        WriteCase{"Utf16BigEndianStaysSo", utf16(u"[1]\r\nName=Bob", true), "Options", "Sound",
+                  "Off", utf16(u"[1]\r\nName=Bob\r\n[Options]\r\nSound=Off\r\n", true)},
+        WriteCase{"CarriageReturnsOnly", "[1]\rName=Bob\rScore=10\r", "1", "Name", "Ann",
+                  "[1]\rName=Ann\r\nScore=10\r"},
+        WriteCase{"CtrlZStaysAtTheEnd", "[Options]\r\nSound=Off\x1A", "Options", "Sound", "On",
+                  "[Options]\r\nSound=On\r\n\x1A"},
+        WriteCase{"CtrlZAfterANewSection", "[1]\r\nName=Bob\r\n\x1A\x1A", "Options", "Sound", "On",
+                  "[1]\r\nName=Bob\r\n[Options]\r\nSound=On\r\n\x1A\x1A"},
         WriteCase{"ByteOrderMarkIsDropped", "\xEF\xBB\xBF[1]\r\nName=Bob\r\n", "1", "Name", "Ann",
                   "[1]\r\nName=Ann\r\n"},
         WriteCase{"TwoByteOrderMarksAreDropped", "\xEF\xBB\xBF\xEF\xBB\xBF[1]\r\nName=Bob\r\n", "1",
@@ -236,6 +293,7 @@ TEST_F(IniFileTest, CommentsUnknownKeysAndBlankLinesSurviveASave) {
     TIniFile ini(iniPath());
     ini.WriteString("1", "Score", "20");
     ini.WriteString("1", "Level", "2");
+    ini.UpdateFile();
     EXPECT_EQ(contents(), around + "Score=20\r\nLevel=2\r\n" + after);
 }
 
@@ -243,15 +301,16 @@ TEST_F(IniFileTest, ALineBreakInAValueCannotMakeLinesOfItsOwn) {
     TIniFile ini(iniPath());
     ini.WriteString("1", "Name", "Ann\r\n[Options]\nSound=Off");
     ini.WriteString("Options", "Sound", "On");
+    ini.UpdateFile();
     EXPECT_EQ(contents(), "[1]\r\nName=Ann  [Options] Sound=Off\r\n[Options]\r\nSound=On\r\n");
 }
 
-TEST_F(IniFileTest, ReadingSeesChangesMadeMeanwhile) {
-    const TIniFile ini(iniPath());
-    put("[Options]\r\nSound=On\r\n");
-    EXPECT_EQ(ini.ReadString("Options", "Sound", "?"), "On");
-    put("[Options]\r\nSound=Off\r\n");
-    EXPECT_EQ(ini.ReadString("Options", "Sound", "?"), "Off");
+// Each save reads the file afresh, so an edit made by hand while the game runs is kept.
+TEST_F(IniFileTest, AnEditBetweenTwoSavesIsKept) {
+    write(iniPath(), "Options", "Sound", "On");
+    put(contents() + "Volume=7\r\n");
+    write(iniPath(), "Options", "Sound", "Off");
+    EXPECT_EQ(contents(), "[Options]\r\nSound=Off\r\nVolume=7\r\n");
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -264,14 +323,39 @@ ino_t inode(const QString& path) {
 // A new file takes the old one's place whole; a save that changes nothing leaves it alone.
 TEST_F(IniFileTest, AWriteReplacesTheFileOnlyWhenSomethingChanges) {
     put("[Options]\r\nSound=On\r\n");
-    TIniFile ini(iniPath());
     const ino_t original = inode(iniPath());
-    ini.WriteString("Options", "Sound", "On");
+    write(iniPath(), "Options", "Sound", "On");
     EXPECT_EQ(inode(iniPath()), original);
-    ini.WriteString("Options", "Sound", "Off");
+    write(iniPath(), "Options", "Sound", "Off");
     EXPECT_NE(inode(iniPath()), original);
     EXPECT_EQ(contents(), "[Options]\r\nSound=Off\r\n");
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"Tumblor.ini"});
+    EXPECT_EQ(entries(), QStringList{"Tumblor.ini"});
+}
+
+// ---- Saves that cannot be made --------------------------------------------------------------
+//
+// Each runs in a child process: as an unprivileged user, since permissions do not stop root; in
+// a mount namespace of its own, for a small file system to fill; under a file size limit.
+
+std::string unableToWrite(const QString& path) {
+    return "Unable to write to " + QDir::toNativeSeparators(path).toStdString();
+}
+
+// The game's own save on toggling the sound: what a full disk once turned into an empty file.
+std::string toggleSound(const QString& path) {
+    try {
+        TIniFile ini(path);
+        ini.WriteString("Options", "Sound", "Off");
+        ini.UpdateFile();
+        return "saved";
+    } catch (const Exception& error) {
+        return error.Message().toStdString();
+    }
+}
+
+void giveToUnprivileged(const QString& path) {
+    if (::geteuid() != 0) return;
+    ASSERT_EQ(::chown(QFile::encodeName(path), child::nobody, child::nobody), 0);
 }
 
 enum class Obstacle { MissingFolder, ReadOnlyFolder, ReadOnlyFile, UnreadableFile };
@@ -294,15 +378,18 @@ protected:
         QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    // Where the game would save, made unwritable.
+    // Where the game would save, made unwritable for the user who owns the folder and the file.
     QString blockedPath() {
         const QString folder = m_dir.path();
+        giveToUnprivileged(folder);
+        giveToUnprivileged(iniPath());
         switch (GetParam().obstacle) {
             case Obstacle::MissingFolder:
                 return folder + "/Gone/Tumblor.ini";
             case Obstacle::ReadOnlyFolder:
                 QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
                 return iniPath();
+            // Writable folder or not, a read-only file is the player's wish to keep it.
             case Obstacle::ReadOnlyFile:
                 QFile::setPermissions(iniPath(), QFile::ReadOwner);
                 return iniPath();
@@ -316,21 +403,17 @@ protected:
 };
 
 TEST_P(IniWriteFailure, NamesTheFullPathAndLeavesTheOldFile) {
-    if (GetParam().obstacle != Obstacle::MissingFolder && ::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root";
     const std::string old = "[Options]\r\nSound=On\r\n";
     put(old);
     const QString path = blockedPath();
-    try {
-        TIniFile(path).WriteString("Options", "Sound", "Off");
-        ADD_FAILURE() << "the write went through";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message().toStdString(),
-                  "Unable to write to " + QDir::toNativeSeparators(path).toStdString());
-    }
+    const std::string message = child::run([&]() -> std::string {
+        if (!child::becomeUnprivileged()) return "<root could not be dropped>";
+        return toggleSound(path);
+    });
+    EXPECT_EQ(message, unableToWrite(path));
     unblock();
     EXPECT_EQ(contents(), old);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"Tumblor.ini"});
+    EXPECT_EQ(entries(), QStringList{"Tumblor.ini"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Unwritable, IniWriteFailure,
@@ -342,12 +425,142 @@ INSTANTIATE_TEST_SUITE_P(Unwritable, IniWriteFailure,
                              return std::string(info.param.name);
                          });
 
+// A settings file of a few KiB: the table, the options and notes added by hand.
+QByteArray handNotedSettings() {
+    QByteArray bytes = "[1]\r\nName=Ann\r\nScore=500\r\nLevel=7\r\nLines=62\r\n";
+    for (int i = 0; i < 100; ++i)
+        bytes += "; note " + QByteArray::number(i) + QByteArray(50, '.') + "\r\n";
+    return bytes + "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\n";
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Fills the file system until it refuses, then gives back `room` bytes (whole pages).
+bool fillLeaving(const QString& filler, qint64 room) {
+    QFile file(filler);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    const QByteArray block(4096, 'x');
+    while (file.write(block) == block.size()) {
+    }
+    return file.resize(qMax<qint64>(0, file.size() - room));
+}
+
+enum class Limit { SmallFileSystem, FileSizeLimit };
+
+struct FullCase {
+    const char* name;
+    Limit limit;
+    qint64 room;  // bytes left to write; the save needs about 6 KiB
+};
+
+void PrintTo(const FullCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniFullDisk : public IniFileTest, public testing::WithParamInterface<FullCase> {
+protected:
+    // A file system of its own over the test's folder, seen by this process alone.
+    static bool mountSmallFileSystem(const QString& folder) {
+        return ::unshare(CLONE_NEWNS) == 0 &&
+               ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("tmpfs", QFile::encodeName(folder), "tmpfs", 0, "size=128k") == 0;
+    }
+
+    // In the child: the old file, the limit, the save, and what is left in the folder.
+    std::string saveWithLimit() {
+        const FullCase& c = GetParam();
+        const QString filler = m_dir.filePath("filler");
+        if (c.limit == Limit::SmallFileSystem && !mountSmallFileSystem(m_dir.path()))
+            return "<no mount>";
+        put(handNotedSettings().toStdString());
+        if (c.limit == Limit::SmallFileSystem && !fillLeaving(filler, c.room)) return "<no fill>";
+        if (c.limit == Limit::FileSizeLimit) {
+            ::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+            const rlimit limit{rlim_t(c.room), rlim_t(c.room)};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "<no limit>";
+        }
+        const std::string message = toggleSound(iniPath());
+        const bool kept = bytesOf(iniPath()) == handNotedSettings();
+        QFile::remove(filler);
+        return message + (kept ? " | old file kept | " : " | old file changed | ") +
+               entries().join(u' ').toStdString();
+    }
+};
+
+TEST_P(IniFullDisk, RefusesTheSaveAndKeepsTheOldFile) {
+    const std::string outcome = child::run([this] { return saveWithLimit(); });
+    if (outcome == "<no mount>") GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(outcome, unableToWrite(iniPath()) + " | old file kept | Tumblor.ini");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, IniFullDisk,
+    testing::Values(FullCase{"NoRoomLeft", Limit::SmallFileSystem, 0},
+                    FullCase{"RoomForPartOfTheFile", Limit::SmallFileSystem, 4096},
+                    FullCase{"FileSizeLimitWithinTheFile", Limit::FileSizeLimit, 4096}),
+    [](const testing::TestParamInfo<FullCase>& info) { return std::string(info.param.name); });
+
+// ---- What a save keeps of the old file ---------------------------------------------------------
+
+struct stat statusOf(const QString& path) {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+struct KeepCase {
+    const char* name;
+    mode_t mode;
+    bool ownedByUnprivileged;  // and saved by root
+};
+
+void PrintTo(const KeepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniSaveKeeps : public IniFileTest, public testing::WithParamInterface<KeepCase> {};
+
+TEST_P(IniSaveKeeps, ThePermissionsAndOwnerOfTheFile) {
+    const KeepCase& c = GetParam();
+    if (c.ownedByUnprivileged && ::geteuid() != 0) GTEST_SKIP() << "only root saves for others";
+    put("[Options]\r\nSound=On\r\n");
+    if (c.ownedByUnprivileged) giveToUnprivileged(iniPath());
+    ASSERT_EQ(::chmod(QFile::encodeName(iniPath()), c.mode), 0);
+    const struct stat before = statusOf(iniPath());
+    write(iniPath(), "Options", "Sound", "Off");
+    const struct stat after = statusOf(iniPath());
+    EXPECT_EQ(contents(), "[Options]\r\nSound=Off\r\n");
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, IniSaveKeeps,
+                         testing::Values(KeepCase{"OwnFileReadableByGroup", 0640, false},
+                                         KeepCase{"PlayersFile", 0644, true},
+                                         KeepCase{"PlayersReadOnlyFile", 0444, true}),
+                         [](const testing::TestParamInfo<KeepCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A player who keeps the settings elsewhere and links them into the game folder keeps the link.
+TEST_F(IniFileTest, ALinkStaysALinkToTheSavedFile) {
+    const QString elsewhere = m_dir.filePath("elsewhere.ini");
+    ASSERT_TRUE(QFile::link("elsewhere.ini", iniPath()));
+    write(iniPath(), "Options", "Sound", "Off");
+    EXPECT_TRUE(QFileInfo(iniPath()).isSymLink());
+    EXPECT_EQ(bytesOf(elsewhere), "[Options]\r\nSound=Off\r\n");
+}
+
 // The message names the file wherever the game was started from.
 TEST_F(IniFileTest, TheErrorNamesTheFullPathOfARelativeName) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_dir.path());
     try {
-        TIniFile("Gone/Tumblor.ini").WriteString("Options", "Sound", "On");
+        write("Gone/Tumblor.ini", "Options", "Sound", "On");
         ADD_FAILURE() << "the write went through";
     } catch (const Exception& error) {
         const QString full = QDir::toNativeSeparators(m_dir.filePath("Gone/Tumblor.ini"));

@@ -2,10 +2,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QStringEncoder>
 #include <QTest>
 #include <array>
 #include <functional>
+#include <iostream>
+#include <random>
 
+#include "childprocess.h"
 #include "mainformfixture.h"
 #include "tinifile.h"
 #include "virtualkeys.h"
@@ -230,8 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredValueCase{"ScoreNotANumber", 3, "Score", "lots", "lots"},
                     // The 20th character is half of a pair: the name ends before the pair.
                     StoredValueCase{"LongNameEndingInAPair", 1, "Name",
-                                    "Nineteen characters\xF0\x9F\x98\x80!",
-                                    "Nineteen characters"}),
+                                    "Nineteen characters\xF0\x9F\x98\x80!", "Nineteen characters"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 struct SoundSettingCase {
@@ -324,6 +327,126 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
               "[3]\r\nName=Bob\r\nScore=300\r\nLevel=5\r\nLines=41\r\n"
               "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nVolume=7\r\n"
               "[Later]\r\n; nothing yet\r\n");
+}
+
+// ---- Settings files from other editors ---------------------------------------------------------
+
+QByteArray inUtf16(const QByteArray& text, QStringConverter::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(QString::fromUtf8(text));
+}
+
+QByteArray withBreak(QByteArray bytes, const char* lineBreak) {
+    return bytes.replace("\r\n", lineBreak);
+}
+
+const Table zoesTable = {Entry{"Zoë", "500", "7", "62"}, Entry{"Bob", "300", "5", "41"},
+                         Entry{"Cid", "100", "2", "12"}};
+
+struct ForeignFileCase {
+    const char* title;
+    QByteArray soundOff;  // the file as the editor left it, sound off
+    QByteArray soundOn;   // the same after the player switches the sound on
+};
+
+void PrintTo(const ForeignFileCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
+class ForeignFile : public SettingsTest, public testing::WithParamInterface<ForeignFileCase> {};
+
+TEST_P(ForeignFile, KeepsTheTableAndTheSoundAndStaysInItsForm) {
+    writeFile("Tumblor.ini", GetParam().soundOff);
+    startProgram();
+    EXPECT_EQ(entriesInMemory(), entriesOf(zoesTable));
+    EXPECT_FALSE(Game.SoundOn);
+    EXPECT_EQ(settings(), GetParam().soundOff) << "the start-up save finds nothing to change";
+    form->FormKeyDown(VK_S, Qt::NoModifier);
+    EXPECT_EQ(settings(), GetParam().soundOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, ForeignFile,
+    testing::Values(
+        ForeignFileCase{"NotepadUnicode",
+                        inUtf16(fileOf(zoesTable, "Off"), QStringConverter::Utf16LE),
+                        inUtf16(fileOf(zoesTable, "On"), QStringConverter::Utf16LE)},
+        ForeignFileCase{"Utf16BigEndian",
+                        inUtf16(fileOf(zoesTable, "Off"), QStringConverter::Utf16BE),
+                        inUtf16(fileOf(zoesTable, "On"), QStringConverter::Utf16BE)},
+        ForeignFileCase{"CarriageReturnsOnly", withBreak(fileOf(zoesTable, "Off"), "\r"),
+                        withBreak(fileOf(zoesTable, "On"), "\r").replace("On\r", "On\r\n")},
+        ForeignFileCase{"CtrlZRightAfterTheLastValue", fileOf(zoesTable, "Off").chopped(2) + "\x1A",
+                        fileOf(zoesTable, "On") + "\x1A"},
+        ForeignFileCase{"OneCommentInTheOldCodePage", "; caf\xE9\r\n" + fileOf(zoesTable, "Off"),
+                        "; caf\xE9\r\n" + fileOf(zoesTable, "On")}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+// ---- A save cut short
+// ----------------------------------------------------------------------------
+
+// Every field of the table and both options carry the number of the save that wrote them.
+void holdTableOfSave(int save) {
+    for (int i = 0; i < 3; ++i)
+        Program.HiScores[size_t(i)] = THiScoreRec{
+            QStringLiteral("Save %1 #%2").arg(save).arg(i + 1), QString::number(save * 3 + i),
+            QString::number(save % 1000), QString::number(save % 10000)};
+    Program.BackFileName = QStringLiteral("Back%1.jpg").arg(save);
+    Game.SoundOn = save % 2 == 0;
+}
+
+QByteArray fileOfSave(int save) {
+    QByteArray bytes;
+    for (int i = 0; i < 3; ++i)
+        bytes += QStringLiteral("[%1]\r\nName=Save %2 #%1\r\nScore=%3\r\nLevel=%4\r\nLines=%5\r\n")
+                     .arg(i + 1)
+                     .arg(save)
+                     .arg(save * 3 + i)
+                     .arg(save % 1000)
+                     .arg(save % 10000)
+                     .toUtf8();
+    return bytes + "[Options]\r\nBackground=Back" + QByteArray::number(save) +
+           ".jpg\r\nSound=" + (save % 2 == 0 ? "On" : "Off") + "\r\n";
+}
+
+// The number of the save the file came from, or -1 when it is no table any save wrote.
+int saveOfFile(const QByteArray& bytes) {
+    const qsizetype start = bytes.indexOf("Name=Save ") + 10;
+    const int save = start < 10 ? -1 : bytes.mid(start, bytes.indexOf(' ', start) - start).toInt();
+    return save >= 0 && bytes == fileOfSave(save) ? save : -1;
+}
+
+// A program killed at any moment of its saving leaves one table that a save wrote, whole.
+TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
+    startProgram();
+    holdTableOfSave(0);
+    form->SaveINIFile();
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> microseconds(0, 20000);
+    int broken = 0;
+    int fresh = 0;  // trials that left a table of the child's own
+    for (int trial = 1; trial <= 200; ++trial) {
+        const pid_t saver = child::start([&] {
+            for (int save = trial * 100000;; ++save) {
+                holdTableOfSave(save);
+                form->SaveINIFile();
+            }
+        });
+        ::usleep(useconds_t(microseconds(random)));
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        const int save = saveOfFile(settings());
+        if (save < 0) ++broken;
+        if (save >= trial * 100000) ++fresh;
+        if (save < 0) ADD_FAILURE() << "trial " << trial << " left:\n" << settings().toStdString();
+        if (broken >= 3) break;
+    }
+    EXPECT_EQ(broken, 0);
+    EXPECT_GT(fresh, 100) << "the saver was mostly killed before its first save";
+    // A file killed before it was whole had no name to leave behind.
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    std::cout << "tables of the saver's own: " << fresh
+              << " of 200; files left: " << left.join(u' ').toStdString() << "\n";
 }
 
 // ---- A settings file that cannot be written ---------------------------------------------------

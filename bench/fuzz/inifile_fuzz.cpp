@@ -10,9 +10,9 @@
 // A plain settings file without operations gets the game's own round: a save of what it read,
 // then a new name and the sound option.
 //
-// What must hold: a write reads back as written (line breaks turned to spaces), every other key
-// reads as before it, a save of what was read reads back the same, and saving it again changes
-// no byte.
+// What must hold: a write reads back as written (line breaks turned to spaces), from the object
+// that made it and from the file once updated; every other key reads as before it; a save of
+// what was read reads back the same, and saving it again changes no byte.
 #include <unistd.h>
 
 #include <QByteArray>
@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringDecoder>
 #include <cstdio>
@@ -113,26 +114,52 @@ QStringList readAll(const QList<Key>& keys) {
     return values;
 }
 
-void write(const Key& key, const QString& value) {
+void update(TIniFile& ini) {
     try {
-        TIniFile(settingsPath).WriteString(key.section, key.key, value);
+        ini.UpdateFile();
     } catch (const Exception& error) {
-        fail("a write failed", key, value, error.Message());
+        fail("a save failed", {}, {}, error.Message());
     }
+}
+
+// One value saved on its own; what the object held before the save.
+QString write(const Key& key, const QString& value) {
+    TIniFile ini(settingsPath);
+    ini.WriteString(key.section, key.key, value);
+    const QString held = ini.ReadString(key.section, key.key, none);
+    update(ini);
+    return held;
 }
 
 void addKey(QList<Key>& keys, const Key& key) {
     if (keys.size() < maxProbes) keys << key;
 }
 
-// Every name that looks like a key in the file, by a reading simpler than the one under test.
-// Latin-1 stands in for the Windows code page: the names differ only in 0x80-0x9F.
+// The lines of a file, by a reading simpler than the one under test: UTF-16 after its byte order
+// mark, else UTF-8 line by line, with Latin-1 standing in for the Windows code page (the names
+// differ only in 0x80-0x9F).
+QStringList linesOf(const QByteArray& bytes) {
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const auto encoding =
+        bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+    QStringList lines;
+    if (utf16) {
+        QStringDecoder decoder(encoding);
+        return QString(decoder(bytes.mid(2))).split(QRegularExpression(QStringLiteral("\r\n?|\n")));
+    }
+    for (const QByteArray& raw :
+         QByteArray(bytes).replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString line = utf8(raw);
+        lines << (utf8.hasError() ? QString::fromLatin1(raw) : line);
+    }
+    return lines;
+}
+
+// Every name that looks like a key in the file.
 void addKeysOfFile(QList<Key>& keys, const QByteArray& bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
     QString section;
-    for (const QString& raw : text.split(u'\n')) {
+    for (const QString& raw : linesOf(bytes)) {
         const QString line = trimmed(raw);
         const qsizetype close = line.lastIndexOf(u']');
         if (line.startsWith(u'[') && close > 0) {
@@ -146,10 +173,11 @@ void addKeysOfFile(QList<Key>& keys, const QByteArray& bytes) {
 
 void checkedWrite(const QList<Key>& keys, const Key& key, const QString& value) {
     const QStringList before = readAll(keys);
-    write(key, value);
+    const QString held = write(key, value);
     if (!canHold(key)) return;
     const QStringList after = readAll(keys);
     const QString got = TIniFile(settingsPath).ReadString(key.section, key.key, none);
+    if (held != normalised(value)) fail("a write is not held", key, normalised(value), held);
     if (got != normalised(value)) fail("a write does not read back", key, normalised(value), got);
     for (qsizetype i = 0; i < keys.size(); ++i)
         if (!sameKey(keys[i], key) && after[i] != before[i])
@@ -162,8 +190,11 @@ void saveWhatWasRead(const QList<Key>& keys) {
     const QStringList read = readAll(keys);
     for (int round = 0; round < 2; ++round) {
         const QByteArray before = fileBytes();
+        TIniFile ini(settingsPath);
         for (qsizetype i = 0; i < keys.size(); ++i)
-            if (read[i] != none && canHold(keys[i])) write(keys[i], read[i]);
+            if (read[i] != none && canHold(keys[i]))
+                ini.WriteString(keys[i].section, keys[i].key, read[i]);
+        update(ini);
         if (round == 1 && fileBytes() != before)
             fail("a second save changed the file", {}, QString::fromUtf8(before),
                  QString::fromUtf8(fileBytes()));

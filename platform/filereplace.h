@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Puts bytes in a file's place in one step: they go to a new file beside it, reach the disk, and
+// only then does the new file take the old one's name. Whatever stops it (a full disk, a size
+// limit, a read-only file or folder, the program killed), the file under that name is at every
+// moment either the old one or the new one, whole. A read-only file counts as the owner's wish
+// to keep it: it is replaced only by whoever may write it in place. The new file keeps the old
+// one's permissions and, where allowed, its owner. A symbolic link stays and its target is
+// replaced. False when the bytes could not be put there; the old file is then untouched and no
+// new file is left behind.
+bool replaceFile(const QString& fileName, const QByteArray& bytes);
