@@ -5,12 +5,19 @@
 DESKTOP_PIDS=()
 DESKTOP_DIRS=()
 
+now_ms() { date +%s%3N; }
+
+# Stopped in the reverse order of their start, the display last; what has not gone within five
+# seconds is killed.
 stop_desktop() {
-  local i
+  local i pid deadline=$(($(now_ms) + 5000))
   for ((i = ${#DESKTOP_PIDS[@]} - 1; i >= 0; i--)); do
     kill "${DESKTOP_PIDS[i]}" 2>/dev/null || true
   done
-  wait 2>/dev/null || true
+  for pid in "${DESKTOP_PIDS[@]}"; do
+    while kill -0 "$pid" 2>/dev/null && [ "$(now_ms)" -lt "$deadline" ]; do sleep 0.05; done
+    kill -9 "$pid" 2>/dev/null || true
+  done
   if [ ${#DESKTOP_DIRS[@]} -gt 0 ]; then rm -rf "${DESKTOP_DIRS[@]}"; fi
 }
 trap stop_desktop EXIT
@@ -23,8 +30,6 @@ fail() {
   fi
   exit 1
 }
-
-now_ms() { date +%s%3N; }
 
 # wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds, for SECONDS at most.
 wait_until() {
@@ -80,7 +85,6 @@ start_wm() {
 
 stop_wm() {
   kill "$WM_PID" 2>/dev/null || true
-  wait "$WM_PID" 2>/dev/null || true
   wait_until 5 eval '! wm_running' || fail "the window manager did not stop"
 }
 
