@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game's boxes carry their captions exactly as designed in the window manager's title bar
 # (WM_NAME and _NET_WM_NAME), nothing added: the exit question, the about window, the high-score
-# table from the menu, and the rank box and table at the end of a game.
+# table from the menu, the rank box and table at the end of a game, and the error box.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/desktop.sh"
 
@@ -64,4 +64,13 @@ rank_box=$DIALOG
 wait_until 10 eval 'find_dialog && [ "$DIALOG" != "$rank_box" ]' || fail "no table after the rank box"
 check_caption "High-Score"
 close_with Return
+
+# The standard error box bears the program's title: a background picture that cannot be read
+# brings it up at the start, before the game's window shows.
+damage_background() { echo "no picture" >"$1/Graphics/DefaultBack.jpg"; }
+stop_game
+launch_game damage_background
+check_caption "Tumblor 1.0"
+close_with Return
+wait_until 20 find_main_window || fail "the game's window did not open after the error"
 echo "every caption read as designed"

@@ -102,14 +102,26 @@ find_main_window() {
   return 1
 }
 
-# The game from a fresh copy of its folder; sets GAME_COPY, GAME_PID and MAIN, its window.
-start_game() {
+# launch_game [PREPARE...]: the game from a fresh copy of its folder, after the command PREPARE,
+# if given, has been run with that folder; sets GAME_COPY and GAME_PID.
+launch_game() {
   GAME_COPY=$(fresh_game_copy)
   DESKTOP_DIRS+=("$GAME_COPY")
+  if [ $# -gt 0 ]; then "$@" "$GAME_COPY"; fi
   (cd "$GAME_COPY" && exec ./tumblor) >"$GAME_COPY/output.log" 2>&1 &
   GAME_PID=$!
   DESKTOP_PIDS+=("$GAME_PID")
+}
+
+# The game launched, and its window on the screen; sets MAIN too.
+start_game() {
+  launch_game "$@"
   wait_until 20 find_main_window || fail "the game showed no window"
+}
+
+stop_game() {
+  kill "$GAME_PID" 2>/dev/null || true
+  wait_until 5 eval '! kill -0 "$GAME_PID" 2>/dev/null' || fail "the game did not end"
 }
 
 # The game's icon in a notification area: a small viewable window of the game, docked there.
