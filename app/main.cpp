@@ -8,12 +8,14 @@
 
 #include "credits.h"
 #include "dialogs.h"
+#include "displayopening.h"
 #include "fontwarmup.h"
 #include "guard.h"
 #include "guideform.h"
 #include "help.h"
 #include "hiscoreform.h"
 #include "mainform.h"
+#include "program.h"
 
 namespace {
 
@@ -44,9 +46,12 @@ private:
 
 int main(int argc, char** argv) {
     FontWarmUp fonts;
+    DisplayOpening opening(
+        QStringLiteral("Tumblor needs a graphical desktop: no display could be opened"));
     QApplication app(argc, argv);
+    opening.opened();
     fonts.applicationCreated();
-    QApplication::setApplicationDisplayName(ProductName);
+    Application.Title = ProductName;
     HelpEngine().SetHelpFile(QStringLiteral("Tumblor.hlp"));
 
     TMainForm1 mainForm;

@@ -48,9 +48,11 @@ void TMainForm1::RightButton1Click() {
 
 void TMainForm1::DropButton1Click() {
     if (!Game.Playing) return;
+    // A piece already at rest keeps the period it is in: a held key neither earns points nor
+    // holds the landing off.
+    if (!ui.Fructix1->DropPiece()) return;
     // Off and on again: the dropped piece lands one full period from now.
     setFallRunning(false);
-    ui.Fructix1->DropPiece();
     AddPoints(5);
     setFallRunning(true);
 }

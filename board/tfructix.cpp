@@ -105,12 +105,15 @@ void TFructix::RotatePiece() {
     DrawPiece();
 }
 
-void TFructix::DropPiece() {
+bool TFructix::DropPiece() {
     const int restingRow = m_well.RestingRow();
+    // A piece that already rests has nowhere to go: nothing is said of a drop that moved nothing.
+    if (restingRow == m_well.Piece().Row) return false;
     ErasePiece();
     raiseEvent(OnBlockAtBottom, this);
     m_well.SetPieceRow(restingRow);
     DrawPiece();
+    return true;
 }
 
 void TFructix::tileDeleted() {

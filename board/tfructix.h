@@ -50,7 +50,8 @@ public:
     int MoveLeft() { return moveSideways(&TWell::MoveLeft); }
     int MoveRight() { return moveSideways(&TWell::MoveRight); }
     void RotatePiece();
-    void DropPiece();
+    // Sends the piece to where it would rest; false when it rests there already.
+    bool DropPiece();
     int RemoveMatches() { return m_well.RemoveMatches(*this); }
     void ClearBoard() { m_well.ClearBoard(); }
     void SetCell(int col, int row, TColor color) { m_well.SetCell(col, row, color); }

@@ -1,6 +1,8 @@
 #include "tcooltrayicon.h"
 
+#include <qpa/qplatformnativeinterface.h>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -14,6 +16,21 @@ TCoolTrayIcon::TCoolTrayIcon(QWidget* owner) : QObject(owner), m_owner(owner), m
             [this](QSystemTrayIcon::ActivationReason reason) {
                 guarded([&] { handleActivation(reason, QCursor::pos()); });
             });
+    watchNotificationArea();
+}
+
+void TCoolTrayIcon::watchNotificationArea() {
+    // The notification area may come after the program: a panel started later at login, or
+    // started again. Where the window system's platform announces it, the icon goes there then,
+    // on the next turn of the event loop, once Qt's own tray code has heard the news too.
+    m_areaChanged.setSingleShot(true);
+    m_areaChanged.setInterval(0);
+    connect(&m_areaChanged, &QTimer::timeout, this, [this] { notificationAreaChanged(); });
+    QObject* platform = QGuiApplication::platformNativeInterface();
+    // Qt's platform for the X window system announces it; the others have no such news.
+    if (!platform || platform->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") < 0)
+        return;
+    connect(platform, SIGNAL(systemTrayWindowChanged(QScreen*)), &m_areaChanged, SLOT(start()));
 }
 
 void TCoolTrayIcon::SetIcon(const QIcon& icon) {
@@ -42,13 +59,14 @@ QString TCoolTrayIcon::shownHint() const {
 }
 
 bool TCoolTrayIcon::iconShown() const {
-    return m_iconVisible && !m_icon.isNull() && NotificationAreaAvailable();
+    // Both the icon put up and an area for it right now: a panel that has gone took the icon.
+    return m_tray.isVisible() && NotificationAreaAvailable();
 }
 
 void TCoolTrayIcon::updateIcon() {
     // Without a notification area, or before there is a picture to show, there is nothing to
     // put there; the program runs on all the same.
-    m_tray.setVisible(iconShown());
+    m_tray.setVisible(m_iconVisible && !m_icon.isNull() && NotificationAreaAvailable());
 }
 
 void TCoolTrayIcon::handleActivation(QSystemTrayIcon::ActivationReason reason,

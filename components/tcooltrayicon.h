@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <functional>
 
 #include "tnotifyevent.h"
@@ -40,9 +41,12 @@ public:
     void handleActivation(QSystemTrayIcon::ActivationReason reason, const QPoint& globalPos);
     // The text the system is given as the icon's hint.
     QString shownHint() const;
-    // Whether the icon is in the notification area: only while it is, can a window hidden to
-    // the tray be brought back by a click on it.
+    // Whether the icon is in the notification area now: only while it is, can a window hidden
+    // to the tray be brought back by a click on it.
     bool iconShown() const;
+    // A notification area came or went; the window system reports it where it can, a test may
+    // call this itself.
+    void notificationAreaChanged() { updateIcon(); }
 
     // Whether the desktop has a notification area. Tests stand in for the desktop.
     static std::function<bool()> NotificationAreaAvailable;
@@ -50,9 +54,11 @@ public:
 private:
     void showContextMenu(const QPoint& globalPos);
     void updateIcon();
+    void watchNotificationArea();
 
     QWidget* m_owner;
     QSystemTrayIcon m_tray;
+    QTimer m_areaChanged;
     QIcon m_icon;
     QString m_hint;
     bool m_showHint = true;

@@ -52,8 +52,9 @@ bool TDanHint::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || widget == m_window.get()) return false;
     switch (event->type()) {
         case QEvent::ToolTip:
-            // A control with a hint is ours to explain; the plain tooltip stays away.
-            return !widget->toolTip().isEmpty();
+            // A control with a hint that a balloon can explain keeps the plain tooltip away.
+            // Others keep theirs: the tray icon's window, never active, would show none.
+            return !widget->toolTip().isEmpty() && explains(widget);
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             // Only the first delivery counts: the copies handed on to the parents would make
@@ -77,6 +78,11 @@ bool TDanHint::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+bool TDanHint::explains(const QWidget* widget) {
+    // Like any tooltip, a balloon speaks only to the window the player is working in.
+    return widget->window()->isActiveWindow();
+}
+
 bool TDanHint::isOnControl(QWidget* leaving) const {
     return m_control && (leaving == m_control || leaving->isAncestorOf(m_control));
 }
@@ -94,9 +100,7 @@ void TDanHint::mouseMoved(QWidget* widget, const QPoint& globalPos) {
 }
 
 void TDanHint::pauseElapsed() {
-    if (!m_control || !m_control->isVisible()) return;
-    // Like any tooltip, a hint speaks only to the window the player is working in.
-    if (!m_control->window()->isActiveWindow()) return;
+    if (!m_control || !m_control->isVisible() || !explains(m_control)) return;
     const QString text = hintOf(m_control);
     if (text.isEmpty()) return;
     m_done = true;

@@ -63,6 +63,7 @@ private:
     void cancelHint();
     void dismissHint();
     bool isOnControl(QWidget* leaving) const;
+    static bool explains(const QWidget* widget);
 
     bool m_active = false;
     TColor m_color;

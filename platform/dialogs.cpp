@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "program.h"
+
 namespace {
 Dialogs* current = nullptr;
 }
@@ -89,7 +91,7 @@ void setDialogs(Dialogs* replacement) {
 }
 
 QString applicationTitle() {
-    return QApplication::applicationDisplayName();
+    return Application.Title;
 }
 
 void ShowWarning(const QString& text) {

@@ -11,6 +11,9 @@ void SetProgramFilePath(const QString& path);
 
 // The application as the game asks things of it.
 struct TApplication {
+    // The name the program goes by, the caption of its standard error box. Not Qt's display
+    // name: Qt would append that to the caption of every window, cutting the small boxes'.
+    QString Title;
     // Set once the program has been told to end; the event loop ends when the handler returns.
     bool Terminated = false;
     void Terminate();

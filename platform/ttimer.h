@@ -15,6 +15,8 @@ public:
     void SetEnabled(bool enabled);
     int Interval() const { return m_interval; }
     void SetInterval(int milliseconds);
+    // Milliseconds left of the period running now; -1 while the timer stands still.
+    int remainingTime() const { return m_timer.remainingTime(); }
 
     std::function<void(QObject* sender)> OnTimer;
 

@@ -221,6 +221,32 @@ TEST_F(ChromeTest, WithoutANotificationAreaMinimizeKeepsTheWindowOnTheTaskbar) {
     EXPECT_TRUE(Game.Playing);
 }
 
+// A notification area that comes after the game (a panel started late, or again) gets the icon
+// when it comes; until the icon is there, Minimize must not hide a window nothing could bring back.
+TEST_F(ChromeTest, ANotificationAreaThatComesLaterGetsTheIconAndOnlyThenTheWindow) {
+    static bool areaThere;
+    areaThere = false;
+    TCoolTrayIcon::NotificationAreaAvailable = [] { return areaThere; };
+    startShownGame();
+    areaThere = true;  // the panel is up; the game has not heard of it yet
+    form->MinimizeBtn1Click();
+    EXPECT_TRUE(form->isVisible()) << "hidden with no icon to come back by";
+    form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+
+    form->CoolTrayIcon1->notificationAreaChanged();
+    EXPECT_TRUE(form->CoolTrayIcon1->iconShown());
+    form->MinimizeBtn1Click();
+    EXPECT_FALSE(form->isVisible());
+    form->CoolTrayIcon1->handleActivation(QSystemTrayIcon::Trigger, QPoint(700, 590));
+    EXPECT_TRUE(form->isVisible());
+
+    // The panel goes away: the window stays within reach on the taskbar again.
+    areaThere = false;
+    form->MinimizeBtn1Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+}
+
 TEST_F(ChromeTest, ATrayClickWhileTheWindowShowsChangesNothing) {
     startShownGame();
     const QPoint place = form->pos();

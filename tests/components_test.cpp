@@ -347,6 +347,25 @@ TEST_F(BalloonHintTest, StandardTooltipStaysAway) {
     QToolTip::hideText();
 }
 
+// The tray icon's window never becomes the active one, so no balloon can speak for it: its own
+// tooltip has to get through.
+TEST_F(BalloonHintTest, AWindowThatIsNeverActiveKeepsItsOwnTooltip) {
+    QWidget icon(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    icon.setAttribute(Qt::WA_AlwaysShowToolTips);
+    icon.setToolTip("Tumblor 1.0");
+    icon.setGeometry(400, 400, 22, 22);
+    icon.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_FALSE(icon.isActiveWindow());
+
+    QHelpEvent help(QEvent::ToolTip, QPoint(8, 8), icon.mapToGlobal(QPoint(8, 8)));
+    QApplication::sendEvent(&icon, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Tumblor 1.0");
+    QToolTip::hideText();
+}
+
 TEST_F(BalloonHintTest, OpensUpRightOfTheMouse) {
     restOnButton();
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon().isVisible(); }, Pause * 3));

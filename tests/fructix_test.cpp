@@ -305,7 +305,7 @@ TEST_F(FructixTest, RemovedTilesAreReportedBeforeTheirPassIsShown) {
     EXPECT_EQ(cellImage(board, 0, 17), solid(clBlack)) << "shown once the pass is done";
 }
 
-TEST_F(FructixTest, DropRaisesItsEventOnceAndLeavesTheLandingToTheNextStep) {
+TEST_F(FructixTest, DropRaisesItsEventOnlyWhenThePieceMovesAndLeavesTheLandingToTheNextStep) {
     int drops = 0;
     int rowWhenRaised = -1;
     board.OnBlockAtBottom = [&](QObject*) {
@@ -313,15 +313,15 @@ TEST_F(FructixTest, DropRaisesItsEventOnceAndLeavesTheLandingToTheNextStep) {
         rowWhenRaised = board.Piece().Row;
     };
     board.NewGame();
-    board.DropPiece();
+    EXPECT_TRUE(board.DropPiece());
     EXPECT_EQ(drops, 1);
     EXPECT_EQ(rowWhenRaised, 0) << "raised before the piece moves";
     EXPECT_EQ(board.Piece().Row, 15);
     EXPECT_FALSE(board.Cell(4, 17).Occupied);
     EXPECT_EQ(board.MoveLeft(), 1) << "a dropped piece can still slide";
 
-    board.DropPiece();  // already resting: raised again, nothing moves
-    EXPECT_EQ(drops, 2);
+    EXPECT_FALSE(board.DropPiece());  // already resting: nothing moves, nothing is said
+    EXPECT_EQ(drops, 1);
     EXPECT_EQ(board.Piece().Row, 15);
     board.StepDown();
     EXPECT_TRUE(board.Cell(3, 17).Occupied);

@@ -77,21 +77,20 @@ TEST_P(AStoredBackground, IsOnlyEverAFileInTheGraphicsFolder) {
     QImage picture(144, 288, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(folder.filePath("secret.bmp"), "BMP"));
-    writeFile("Tumblor.ini",
-              QByteArray("[Options]\r\nBackground=") + GetParam().value + "\r\n");
+    writeFile("Tumblor.ini", QByteArray("[Options]\r\nBackground=") + GetParam().value + "\r\n");
     startProgram();
     EXPECT_EQ(Program.BackFileName, GetParam().kept);
     EXPECT_EQ(board().BackGroundType(), btColor);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HandEdited, AStoredBackground,
-    testing::Values(StoredBackground{"OutsideTheFolder", "../secret.bmp", "secret.bmp"},
-                    StoredBackground{"Empty", "", ""},
-                    StoredBackground{"TheFolderItself", ".", "."},
-                    StoredBackground{"ItsParent", "..", ".."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HandEdited, AStoredBackground,
+                         testing::Values(StoredBackground{"OutsideTheFolder", "../secret.bmp",
+                                                          "secret.bmp"},
+                                         StoredBackground{"Empty", "", ""},
+                                         StoredBackground{"TheFolderItself", ".", "."},
+                                         StoredBackground{"ItsParent", "..", ".."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PathCase {
     const char* function;
@@ -479,15 +478,31 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"Level", 0, 999, 9, "15/0/10"}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MainFormTest, ADropEarnsFivePointsEvenOnARestingPiece) {
+// Down held with the key repeating drops again and again: only the drop that moved the piece
+// counts, and the piece still lands one period after it.
+TEST_F(MainFormTest, OnlyADropThatMovesThePieceEarnsSoundsAndRestartsTheFall) {
     startProgram();
+    form->Timer1->SetInterval(5000);
     form->StartButton1Click();
     sounds.played.clear();
-    form->DropButton1Click();
-    form->DropButton1Click();
-    EXPECT_EQ(counters(), "10/1/0");
-    EXPECT_EQ(sounds.played, (QStringList{"Drop.wav", "Drop.wav"}));
+    form->FormKeyDown(VK_DOWN, Qt::NoModifier);
+    EXPECT_EQ(counters(), "5/1/0");
+    EXPECT_EQ(sounds.played, QStringList{"Drop.wav"});
+    const int restingRow = board().Piece().Row;
+
+    QTest::qWait(100);
+    for (int repeat = 0; repeat < 3; ++repeat) form->FormKeyDown(VK_DOWN, Qt::NoModifier);
+    EXPECT_EQ(counters(), "5/1/0");
+    EXPECT_EQ(sounds.played, QStringList{"Drop.wav"});
+    EXPECT_EQ(board().Piece().Row, restingRow);
     EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_LE(form->Timer1->remainingTime(), 4950) << "the period of the drop goes on";
+
+    form->Timer1Timer();  // the end of that period lands it
+    EXPECT_EQ(board().Piece().Row, 0);
+    form->DropButton1Click();
+    EXPECT_EQ(counters(), "10/1/0") << "the next piece drops as before";
+    EXPECT_GT(form->Timer1->remainingTime(), 4900) << "a drop that moves starts a full period";
 }
 
 TEST_F(MainFormTest, TheMessageBlinksLimeAndGreen) {

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QTest>
 
+#include "displayopening.h"
 #include "fontwarmup.h"
 #include "guard.h"
 #include "rawimage.h"
@@ -271,4 +272,38 @@ TEST(FontWarmUp, EndsWhetherOrNotTheApplicationWasAnnounced) {
         finishedEarly.applicationCreated();
     }
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
+}
+
+// ---- Opening the display ----------------------------------------------------------------------
+
+// Qt warns, then gives up with a fatal message and an abort; the player gets one line instead.
+TEST(DisplayOpening, WithNoDisplayThePlayerGetsOneLineAndStatusOne) {
+    EXPECT_EXIT(
+        {
+            DisplayOpening opening(QStringLiteral("No display here"));
+            qWarning("could not connect to display");
+            qFatal(
+                "This application failed to start. Reinstalling the application may fix this "
+                "problem.");
+        },
+        testing::ExitedWithCode(1), "^No display here\n$");
+}
+
+TEST(DisplayOpening, OnceOpenWhatWasHeldGoesOutAsBefore) {
+    static QStringList seen;
+    seen.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            seen << QString::number(type) + QString::fromLatin1(context.category) + ":" + text;
+        });
+    {
+        DisplayOpening opening(QStringLiteral("No display here"));
+        qWarning("font not found");
+        EXPECT_TRUE(seen.isEmpty());
+        opening.opened();
+        qInfo("later");
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(seen, (QStringList{QString::number(QtWarningMsg) + "default:font not found",
+                                 QString::number(QtInfoMsg) + "default:later"}));
 }

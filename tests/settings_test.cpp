@@ -785,7 +785,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.form->DropButton1Click();
                   },
                   [](SettingsTest& t) { t.form->DropButton1Click(); },
-                  {"Drop.wav"}},
+                  {}},  // a drop that moves nothing is silent
         SoundCase{"LandingByTheFall",
                   start,
                   [](SettingsTest& t) {

@@ -1,0 +1,165 @@
+# A private X desktop for the tests that need the real window system: a virtual display, a window
+# manager, and the game on it, seen from outside with the X tools. Sourced after common.sh.
+# Everything started here is stopped, and every folder made here removed, when the test ends.
+
+DESKTOP_PIDS=()
+DESKTOP_DIRS=()
+
+now_ms() { date +%s%3N; }
+
+# Stopped in the reverse order of their start, the display last; what has not gone within five
+# seconds is killed.
+stop_desktop() {
+  local i pid deadline=$(($(now_ms) + 5000))
+  for ((i = ${#DESKTOP_PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${DESKTOP_PIDS[i]}" 2>/dev/null || true
+  done
+  for pid in "${DESKTOP_PIDS[@]}"; do
+    while kill -0 "$pid" 2>/dev/null && [ "$(now_ms)" -lt "$deadline" ]; do sleep 0.05; done
+    kill -9 "$pid" 2>/dev/null || true
+  done
+  if [ ${#DESKTOP_DIRS[@]} -gt 0 ]; then rm -rf "${DESKTOP_DIRS[@]}"; fi
+}
+trap stop_desktop EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  if [ -n "${GAME_COPY:-}" ] && [ -s "$GAME_COPY/output.log" ]; then
+    echo "--- the game's output:" >&2
+    cat "$GAME_COPY/output.log" >&2
+  fi
+  exit 1
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds, for SECONDS at most.
+wait_until() {
+  local deadline=$(($(now_ms) + $1 * 1000))
+  shift
+  until "$@"; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+display_answers() { xdpyinfo >/dev/null 2>&1; }
+
+# A virtual display of its own, on the first free display number, with any further server
+# options given (the keyboard's repeat is set here: Xvfb ignores a later xset). The game runs on
+# the X window system here, and finds no session bus: its tray icon is the one the X
+# notification area docks.
+start_display() {
+  need_command Xvfb xdpyinfo xdotool xprop xwininfo import
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+  local n pid
+  for n in $(seq 120 199); do
+    { [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; } && continue
+    Xvfb :$n -screen 0 800x600x24 -nolisten tcp "$@" >/dev/null 2>&1 &
+    pid=$!
+    export DISPLAY=:$n
+    if wait_until 10 display_answers && kill -0 "$pid" 2>/dev/null; then
+      DESKTOP_PIDS+=("$pid")
+      return 0
+    fi
+    kill "$pid" 2>/dev/null || true  # another test took the number first
+  done
+  fail "no free display number for Xvfb"
+}
+
+wm_running() {
+  local id
+  id=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') || return 1
+  xwininfo -id "$id" >/dev/null 2>&1
+}
+
+# start_wm PROGRAM: a window manager with its own empty settings; sets WM_PID.
+start_wm() {
+  need_command "$1"
+  local home
+  home=$(mktemp -d /tmp/tumblor-wm.XXXXXX)
+  DESKTOP_DIRS+=("$home")
+  HOME=$home "$1" >"$home/output.log" 2>&1 &
+  WM_PID=$!
+  DESKTOP_PIDS+=("$WM_PID")
+  wait_until 15 wm_running || fail "$1 did not start"
+}
+
+stop_wm() {
+  kill "$WM_PID" 2>/dev/null || true
+  wait_until 5 eval '! wm_running' || fail "the window manager did not stop"
+}
+
+# The windows of the game, viewable or all, and their sizes.
+game_windows() { xdotool search ${1:-} --pid "$GAME_PID" 2>/dev/null || true; }
+window_size() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+window_type() { xprop -id "$1" -notype _NET_WM_WINDOW_TYPE 2>/dev/null; }
+
+find_main_window() {
+  local w
+  for w in $(game_windows --onlyvisible); do
+    [ "$(window_size "$w")" = "289x370" ] && MAIN=$w && return 0
+  done
+  return 1
+}
+
+# launch_game [PREPARE...]: the game from a fresh copy of its folder, after the command PREPARE,
+# if given, has been run with that folder; sets GAME_COPY and GAME_PID.
+launch_game() {
+  GAME_COPY=$(fresh_game_copy)
+  DESKTOP_DIRS+=("$GAME_COPY")
+  if [ $# -gt 0 ]; then "$@" "$GAME_COPY"; fi
+  (cd "$GAME_COPY" && exec ./tumblor) >"$GAME_COPY/output.log" 2>&1 &
+  GAME_PID=$!
+  DESKTOP_PIDS+=("$GAME_PID")
+}
+
+# The game launched, and its window on the screen; sets MAIN too.
+start_game() {
+  launch_game "$@"
+  wait_until 20 find_main_window || fail "the game showed no window"
+}
+
+stop_game() {
+  kill "$GAME_PID" 2>/dev/null || true
+  wait_until 5 eval '! kill -0 "$GAME_PID" 2>/dev/null' || fail "the game did not end"
+}
+
+# The game's icon in a notification area: a small viewable window of the game, docked there.
+find_tray_icon() {
+  local w size
+  for w in $(game_windows --onlyvisible); do
+    [ "$w" = "$MAIN" ] && continue
+    window_type "$w" | grep -q TOOLTIP && continue
+    size=$(window_size "$w") || continue
+    [ "${size%x*}" -le 64 ] && [ "${size#*x}" -le 64 ] && TRAY_ICON=$w && return 0
+  done
+  return 1
+}
+
+# A viewable tooltip window of the game.
+tooltip_shown() {
+  local w
+  for w in $(game_windows --onlyvisible); do
+    window_type "$w" | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
+  done
+  return 1
+}
+
+# A viewable dialog of the game; sets DIALOG.
+find_dialog() {
+  local w
+  for w in $(game_windows --onlyvisible); do
+    window_type "$w" | grep -q _NET_WM_WINDOW_TYPE_DIALOG && DIALOG=$w && return 0
+  done
+  return 1
+}
+
+no_dialog() { ! find_dialog; }
+
+# Clicks at a place within a window of the game (the left button).
+click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# The keyboard goes to the game's window, as the player's would.
+focus_game() {
+  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$MAIN"
+}

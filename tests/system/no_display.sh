@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Started where no display can be opened, the game says so in one line and ends with status 1,
+# without Qt's advice or an abort; on Qt's headless platform it runs as usual.
+source "$(dirname "$0")/common.sh"
+need_command timeout
+
+want="Tumblor needs a graphical desktop: no display could be opened"
+game=$(fresh_game_copy)
+trap 'rm -rf "$game"' EXIT
+
+# run_game ENV...: the game with only the given display settings; sets STATUS and ERRORS.
+run_game() {
+  STATUS=0
+  (cd "$game" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout -s KILL 30 ./tumblor) \
+    >"$game/out.log" 2>"$game/err.log" || STATUS=$?
+  ERRORS=$(cat "$game/err.log")
+}
+
+free_display() {
+  local n
+  for n in $(seq 120 199); do
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { echo ":$n"; return; }
+  done
+}
+
+for case in "no display" "a display where no server answers"; do
+  if [ "$case" = "no display" ]; then run_game; else run_game DISPLAY="$(free_display)"; fi
+  [ "$STATUS" -eq 1 ] || { echo "FAILED: with $case the game ended with status $STATUS" >&2; cat "$game/err.log" >&2; exit 1; }
+  [ "$ERRORS" = "$want" ] || { echo "FAILED: with $case the game said:" >&2; cat "$game/err.log" >&2; exit 1; }
+  echo "$case: one line, status 1"
+done
+
+# Qt's headless platform still starts the game: still running after a while, the line unsaid.
+(cd "$game" && exec env -u DISPLAY QT_QPA_PLATFORM=offscreen ./tumblor) >"$game/out.log" 2>"$game/err.log" &
+pid=$!
+sleep 3
+kill -0 "$pid" 2>/dev/null || { echo "FAILED: the game did not keep running on the offscreen platform" >&2; cat "$game/err.log" >&2; exit 1; }
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+if grep -qF "$want" "$game/err.log"; then echo "FAILED: the offscreen platform was taken for no display" >&2; exit 1; fi
+echo "offscreen: the game runs"

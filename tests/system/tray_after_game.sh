@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A notification area that starts after the game (a panel started late at login, or started
+# again) gets the game's icon, whose hint shows when the mouse rests on it; Minimize hides the
+# window to the tray only while the icon is there, and leaves it in reach otherwise. IceWM's task
+# bar holds the notification area here.
+source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/desktop.sh"
+
+# Minimize, then wait to see whether the window goes: a window that stays gives no sign.
+minimize() { click_in "$MAIN" 248 20; }
+stays_viewable() {
+  wait_until 2 eval '! window_viewable "$MAIN"' && fail "$1"
+  return 0
+}
+hides_and_comes_back() {
+  minimize
+  wait_until 5 eval '! window_viewable "$MAIN"' || fail "Minimize left the window up with the icon there"
+  click_in "$TRAY_ICON" 12 12
+  wait_until 5 window_viewable "$MAIN" || fail "a click on the icon did not bring the window back"
+}
+
+start_display
+start_game
+find_tray_icon && fail "an icon shown with no notification area to hold it"
+minimize
+stays_viewable "Minimize hid the window with no notification area to bring it back from"
+
+start_wm icewm
+wait_until 15 find_tray_icon || fail "the icon never came to the notification area started after the game"
+
+# The hint of the icon: the mouse rests on it.
+xdotool mousemove --window "$TRAY_ICON" 6 6
+sleep 0.1
+xdotool mousemove --window "$TRAY_ICON" 12 12
+wait_until 6 tooltip_shown || fail "no hint while the mouse rested on the tray icon"
+xdotool mousemove --window "$MAIN" 150 200
+
+hides_and_comes_back
+
+# The panel goes: the icon with it, so Minimize keeps the window in reach.
+stop_wm
+minimize
+stays_viewable "Minimize hid the window after the notification area had gone"
+
+# And comes again: the icon is back, and the window hides to it once more.
+start_wm icewm
+wait_until 15 find_tray_icon || fail "the icon did not come back to the restarted notification area"
+hides_and_comes_back
+echo "the icon came with each notification area, showed its hint, and Minimize used it only while it was there"
