@@ -19,6 +19,7 @@ chmod 755 "$work"
 xvfb_pid= game_pid= session_pid=
 cleanup() {
   local status=$?
+  set +e
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$session_pid" ] && wait "$session_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -29,6 +30,7 @@ cleanup() {
   exit "$status"
 }
 trap cleanup EXIT
+trap "exit 143" TERM INT HUP
 
 fail() {
   echo "FAILED: $*" >&2
@@ -53,7 +55,7 @@ version=$(sed -n 's/^project(Tumblor VERSION \([0-9.]*\).*/\1/p' "$source_dir/CM
 [ "$(basename "$deb")" = "tumblor_${version}_$(dpkg --print-architecture).deb" ] ||
   fail "the package is $deb"
 
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 dpkg-deb -x "$deb" "$work/contents"
 appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xml ||
   fail "the AppStream metadata is not valid"
@@ -99,17 +101,28 @@ start_game() {
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY="$DISPLAY" LANG=C.UTF-8 \
     "$work/soundsink" -q -- tumblor >"$work/game$1.log" 2>&1 &
   session_pid=$!
-  game_wid=$(timeout 20 xdotool search --sync --onlyvisible --class tumblor 2>/dev/null | head -n 1)
+  game_wid=$(timeout 20 xdotool search --sync --onlyvisible --class tumblor 2>/dev/null |
+    head -n 1 || true)
   [ -n "$game_wid" ] || fail "the game showed no window"
   game_pid=$(xdotool getwindowpid "$game_wid")
   xdotool windowfocus --sync "$game_wid" 2>/dev/null
 }
 
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-wait_window() { timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-visible_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
+# xdotool fails when it finds nothing: that is an empty answer here.
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+wait_window() {
+  timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
+}
+visible_windows() { { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true; } | wc -l; }
 module_loaded() { grep -q /usr/lib/games/tumblor/tumblor_sound.so "/proc/$game_pid/maps"; }
 session_ended() { ! kill -0 "$session_pid" 2>/dev/null; }
+
+# Presses a key in a dialog as a player does, on the real keyboard with the dialog focused. (Sent to
+# the window instead, the release of a key that closes it would find it gone.)
+press_in() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key "$2"
+}
 
 # Ctrl+Q and Yes to the exit question; the session ends once its sounds are counted.
 quit_game() {
@@ -117,7 +130,7 @@ quit_game() {
   local question
   question=$(wait_window Confirm 10)
   [ -n "$question" ] || fail "Ctrl+Q asked nothing"
-  xdotool key --window "$question" Return
+  press_in "$question" Return
   wait_for 20 session_ended || fail "the game did not end"
   wait "$session_pid" || true
   game_pid= session_pid=
@@ -144,19 +157,19 @@ done
 [ -n "$name_box" ] || fail "no game ended with a high score within 90 s"
 
 player="Zoe Quartz"
-xdotool windowfocus --sync "$name_box" 2>/dev/null
-xdotool key --window "$name_box" ctrl+a
-xdotool type --window "$name_box" --delay 30 "$player"
-xdotool key --window "$name_box" Return
+press_in "$name_box" ctrl+a
+xdotool type --delay 30 "$player"
+xdotool key Return
 wait_for 10 grep -q "Name=$player" "$settings" || fail "the name did not reach $settings"
 table=$(wait_window High-Score 10)
 [ -n "$table" ] || fail "the high-score table did not show"
-xdotool key --window "$table" Return
+press_in "$table" Return
 table_closed() { [ -z "$(window_named High-Score)" ]; }
 wait_for 10 table_closed || fail "the high-score table did not close"
 quit_game
-grep -Eq '^[1-9][0-9]* sounds heard' "$work/game1.log" ||
-  fail "no sound was heard from /usr/share/games/tumblor/Sound"
+heard=$(grep -Eo '^[0-9]+ sounds heard' "$work/game1.log" || true)
+[ "${heard%% *}" -gt 0 ] 2>/dev/null || fail "no sound was heard from /usr/share/games/tumblor/Sound"
+echo "A game played as a player: $heard"
 
 # The second start reads the file and writes it back at once: a start that missed it would have
 # put "Unknown" in its place.
