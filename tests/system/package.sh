@@ -16,12 +16,15 @@ fi
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/tumblor-package.XXXXXX)
 chmod 755 "$work"
-xvfb_pid= game_pid= session_pid=
+xvfb_pid='' game_pid='' session_pid=''
 cleanup() {
   local status=$?
   set +e
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$session_pid" ] && wait "$session_pid" 2>/dev/null
+  if [ -n "$session_pid" ]; then
+    wait_for 10 session_ended || kill "$session_pid" 2>/dev/null
+    wait "$session_pid" 2>/dev/null
+  fi
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   if dpkg-query -W -f='${Status}' tumblor 2>/dev/null | grep -q 'install ok installed'; then
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tumblor >/dev/null 2>&1 || true
@@ -133,7 +136,7 @@ quit_game() {
   press_in "$question" Return
   wait_for 20 session_ended || fail "the game did not end"
   wait "$session_pid" || true
-  game_pid= session_pid=
+  game_pid='' session_pid=''
 }
 settings="$player_home/.config/tumblor/Tumblor.ini"
 
