@@ -45,7 +45,9 @@ struct THiScoreRec {
 
 // What the program keeps between handlers, apart from the game itself.
 struct TProgramState {
-    QString ExeDir;  // the program's folder, with a trailing separator
+    QString ExeDir;        // the program's folder, with a trailing separator
+    QString DataDir;       // the folder of the help, Sound/ and Graphics/, likewise
+    QString SettingsFile;  // beside the program, or in the player's own folder when installed
     QString PlayerName = QStringLiteral("Unknown");
     QString BackFileName = QStringLiteral("DefaultBack.jpg");
     std::array<THiScoreRec, 3> HiScores;  // HiScores[0] is the best

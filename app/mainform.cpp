@@ -12,6 +12,7 @@
 #include "picture.h"
 #include "program.h"
 #include "resources.h"
+#include "settingslocation.h"
 #include "tcooltrayicon.h"
 #include "tdanhint.h"
 #include "virtualkeys.h"
@@ -295,6 +296,9 @@ void TMainForm1::FormCreate() {
     Game.SoundOn = true;
     Game.BlinkOn = true;
     Program.ExeDir = GetExeDir();
+    Program.DataDir = ProgramDataDir();
+    Program.SettingsFile =
+        SettingsFilePath(Program.ExeDir, QStringLiteral("Tumblor.ini"), QStringLiteral("tumblor"));
     Program.PlayerName = QStringLiteral("Unknown");
     // A settings file that cannot be read or written is reported, and start-up goes on.
     guarded([this] { ReadINIFile(); });
@@ -333,7 +337,7 @@ void TMainForm1::loadCursors() {
 
 void TMainForm1::loadBackgroundPicture() {
     TFructix* board = ui.Fructix1;
-    const QString path = Program.ExeDir + QStringLiteral("Graphics/") + Program.BackFileName;
+    const QString path = Program.DataDir + QStringLiteral("Graphics/") + Program.BackFileName;
     // Until a picture is in place the well shows its colour, also when loading fails.
     board->SetBackGroundType(btColor);
     // A folder is no picture file: a stored name that is empty or "." or ".." names one.

@@ -84,7 +84,7 @@ void TMainForm1::BtnAbout1Click() {
 }
 
 void TMainForm1::Help1Click() {
-    HelpEngine().SetHelpFile(Program.ExeDir + QStringLiteral("Tumblor.HLP"));
+    HelpEngine().SetHelpFile(Program.DataDir + QStringLiteral("Tumblor.HLP"));
     if (HelpEngine().Contents(this)) HelpEngine().JumpID(QStringLiteral("IDH_110"));
 }
 
@@ -103,7 +103,7 @@ void TMainForm1::ChangeTilesSetClick(QAction* sender) {
 
 void TMainForm1::Background1Click() {
     TFallSuspension suspension(*this);
-    PictureDialog1.InitialDir = Program.ExeDir + QStringLiteral("Graphics/");
+    PictureDialog1.InitialDir = Program.DataDir + QStringLiteral("Graphics/");
     if (PictureDialog1.Execute()) {
         // A picture that fails to load changes nothing, not even the settings file.
         TBitmap picture = LoadPicture(PictureDialog1.FileName);

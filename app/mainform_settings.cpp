@@ -11,7 +11,7 @@
 namespace {
 
 QString settingsPath() {
-    return Program.ExeDir + QStringLiteral("Tumblor.ini");
+    return Program.SettingsFile;
 }
 
 // A stored score as the table compares it: decimal, blanks before it and a sign allowed. Qt would
@@ -36,7 +36,7 @@ QString rankText(int rank) {
 }  // namespace
 
 void TMainForm1::Play(const QString& fileName) {
-    PlaySound(Program.ExeDir + QStringLiteral("Sound/") + fileName, SND_ASYNC);
+    PlaySound(Program.DataDir + QStringLiteral("Sound/") + fileName, SND_ASYNC);
 }
 
 void TMainForm1::Fructix1BlockAtBottom() {

@@ -1,6 +1,16 @@
 #include "program.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+// The build gives both; a build that does not is a portable one.
+#ifndef PROGRAM_DATA_DIR
+#define PROGRAM_DATA_DIR "."
+#endif
+#ifndef PROGRAM_MODULE_DIR
+#define PROGRAM_MODULE_DIR "."
+#endif
 
 TScreen Screen;
 TApplication Application;
@@ -12,7 +22,13 @@ void TApplication::Terminate() {
 
 namespace {
 QString pretendedPath;
+
+QString besideProgram(const char* relative) {
+    const QString programDir = QFileInfo(ProgramFilePath()).absolutePath();
+    return QDir::cleanPath(programDir + QLatin1Char('/') + QLatin1String(relative)) +
+           QLatin1Char('/');
 }
+}  // namespace
 
 QString ProgramFilePath() {
     return pretendedPath.isEmpty() ? QCoreApplication::applicationFilePath() : pretendedPath;
@@ -20,4 +36,12 @@ QString ProgramFilePath() {
 
 void SetProgramFilePath(const QString& path) {
     pretendedPath = path;
+}
+
+QString ProgramDataDir() {
+    return besideProgram(PROGRAM_DATA_DIR);
+}
+
+QString ProgramModuleDir() {
+    return besideProgram(PROGRAM_MODULE_DIR);
 }

@@ -9,6 +9,12 @@ QString ProgramFilePath();
 // Test seam: pretend the program runs from another file; an empty path restores the real one.
 void SetProgramFilePath(const QString& path);
 
+// The folders that hold the program's data files and its loadable modules, each ending with '/'.
+// They are fixed at build time relative to the program's folder (the same folder in a portable
+// game folder), so an installed tree still works when it is moved as a whole.
+QString ProgramDataDir();
+QString ProgramModuleDir();
+
 // The application as the game asks things of it.
 struct TApplication {
     // The name the program goes by, the caption of its standard error box. Not Qt's display

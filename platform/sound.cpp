@@ -56,8 +56,7 @@ private:
 class ThreadedSoundSink : public SoundSink {
 public:
     ThreadedSoundSink()
-        : m_context(new SoundThreadContext(QFileInfo(ProgramFilePath()).absolutePath() +
-                                           QLatin1Char('/') +
+        : m_context(new SoundThreadContext(ProgramModuleDir() +
                                            QLatin1String(SoundOutputModuleFileName))) {
         m_context->moveToThread(m_thread.get());
         // The output belongs to the audio thread and must be destroyed there.

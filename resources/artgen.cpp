@@ -1,6 +1,7 @@
 // Build-time program: draws every picture the game carries and writes them, with the Qt resource
 // list that bundles them into the program, the default background beside the program, and
-// contact sheets to look at the art as a whole.
+// contact sheets to look at the art as a whole, and the icon at the sizes of a desktop's icon
+// theme.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 
 #include "digitart.h"
 #include "rawimage.h"
+#include "themeicons.h"
 #include "tileart.h"
 #include "windowart.h"
 
@@ -39,16 +41,31 @@ bool writeResourceList(const std::vector<NamedImage>& images, const QString& pat
     return true;
 }
 
+// The theme's layout, ICON_DIR/hicolor/48x48/apps/tumblor.png and so on, ready to be installed.
+bool writeThemeIcons(const std::vector<NamedImage>& window, const QString& iconDir) {
+    QImage icon16, icon32;
+    for (const NamedImage& named : window) {
+        if (named.name == QLatin1String("MAINICON")) icon32 = named.image;
+        if (named.name == QLatin1String("MAINICON_16")) icon16 = named.image;
+    }
+    bool ok = true;
+    for (const ThemeIcon& icon : makeThemeIcons(icon16, icon32)) {
+        const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(iconDir).arg(icon.size);
+        ok = QDir().mkpath(dir) && writeImage(icon.image, dir + "/tumblor.png") && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: artgen RESOURCE_DIR GAME_DIR SHEET_DIR\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: artgen RESOURCE_DIR GAME_DIR SHEET_DIR ICON_DIR\n");
         return 2;
     }
-    const QString resourceDir = argv[1], gameDir = argv[2], sheetDir = argv[3];
+    const QString resourceDir = argv[1], gameDir = argv[2], sheetDir = argv[3], iconDir = argv[4];
     for (const QString& dir : {resourceDir, gameDir + "/Graphics", sheetDir}) QDir().mkpath(dir);
 
     const std::vector<NamedImage> tiles = makeTileArt();
@@ -64,6 +81,7 @@ int main(int argc, char** argv) {
     for (const NamedImage& named : window)
         if (named.name == QLatin1String("MAINICON"))
             ok = writeImage(named.image, gameDir + "/tumblor.png") && ok;
+    ok = writeThemeIcons(window, iconDir) && ok;
 
     const QImage background = makeDefaultBackground();
     ok = background.save(gameDir + "/Graphics/DefaultBack.jpg", "JPG", 92) && ok;

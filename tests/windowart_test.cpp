@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 
+#include "themeicons.h"
 #include "tileart.h"
 #include "windowart.h"
 
@@ -289,6 +290,35 @@ TEST(Icon, FillsMuchOfItsSquareOnATransparentGround) {
             for (int x = 0; x < icon.width(); ++x) covered += opaque(icon, x, y);
         EXPECT_GT(covered, icon.width() * icon.height() * 2 / 5) << name;
         EXPECT_LT(covered, icon.width() * icon.height()) << name;
+    }
+}
+
+// The theme's sizes are the drawn icons grown by whole pixels: every pixel of the drawing is an
+// exact square of one colour, with nothing smoothed between them.
+TEST(Icon, EveryThemeSizeIsADrawnIconInWholePixels) {
+    struct Expected {
+        int size;
+        const char* source;
+        int factor;
+    };
+    const Expected expected[] = {{16, "MAINICON_16", 1}, {32, "MAINICON", 1},
+                                 {48, "MAINICON_16", 3}, {64, "MAINICON", 2},
+                                 {128, "MAINICON", 4},   {256, "MAINICON", 8}};
+    const std::vector<ThemeIcon> icons =
+        makeThemeIcons(imageNamed("MAINICON_16"), imageNamed("MAINICON"));
+    ASSERT_EQ(icons.size(), std::size(expected));
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const Expected& e = expected[i];
+        const QImage& icon = icons[i].image;
+        const QImage source = imageNamed(e.source).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(icons[i].size, e.size);
+        ASSERT_EQ(icon.size(), QSize(e.size, e.size)) << e.size;
+        EXPECT_TRUE(icon.hasAlphaChannel()) << e.size;
+        int wrong = 0;
+        for (int y = 0; y < e.size; ++y)
+            for (int x = 0; x < e.size; ++x)
+                wrong += icon.pixel(x, y) != source.pixel(x / e.factor, y / e.factor);
+        EXPECT_EQ(wrong, 0) << e.size << " pixels from " << e.source;
     }
 }
 

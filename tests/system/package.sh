@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# The Debian package as a new player meets it: built, passed by Debian's own checks, installed
+# with apt-get, and played by an ordinary user on a private display: a game to its end, a name
+# typed into the high-score table, quit, a second start, and the name is still in the player's
+# own settings file. Sounds and the sound module must come from their installed folders.
+source "$(dirname "$0")/common.sh"
+
+need_command dpkg-deb dpkg-buildflags dpkg-shlibdeps cpack lintian appstreamcli apt-get runuser \
+  Xvfb xdotool xdpyinfo readelf
+soundsink=$(need_shared_tool soundsink)
+[ "$(id -u)" -eq 0 ] || skip_or_fail "installing a package needs root"
+if dpkg-query -W -f='${Status}' tumblor 2>/dev/null | grep -q 'install ok installed'; then
+  skip_or_fail "tumblor is installed already, and this test removes it when it ends"
+fi
+
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d /tmp/tumblor-package.XXXXXX)
+chmod 755 "$work"
+xvfb_pid='' game_pid='' session_pid=''
+cleanup() {
+  local status=$?
+  set +e
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  if [ -n "$session_pid" ]; then
+    wait_for 10 session_ended || kill "$session_pid" 2>/dev/null
+    wait "$session_pid" 2>/dev/null
+  fi
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if dpkg-query -W -f='${Status}' tumblor 2>/dev/null | grep -q 'install ok installed'; then
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tumblor >/dev/null 2>&1 || true
+  fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+trap "exit 143" TERM INT HUP
+
+fail() {
+  echo "FAILED: $*" >&2
+  for log in "$work"/game*.log; do [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }; done
+  exit 1
+}
+
+# Waits up to $1 seconds for a command to succeed.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# ---- Build and check -----------------------------------------------------------------------------
+deb=$(PACKAGE_BUILD_DIR="$source_dir/build-deb" "$source_dir/scripts/package" | tail -n 1)
+version=$(sed -n 's/^project(Tumblor VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+[ "$(basename "$deb")" = "tumblor_${version}_$(dpkg --print-architecture).deb" ] ||
+  fail "the package is $deb"
+
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+dpkg-deb -x "$deb" "$work/contents"
+appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xml ||
+  fail "the AppStream metadata is not valid"
+for size in 16 32 48 64 128 256; do
+  [ -f "$work/contents/usr/share/icons/hicolor/${size}x${size}/apps/tumblor.png" ] ||
+    fail "no ${size}x${size} icon"
+done
+dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2' || fail "the fonts are not required"
+
+# ---- Install -------------------------------------------------------------------------------------
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log" >&2; fail "apt-get could not install the package"; }
+for file in /usr/games/tumblor /usr/lib/games/tumblor/tumblor_sound.so \
+  /usr/share/games/tumblor/Tumblor.hlp /usr/share/games/tumblor/Sound/Start.wav \
+  /usr/share/games/tumblor/Graphics/DefaultBack.jpg /usr/share/man/man6/tumblor.6.gz; do
+  [ -f "$file" ] || fail "$file is not installed"
+done
+for binary in /usr/games/tumblor /usr/lib/games/tumblor/tumblor_sound.so; do
+  readelf -S "$binary" | grep -q '\.symtab' && fail "$binary is not stripped"
+done
+
+# ---- Play as an ordinary user --------------------------------------------------------------------
+player_home="$work/home"
+mkdir -p "$player_home/run"
+chown -R 65534:65534 "$player_home"
+chmod 700 "$player_home/run"
+cp "$soundsink" "$work/soundsink"
+
+for n in $(seq 150 199); do
+  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+  Xvfb :$n -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=:$n
+  break
+done
+[ -n "$xvfb_pid" ] || fail "no free display"
+wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "the private display did not start"
+
+# The player's session: a clean environment, the game on the PATH as a desktop would have it, and
+# a private sound server that counts the sounds played.
+start_game() {
+  runuser -u nobody -- env -i HOME="$player_home" XDG_RUNTIME_DIR="$player_home/run" \
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY="$DISPLAY" LANG=C.UTF-8 \
+    "$work/soundsink" -q -- tumblor >"$work/game$1.log" 2>&1 &
+  session_pid=$!
+  game_wid=$(timeout 20 xdotool search --sync --onlyvisible --class tumblor 2>/dev/null |
+    head -n 1 || true)
+  [ -n "$game_wid" ] || fail "the game showed no window"
+  game_pid=$(xdotool getwindowpid "$game_wid")
+  xdotool windowfocus --sync "$game_wid" 2>/dev/null
+}
+
+# xdotool fails when it finds nothing: that is an empty answer here.
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+wait_window() {
+  timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
+}
+visible_windows() { { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true; } | wc -l; }
+module_loaded() { grep -q /usr/lib/games/tumblor/tumblor_sound.so "/proc/$game_pid/maps"; }
+session_ended() { ! kill -0 "$session_pid" 2>/dev/null; }
+
+# Presses a key in a dialog as a player does, on the real keyboard with the dialog focused. (Sent to
+# the window instead, the release of a key that closes it would find it gone.)
+press_in() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key "$2"
+}
+
+# Ctrl+Q and Yes to the exit question; the session ends once its sounds are counted.
+quit_game() {
+  xdotool key --window "$game_wid" ctrl+q
+  local question
+  question=$(wait_window Confirm 10)
+  [ -n "$question" ] || fail "Ctrl+Q asked nothing"
+  press_in "$question" Return
+  wait_for 20 session_ended || fail "the game did not end"
+  wait "$session_pid" || true
+  game_pid='' session_pid=''
+}
+settings="$player_home/.config/tumblor/Tumblor.ini"
+
+# Start-up writes the settings file before the window shows; an error box would stand in the way.
+start_game 1
+[ -f "$settings" ] || fail "the first start wrote no settings file in $settings"
+[ "$(visible_windows)" -eq 1 ] || fail "the first start shows more than its window"
+[ "$(stat -c %a "$(dirname "$settings")")" = 700 ] || fail "the settings folder is not private"
+
+# Down drops a piece for points and Space lands it at once: the well soon fills to the top.
+xdotool key --window "$game_wid" F2
+wait_for 10 module_loaded || fail "the sound module was not loaded from /usr/lib/games/tumblor"
+name_box=
+deadline=$((SECONDS + 90))
+while [ $SECONDS -lt $deadline ]; do
+  name_box=$(window_named Classified)
+  [ -n "$name_box" ] && break
+  xdotool key --window "$game_wid" Down space
+  sleep 0.1
+done
+[ -n "$name_box" ] || fail "no game ended with a high score within 90 s"
+
+player="Zoe Quartz"
+press_in "$name_box" ctrl+a
+xdotool type --delay 30 "$player"
+xdotool key Return
+wait_for 10 grep -q "Name=$player" "$settings" || fail "the name did not reach $settings"
+table=$(wait_window High-Score 10)
+[ -n "$table" ] || fail "the high-score table did not show"
+press_in "$table" Return
+table_closed() { [ -z "$(window_named High-Score)" ]; }
+wait_for 10 table_closed || fail "the high-score table did not close"
+quit_game
+heard=$(grep -Eo '^[0-9]+ sounds heard' "$work/game1.log" || true)
+[ "${heard%% *}" -gt 0 ] 2>/dev/null || fail "no sound was heard from /usr/share/games/tumblor/Sound"
+echo "A game played as a player: $heard"
+
+# The second start reads the file and writes it back at once: a start that missed it would have
+# put "Unknown" in its place.
+start_game 2
+[ "$(visible_windows)" -eq 1 ] || fail "the second start shows more than its window"
+quit_game
+grep -q "^Name=$player"$'\r'"\?$" "$settings" || fail "the name is gone after a second start"
+[ ! -e /usr/games/Tumblor.ini ] || fail "the game wrote into /usr/games"
+echo "The package installs, and a player's game and high score are kept in $settings"
