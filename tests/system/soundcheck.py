@@ -19,6 +19,7 @@ TOLERANCE = 0.10
 GAP = 0.15          # silence between separate sounds; soundsink splits at 60 ms
 PAUSE = 1.5         # a rest now and then, long enough for the output to go idle
 ROUNDS = 30
+FIRST_LATE = 0.25   # seconds the first sound may start later than the others
 FILES = ["Start.wav", "Pause.wav", "Drop.wav", "Line.wav", "Level.wav", "GameOver.wav"]
 # Overlapping plays: (file, milliseconds after the first of its group).
 BURSTS = [
@@ -97,15 +98,14 @@ def offset_of(heard, starts):
     return max(votes, key=votes.get) / 100 if votes else 0.0
 
 
-def match(plan_events, heard, requested):
+def match(plan_events, heard, starts):
     """Pairs every planned event with the heard sound that starts when it should."""
-    starts = [requested[i] for i in range(len(plan_events))]
     offset = offset_of(heard, starts)
     pairs = []
     for e, s in zip(plan_events, starts):
         near = [h for h in heard if abs(h[0] - s - offset) <= 0.08]
         pairs.append((e, near[0] if near else None, s + offset))
-    return pairs, offset
+    return pairs
 
 
 def best_lag(rec, clip, around, reach):
@@ -164,7 +164,7 @@ def plays(plan_path, listing_path, requests_path, recording_path):
         i += len(e["plays"])
     clips = {f: read_samples(f"{p['dir']}/{f}") for f in FILES}
     rec = read_samples(recording_path)
-    pairs, offset = match(events, heard, firsts)
+    pairs = match(events, heard, firsts)
     failures, ok = [], 0
     lateness = []
     for n, (e, h, expected) in enumerate(pairs):
@@ -172,7 +172,7 @@ def plays(plan_path, listing_path, requests_path, recording_path):
         if h is None:
             failures.append(f"play {n + 1} ({name}) not heard")
             continue
-        lateness.append(h[0] - expected)
+        lateness.append((n, h[0] - expected))
         problems = []
         if abs(h[1] - e["seconds"]) > TOLERANCE * e["seconds"]:
             problems.append(f"lasted {h[1]:.3f} s, not {e['seconds']:.3f} s")
@@ -183,10 +183,18 @@ def plays(plan_path, listing_path, requests_path, recording_path):
         else:
             ok += 1
     print(f"{ok} of {len(events)} plays heard in full ({len(heard)} sounds heard)")
-    if lateness:
-        print(f"first sound starts {lateness[0] * 1000:+.0f} ms against the usual delay; "
-              f"spread of the others {min(lateness[1:] or [0]) * 1000:+.0f}.."
-              f"{max(lateness[1:] or [0]) * 1000:+.0f} ms")
+    others = [late for n, late in lateness if n > 0] or [0]
+    print(f"the others start {min(others) * 1000:+.0f}..{max(others) * 1000:+.0f} ms "
+          f"against the usual delay")
+    if lateness and lateness[0][0] == 0:
+        first = lateness[0][1]
+        print(f"the first sound starts {first * 1000:+.0f} ms against the usual delay")
+        # The first sound loads the sound system; it may start a little later than the rest,
+        # never noticeably.
+        if first > FIRST_LATE:
+            failures.insert(0, f"the first sound started {first * 1000:.0f} ms late")
+    if len(heard) != len(events):
+        failures.insert(0, f"{len(heard)} sounds heard for {len(events)} plays")
     for f in failures[:20]:
         print("  " + f)
     return 1 if failures else 0
