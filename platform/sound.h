@@ -16,8 +16,9 @@ public:
 // Replaces the sound output until called again; nullptr goes back to the real one.
 void setSoundSink(SoundSink* replacement);
 
-// Starts playing a WAV file and returns at once, also on the first call; a sound still playing is
-// cut short. A missing file or folder, a file that cannot be played and a machine without sound
-// are skipped in silence. Both '/' and '\' separate folders. Call it from the game's thread only.
-// Every sound plays asynchronously, whatever the flags say: the game never waits for one.
+// Starts playing a WAV file and returns at once, also on the first call; sounds still playing go
+// on to their end, heard together with it. A missing file or folder, a file that cannot be played
+// and a machine without sound are skipped in silence. Both '/' and '\' separate folders. Call it
+// from the game's thread only. Every sound plays asynchronously, whatever the flags say: the game
+// never waits for one.
 void PlaySound(const QString& path, unsigned flags);

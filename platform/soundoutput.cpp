@@ -2,56 +2,114 @@
 #include "soundoutput.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QTimer>
 #include <map>
 #include <memory>
 
+#include "soundmixer.h"
+#include "wavclip.h"
+
 namespace {
 
-// QSoundEffect keeps a short WAV decoded in memory, so a repeated sound only opens a stream and
-// starts at once; a media player would build a decoding pipeline for each play and start
-// noticeably late. One effect per file, made on the file's first request.
-class EffectPlayer : public SoundOutput {
+// How far ahead the card is fed: the delay of a sound that starts while the stream runs. Much
+// less and a busy machine lets the card run dry between two feeds.
+constexpr int BufferMilliseconds = 150;
+// How long the stream stays open after the last sound was handed out: long enough for the card's
+// buffer to play out before the stream goes, short enough that an idle game costs nothing.
+constexpr int IdleMilliseconds = 1000;
+// Larger than any sound effect; a bigger file is not worth reading into memory.
+constexpr qint64 LargestFile = 64 << 20;
+
+QAudioFormat mixFormat() {
+    QAudioFormat format;
+    format.setSampleRate(MixSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// One stream to the card, fed by a mixer, so that sounds overlap and none cuts another short.
+// The stream is opened with the first sound and closed once all is quiet. Each opening makes a
+// new sink with a buffer size of our own: a sink that is stopped and started again asks the
+// sound server for the buffer it was last granted, and on PulseAudio each grant is about half
+// the request, until after a handful of restarts the card runs dry and plays nothing or noise.
+class MixingOutput : public SoundOutput {
 public:
+    MixingOutput() {
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(IdleMilliseconds);
+        connect(&m_idle, &QTimer::timeout, this, &MixingOutput::closeWhenSilent);
+    }
+
     void play(const QString& path) override {
-        if (m_playing) m_playing->stop();
-        m_playing = effectFor(path);
-        if (m_playing) m_playing->play();
+        // Without a sound card Qt would warn on every sound; there is simply nothing to do.
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) return;
+        std::shared_ptr<const SoundClip> clip = clipFor(path);
+        if (!clip) return;
+        m_mixer.play(std::move(clip));
+        m_idle.stop();
+        openOn(device);
     }
 
 private:
-    QSoundEffect* effectFor(const QString& path);
+    std::shared_ptr<const SoundClip> clipFor(const QString& path);
+    void openOn(const QAudioDevice& device);
+    void closeWhenSilent();
 
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
+    std::map<QString, std::shared_ptr<const SoundClip>> m_clips;
+    QTimer m_idle;
     QAudioDevice m_device;
-    QSoundEffect* m_playing = nullptr;
+    // The mixer may fall silent on the sound system's thread; the timer belongs to this one.
+    SoundMixer m_mixer{[this] {
+        QMetaObject::invokeMethod(
+            this, [this] { m_idle.start(); }, Qt::QueuedConnection);
+    }};
+    // Last, so that it goes first: closing it may run pending events, which use the rest.
+    std::unique_ptr<QAudioSink> m_sink;
 };
 
-QSoundEffect* EffectPlayer::effectFor(const QString& path) {
-    // Without a sound card Qt would warn on every sound; there is simply nothing to do.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return nullptr;
-    if (device != m_device) {  // headphones plugged in: the next sounds go there
-        m_effects.clear();
-        m_device = device;
+// Each file is read once. A missing or unreadable file is not remembered, as it may still be put
+// there while the game runs.
+std::shared_ptr<const SoundClip> MixingOutput::clipFor(const QString& path) {
+    const auto cached = m_clips.find(path);
+    if (cached != m_clips.end()) return cached->second;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > LargestFile) return nullptr;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    std::optional<SoundClip> clip = decodeWav(file.readAll());
+    if (!clip) return nullptr;
+    return m_clips.emplace(path, std::make_shared<const SoundClip>(std::move(*clip))).first->second;
+}
+
+void MixingOutput::openOn(const QAudioDevice& device) {
+    if (m_sink && m_device == device && m_sink->state() != QAudio::StoppedState) return;
+    m_sink.reset();  // headphones plugged in, or a stream the sound server ended
+    m_device = device;
+    const QAudioFormat format = mixFormat();
+    auto sink = std::make_unique<QAudioSink>(device, format);
+    sink->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
+    sink->start(&m_mixer);
+    if (sink->state() == QAudio::StoppedState) {
+        m_mixer.clear();  // nothing will ever read them: they would sound at some later start
+        return;
     }
-    const auto cached = m_effects.find(path);
-    if (cached != m_effects.end())
-        return cached->second->status() == QSoundEffect::Error ? nullptr : cached->second.get();
-    // Checked here, where Qt would only warn; not cached while missing, as the file may still be
-    // put there while the game runs.
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) return nullptr;
-    auto effect = std::make_unique<QSoundEffect>(device);
-    effect->setSource(QUrl::fromLocalFile(path));
-    return m_effects.emplace(path, std::move(effect)).first->second.get();
+    m_sink = std::move(sink);
+}
+
+void MixingOutput::closeWhenSilent() {
+    if (m_mixer.isPlaying()) return;  // a sound came after the last one ran out
+    m_sink.reset();
 }
 
 }  // namespace
 
 extern "C" Q_DECL_EXPORT SoundOutput* tumblorCreateSoundOutput() {
-    return new EffectPlayer;
+    return new MixingOutput;
 }

@@ -9,7 +9,7 @@
 // could show, at every start, for sounds that come only once a game is started.
 class SoundOutput : public QObject {
 public:
-    // Starts the file, cutting short the one still playing. A missing file, a file that cannot be
+    // Starts the file, mixed with those still playing. A missing file, a file that cannot be
     // played and a machine without sound are skipped in silence.
     virtual void play(const QString& path) = 0;
 };

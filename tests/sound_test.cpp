@@ -14,7 +14,9 @@
 #include "program.h"
 #include "recordingsounds.h"
 #include "sound.h"
+#include "soundmixer.h"
 #include "soundoutput.h"
+#include "wavclip.h"
 
 namespace {
 
@@ -217,6 +219,188 @@ TEST(PlaySound, ClearingTheSinkGoesBackToTheRealOutput) {
     EXPECT_TRUE(sound.paths.isEmpty());
 }
 
+// ---- Reading WAV files for the mixer -----------------------------------------------------------
+
+// A WAV file's bytes: a format chunk (18 bytes, or 40 when extensible), any extra chunks, and
+// a data chunk that may claim more bytes than follow.
+struct WavSpec {
+    quint16 encoding = 1, channels = 1, bits = 16;
+    quint32 rate = 44100;
+    QByteArray data = {};
+    quint32 claimedSize = 0;  // 0: the data's real size
+    QByteArray extraChunk = {};
+};
+
+void putU16(QByteArray& b, quint16 v) {
+    b.append(char(v & 0xFF)).append(char(v >> 8));
+}
+void putU32(QByteArray& b, quint32 v) {
+    putU16(b, quint16(v & 0xFFFF));
+    putU16(b, quint16(v >> 16));
+}
+
+QByteArray wavBytes(const WavSpec& spec) {
+    const bool extensible = spec.encoding == 0xFFFE;
+    QByteArray fmt;
+    putU16(fmt, spec.encoding);
+    putU16(fmt, spec.channels);
+    putU32(fmt, spec.rate);
+    putU32(fmt, spec.rate * spec.channels * (spec.bits / 8));
+    putU16(fmt, quint16(spec.channels * (spec.bits / 8)));
+    putU16(fmt, spec.bits);
+    putU16(fmt, extensible ? 22 : 0);
+    if (extensible) {
+        putU16(fmt, spec.bits);
+        putU32(fmt, 0);
+        putU16(fmt, 1);  // the sub-format's first two bytes: integer PCM
+        fmt.append(14, '\0');
+    }
+    QByteArray body = "WAVEfmt ";
+    putU32(body, quint32(fmt.size()));
+    body += fmt + spec.extraChunk + "data";
+    putU32(body, spec.claimedSize ? spec.claimedSize : quint32(spec.data.size()));
+    body += spec.data;
+    QByteArray file = "RIFF";
+    putU32(file, quint32(body.size()));
+    return file + body;
+}
+
+QByteArray samples16(std::initializer_list<qint16> values) {
+    QByteArray b;
+    for (qint16 v : values) putU16(b, quint16(v));
+    return b;
+}
+
+struct DecodeCase {
+    const char* name;
+    WavSpec spec;
+    SoundClip expected;
+};
+
+class DecodingWav : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodingWav, GivesMonoSamplesAtTheMixRate) {
+    const std::optional<SoundClip> clip = decodeWav(wavBytes(GetParam().spec));
+    ASSERT_TRUE(clip.has_value());
+    EXPECT_EQ(*clip, GetParam().expected);
+}
+
+const QByteArray junkChunk = QByteArray("LIST\x04\0\0\0abcd", 12);
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DecodingWav,
+    testing::Values(
+        DecodeCase{
+            "Int16", {.data = samples16({0, 1, -1, 32767, -32768})}, {0, 1, -1, 32767, -32768}},
+        DecodeCase{
+            "UnsignedByte", {.bits = 8, .data = QByteArray("\x80\xff\x00", 3)}, {0, 32512, -32768}},
+        DecodeCase{"Int24",
+                   {.bits = 24, .data = QByteArray("\0\0\x80\xff\xff\x7f\0\x01\0", 9)},
+                   {-32768, 32767, 1}},
+        DecodeCase{"Int32",
+                   {.bits = 32, .data = QByteArray("\0\0\0\x80\0\0\x34\x12", 8)},
+                   {-32768, 0x1234}},
+        DecodeCase{"Float",
+                   {.encoding = 3,
+                    .bits = 32,
+                    .data = QByteArray("\0\0\x80\x3f\0\0\x80\xbf\0\0\0\x3f\0\0\xc0\x7f", 16)},
+                   {32767, -32768, 16384, 0}},  // 1, -1, 0.5 and a NaN
+        DecodeCase{"Extensible", {.encoding = 0xFFFE, .data = samples16({5, -5})}, {5, -5}},
+        DecodeCase{"StereoAveraged",
+                   {.channels = 2, .data = samples16({1000, 3000, -10, -20})},
+                   {2000, -15}},
+        DecodeCase{"HalfRateInterpolated",
+                   {.rate = 22050, .data = samples16({0, 1000, -1000})},
+                   {0, 500, 1000, 0, -1000}},
+        DecodeCase{"ExtraChunkSkipped", {.data = samples16({7}), .extraChunk = junkChunk}, {7}},
+        DecodeCase{"DataCutShortPlaysWhatArrived",
+                   {.data = samples16({1, 2, 3}), .claimedSize = 600},
+                   {1, 2, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RejectCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class RejectingWav : public testing::TestWithParam<RejectCase> {};
+
+TEST_P(RejectingWav, GivesNothingToPlay) {
+    EXPECT_FALSE(decodeWav(GetParam().bytes).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RejectingWav,
+    testing::Values(RejectCase{"Empty", {}}, RejectCase{"NotRiff", "RIFF, but not really"},
+                    RejectCase{"Compressed", wavBytes({.encoding = 2, .bits = 4, .data = "abcd"})},
+                    RejectCase{"NoChannels", wavBytes({.channels = 0, .data = samples16({1})})},
+                    RejectCase{"OddBits", wavBytes({.bits = 12, .data = samples16({1})})},
+                    RejectCase{"NoSamples", wavBytes({})},
+                    RejectCase{"DataBeforeFormat",
+                               QByteArray("RIFF\x0c\0\0\0WAVEdata\x02\0\0\0\x01\0", 22)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Mixing -----------------------------------------------------------------------------------
+
+std::vector<qint16> readSamples(SoundMixer& mixer, std::size_t count) {
+    QByteArray bytes = mixer.read(qint64(count * 2));
+    std::vector<qint16> out(std::size_t(bytes.size() / 2));
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = qint16(u16At(bytes, qsizetype(i * 2)));
+    return out;
+}
+
+std::shared_ptr<const SoundClip> clipOf(std::initializer_list<qint16> samples) {
+    return std::make_shared<const SoundClip>(samples);
+}
+
+TEST(SoundMixer, GivesSilenceWhileNothingPlaysAndNeverEnds) {
+    SoundMixer mixer;
+    EXPECT_EQ(readSamples(mixer, 4), std::vector<qint16>(4, 0));
+    EXPECT_FALSE(mixer.atEnd());
+    EXPECT_GT(mixer.bytesAvailable(), 1 << 20);
+}
+
+TEST(SoundMixer, PlaysAClipWholeThenFallsSilentOnce) {
+    int silences = 0;
+    SoundMixer mixer([&] { ++silences; });
+    mixer.play(clipOf({1, 2, 3, 4, 5}));
+    EXPECT_TRUE(mixer.isPlaying());
+    EXPECT_EQ(readSamples(mixer, 3), std::vector<qint16>({1, 2, 3}));
+    EXPECT_EQ(silences, 0);
+    EXPECT_EQ(readSamples(mixer, 4), std::vector<qint16>({4, 5, 0, 0}));
+    EXPECT_EQ(silences, 1);
+    EXPECT_FALSE(mixer.isPlaying());
+    readSamples(mixer, 4);
+    EXPECT_EQ(silences, 1);
+}
+
+// A second sound joins the first where the stream stands; the first goes on to its end.
+TEST(SoundMixer, AddsASoundToOneStillPlayingWithoutCuttingItShort) {
+    SoundMixer mixer;
+    mixer.play(clipOf({100, 100, 100, 100}));
+    EXPECT_EQ(readSamples(mixer, 2), std::vector<qint16>({100, 100}));
+    mixer.play(clipOf({1, 2, 3}));
+    mixer.play(clipOf({10, 10, 10}));  // the same moment twice: both sound
+    EXPECT_EQ(readSamples(mixer, 4), std::vector<qint16>({111, 112, 13, 0}));
+}
+
+TEST(SoundMixer, ClipsTheSumOnceInsteadOfWrapping) {
+    SoundMixer mixer;
+    mixer.play(clipOf({30000, -30000, 30000}));
+    mixer.play(clipOf({30000, -30000, 30000}));
+    mixer.play(clipOf({0, 0, -30000}));
+    EXPECT_EQ(readSamples(mixer, 3), std::vector<qint16>({32767, -32768, 30000}));
+}
+
+TEST(SoundMixer, ClearStopsEverySound) {
+    SoundMixer mixer;
+    mixer.play(clipOf({5, 5, 5}));
+    mixer.play(std::make_shared<const SoundClip>());  // an empty clip is no sound
+    mixer.clear();
+    EXPECT_FALSE(mixer.isPlaying());
+    EXPECT_EQ(readSamples(mixer, 2), std::vector<qint16>({0, 0}));
+}
+
 // ---- Loading the sound system -----------------------------------------------------------------
 
 bool mapped(const char* library) {
@@ -317,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RealPlaybackOf,
                                          PathCase{"Empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RealPlayback, ANewSoundCutsInWhileOneStillPlays) {
+TEST_F(RealPlayback, SoundsStartingWhileOthersPlayReturnAtOnce) {
     QElapsedTimer clock;
     clock.start();
     PlaySound(path("Sound/GameOver.wav"), SND_ASYNC);

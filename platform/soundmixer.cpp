@@ -1,0 +1,64 @@
+#include "soundmixer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+SoundMixer::SoundMixer(std::function<void()> fellSilent) : m_fellSilent(std::move(fellSilent)) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+void SoundMixer::play(std::shared_ptr<const SoundClip> clip) {
+    if (!clip || clip->empty()) return;
+    QMutexLocker lock(&m_mutex);
+    m_voices.push_back({std::move(clip)});
+}
+
+void SoundMixer::clear() {
+    QMutexLocker lock(&m_mutex);
+    m_voices.clear();
+}
+
+bool SoundMixer::isPlaying() const {
+    QMutexLocker lock(&m_mutex);
+    return !m_voices.empty();
+}
+
+// Silence is always there to read.
+qint64 SoundMixer::bytesAvailable() const {
+    return std::numeric_limits<qint32>::max() + QIODevice::bytesAvailable();
+}
+
+qint64 SoundMixer::readData(char* data, qint64 maxSize) {
+    const auto count = std::size_t(maxSize / qint64(sizeof(qint16)));
+    bool fellSilent = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        const bool wasPlaying = !m_voices.empty();
+        mixInto(data, count);
+        fellSilent = wasPlaying && m_voices.empty();
+    }
+    if (fellSilent && m_fellSilent) m_fellSilent();
+    return qint64(count * sizeof(qint16));
+}
+
+qint64 SoundMixer::writeData(const char*, qint64) {
+    return -1;
+}
+
+// Sums in 32 bits and clips once, so that two loud clips meeting saturate instead of wrapping.
+void SoundMixer::mixInto(char* out, std::size_t count) {
+    m_sum.assign(count, 0);
+    for (Voice& voice : m_voices) {
+        const std::size_t n = std::min(count, voice.clip->size() - voice.next);
+        const qint16* from = voice.clip->data() + voice.next;
+        for (std::size_t i = 0; i < n; ++i) m_sum[i] += from[i];
+        voice.next += n;
+    }
+    std::erase_if(m_voices, [](const Voice& v) { return v.next == v.clip->size(); });
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto sample = qint16(std::clamp<qint32>(m_sum[i], std::numeric_limits<qint16>::min(),
+                                                      std::numeric_limits<qint16>::max()));
+        std::memcpy(out + i * sizeof sample, &sample, sizeof sample);  // `out` may be unaligned
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QIODevice>
+#include <QMutex>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "wavclip.h"
+
+// The one stream the sound card is fed from: every clip asked for plays from its start to its
+// end, added to those still sounding; between clips it gives silence, and it never ends. A sound
+// output pulls from it (on the card's own thread in some sound systems, hence the lock).
+class SoundMixer : public QIODevice {
+public:
+    // `fellSilent` is called, on the reading thread, each time the last clip has been handed out.
+    explicit SoundMixer(std::function<void()> fellSilent = {});
+
+    void play(std::shared_ptr<const SoundClip> clip);
+    void clear();
+    bool isPlaying() const;
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 maxSize) override;
+
+private:
+    struct Voice {
+        std::shared_ptr<const SoundClip> clip;
+        std::size_t next = 0;
+    };
+
+    void mixInto(char* out, std::size_t count);
+
+    mutable QMutex m_mutex;
+    std::vector<Voice> m_voices;
+    std::vector<qint32> m_sum;
+    std::function<void()> m_fellSilent;
+};
