@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStringEncoder>
 #include <QTest>
 #include <array>
@@ -416,22 +417,36 @@ int saveOfFile(const QByteArray& bytes) {
     return save >= 0 && bytes == fileOfSave(save) ? save : -1;
 }
 
-// A program killed at any moment of its saving leaves one table that a save wrote, whole.
+// A program killed at any moment of its saving leaves one table that a save wrote, whole. The
+// kill comes within a few saves' time of the saver's first completed save, so on a slow or busy
+// machine too every trial strikes while saves are under way.
 TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
     startProgram();
-    holdTableOfSave(0);
-    form->SaveINIFile();
+    QElapsedTimer clock;
+    clock.start();
+    for (int save = 0; save < 20; ++save) {
+        holdTableOfSave(save);
+        form->SaveINIFile();
+    }
+    const auto saveMicroseconds = int(clock.nsecsElapsed() / 20000);
     std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<int> microseconds(0, 20000);
+    std::uniform_int_distribution<int> microseconds(0, 3 * saveMicroseconds);
     int broken = 0;
     int fresh = 0;  // trials that left a table of the child's own
     for (int trial = 1; trial <= 200; ++trial) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t saver = child::start([&] {
             for (int save = trial * 100000;; ++save) {
                 holdTableOfSave(save);
                 form->SaveINIFile();
+                if (save == trial * 100000) child::writeAll(saved[1], "saved");
             }
         });
+        ::close(saved[1]);
+        char note[5];
+        const bool savedOnce = ::read(saved[0], note, sizeof note) > 0;
+        ::close(saved[0]);
         ::usleep(useconds_t(microseconds(random)));
         ::kill(saver, SIGKILL);
         ::waitpid(saver, nullptr, 0);
@@ -439,14 +454,14 @@ TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
         if (save < 0) ++broken;
         if (save >= trial * 100000) ++fresh;
         if (save < 0) ADD_FAILURE() << "trial " << trial << " left:\n" << settings().toStdString();
+        if (!savedOnce) ADD_FAILURE() << "trial " << trial << ": the saver never saved";
         if (broken >= 3) break;
     }
     EXPECT_EQ(broken, 0);
-    EXPECT_GT(fresh, 100) << "the saver was mostly killed before its first save";
-    // A file killed before it was whole had no name to leave behind.
+    EXPECT_EQ(fresh, 200) << "a file from before the saver's first save came back";
     const QStringList left = QDir(folder.path()).entryList(QDir::Files);
-    std::cout << "tables of the saver's own: " << fresh
-              << " of 200; files left: " << left.join(u' ').toStdString() << "\n";
+    std::cout << "a save takes " << saveMicroseconds << " us; files left: "
+              << left.join(u' ').toStdString() << "\n";
 }
 
 // ---- A settings file that cannot be written ---------------------------------------------------

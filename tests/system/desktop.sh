@@ -43,26 +43,24 @@ wait_until() {
 
 display_answers() { xdpyinfo >/dev/null 2>&1; }
 
-# A virtual display of its own, on the first free display number, with any further server
+# A virtual display of its own, on a free display number, with any further server
 # options given (the keyboard's repeat is set here: Xvfb ignores a later xset). The game runs on
 # the X window system here, and finds no session bus: its tray icon is the one the X
 # notification area docks.
 start_display() {
   need_command Xvfb xdpyinfo xdotool xprop xwininfo import
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
-  local n pid
-  for n in $(seq 120 199); do
-    { [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; } && continue
-    Xvfb :$n -screen 0 800x600x24 -nolisten tcp "$@" >/dev/null 2>&1 &
-    pid=$!
-    export DISPLAY=:$n
-    if wait_until 10 display_answers && kill -0 "$pid" 2>/dev/null; then
-      DESKTOP_PIDS+=("$pid")
-      return 0
-    fi
-    kill "$pid" 2>/dev/null || true  # another test took the number first
-  done
-  fail "no free display number for Xvfb"
+  local dir pid
+  dir=$(mktemp -d /tmp/tumblor-display.XXXXXX)
+  DESKTOP_DIRS+=("$dir")
+  # Xvfb picks a free display number itself and writes it down: two tests choosing at once could
+  # otherwise both take one number, and one of them talk to the other's display.
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp "$@" 3>"$dir/number" >/dev/null 2>&1 &
+  pid=$!
+  DESKTOP_PIDS+=("$pid")
+  wait_until 10 test -s "$dir/number" || fail "Xvfb did not start"
+  export DISPLAY=:$(cat "$dir/number")
+  wait_until 10 display_answers || fail "Xvfb on $DISPLAY does not answer"
 }
 
 wm_running() {

@@ -29,10 +29,16 @@ press_f2() {
   game_pid=$!
   wid=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
   [ -n "$wid" ] || { echo "the game showed no window" >&2; cat "$work/game.log" >&2; return 1; }
-  DISPLAY=$display xdotool windowfocus --sync "$wid"
+  # Keys go to the window by its id; the focus only spares the game a pause on losing it.
+  DISPLAY=$display xdotool windowfocus "$wid" || true
   # Apart by more than a start sound, so that each is heard on its own.
   for _ in $(seq 1 "$count"); do DISPLAY=$display xdotool key --window "$wid" F2; sleep 0.8; done
-  kill "$game_pid"; wait "$game_pid" || true
+  if ! kill "$game_pid" 2>/dev/null; then
+    echo "the game ended before it was told to:" >&2
+    cat "$work/game.log" >&2
+    return 1
+  fi
+  wait "$game_pid" || true
   kill "$xvfb_pid"; wait "$xvfb_pid" || true
 }
 
