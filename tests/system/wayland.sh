@@ -185,12 +185,16 @@ x=$to_x y=$to_y
 
 # No notification area here: Minimize leaves the window with the compositor, minimized, and the
 # compositor's window switcher brings it back where it was. A hidden window it could not find.
-xdotool mousemove $((x + 248)) $((y + 20)) click 1
-park_pointer
-wait_until 5 window_gone || fail "Minimize left the window on the screen"
-xdotool key super+Tab
-wait_until 5 window_at "$x" "$y" || fail "the window switcher did not bring the minimized window back (the screen shows ${BOX:-nothing})"
-echo "Weston with a seat: Minimize minimized the window and the switcher brought it back"
+# Qt hears of the way back only from the compositor, so the second time is checked too.
+for time in first second; do
+  xdotool mousemove $((x + 248)) $((y + 20)) click 1
+  park_pointer
+  wait_until 5 window_gone || fail "Minimize the $time time left the window on the screen"
+  xdotool key super+Tab
+  wait_until 5 window_at "$x" "$y" ||
+    fail "the window switcher did not bring the minimized window back the $time time (the screen shows ${BOX:-nothing})"
+done
+echo "Weston with a seat: Minimize minimized the window and the switcher brought it back, twice"
 
 # The exit question is a window of its own that takes the keyboard: Return answers Yes.
 xdotool key ctrl+q
@@ -202,3 +206,6 @@ status=0
 wait "$GAME_PID" || status=$?
 [ "$status" -eq 0 ] || fail "after the exit question the game ended with status $status"
 echo "Weston with a seat: Ctrl+Q asked, Return answered Yes, the game ended with status 0"
+complaints=$(grep -v '^\[' "$GAME_COPY/protocol.log" || true)
+[ -z "$complaints" ] || fail "the game complained on Wayland: $complaints"
+echo "Weston with a seat: nothing complained"
