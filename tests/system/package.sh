@@ -67,6 +67,7 @@ for size in 16 32 48 64 128 256; do
     fail "no ${size}x${size} icon"
 done
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2' || fail "the fonts are not required"
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "Qt's Wayland platform is not recommended"
 
 # ---- Install -------------------------------------------------------------------------------------
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
