@@ -106,7 +106,7 @@ void TMainForm1::applyDesign() {
     setFontColor(ui.StatusbarLabel1, clWhite);
     setFontColor(ui.Label1, clAqua);
     setFontColor(ui.Label2, clAqua);
-    setFontColor(ui.MsgPanel1, clLime);
+    ui.MsgPanel1->SetTextColor(toQColor(clLime));
     QFont message = ui.MsgPanel1->font();
     message.setPixelSize(15);
     ui.MsgPanel1->setFont(message);

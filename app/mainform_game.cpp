@@ -42,8 +42,7 @@ void TMainForm1::enableMoveButtons(bool enabled) {
 
 void TMainForm1::setRunning(bool running) {
     // The start button and its menu item turn into a reset while a game runs.
-    loadFaces(ui.StartButton1,
-              running ? QStringLiteral("BTN_RESET") : QStringLiteral("BTN_START"));
+    loadFaces(ui.StartButton1, running ? QStringLiteral("BTN_RESET") : QStringLiteral("BTN_START"));
     ui.StartButton1->SetCaption(running ? QStringLiteral("Reset") : QStringLiteral("Start"));
     ui.StartButton1->SetHint(running ? QStringLiteral("Reset Game")
                                      : QStringLiteral("Start a new game"));
@@ -186,6 +185,6 @@ void TMainForm1::ChangeGameSpeedClick(QAction* sender) {
 
 void TMainForm1::Timer2Timer() {
     Game.BlinkOn = !Game.BlinkOn;
-    setFontColor(ui.MsgPanel1, Game.BlinkOn ? clLime : clGreen);
+    ui.MsgPanel1->SetTextColor(toQColor(Game.BlinkOn ? clLime : clGreen));
     Timer2->SetInterval(Game.BlinkOn ? 500 : 250);
 }

@@ -10,8 +10,9 @@
 #              reads the window's pixels every millisecond until one is not black (the display's
 #              root is black and there is no window manager, so an unpainted window reads black)
 #   memory     VmRSS from /proc/PID/status two seconds after that frame
-#   idle CPU   utime + stime from /proc/PID/stat over the following ten seconds, all threads,
-#              as a share of one core
+#   idle CPU   CPU time of all the program's threads over the following ten seconds, from the
+#              scheduler's count in nanoseconds (/proc/PID/task/*/schedstat), as a share of one
+#              core; bench/idle.sh measures it longer after start-up, against a blinking yardstick
 #
 # The two programs take turns, RUNS times each (default 9) after one warm-up run of each that is
 # not counted, so both meet the same file cache and the same load; each figure is given as median,
@@ -46,42 +47,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# A display of our own: the first free number from 150 on; a black root (-br).
-for n in $(seq 150 199); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-  Xvfb :$n -screen 0 800x600x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xpid=$!
-  export DISPLAY=:$n
-  break
-done
-[ -n "$xpid" ] || { echo "no free display number" >&2; exit 2; }
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 2; }
+. "$repo/bench/common.sh"
+startDisplay 150 199
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-ticks=$(getconf CLK_TCK)
-
-cpuTicks() { # utime + stime of a process; the name in field 2 may hold spaces, so cut after ')'
-  local stat
-  stat=$(<"/proc/$1/stat")
-  stat=${stat##*) }
-  set -- $stat
-  echo $((${12} + ${13}))
-}
-
-stopProgram() { # it was started by first_frame, so it is not our child: wait until it is gone
-  local pid=$1
-  kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 1 100); do
-    [ -e "/proc/$pid" ] || return 0
-    [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] && return 0
-    sleep 0.05
-  done
-  kill -9 "$pid" 2>/dev/null || true
-}
 
 # measure DIR PROGRAM: prints "frame_ms rss_kib cpu_percent"
 measure() {
@@ -96,13 +67,13 @@ measure() {
   frame=$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$result")
   sleep 2
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-  t0=$(date +%s%N) c0=$(cpuTicks "$pid")
+  t0=$(date +%s%N) c0=$(cpuNs "$pid")
   sleep 10
-  t1=$(date +%s%N) c1=$(cpuTicks "$pid")
+  t1=$(date +%s%N) c1=$(cpuNs "$pid")
   stopProgram "$pid"
   running=
-  awk -v f="$frame" -v r="$rss" -v dc=$((c1 - c0)) -v hz="$ticks" -v dt=$((t1 - t0)) \
-    'BEGIN { printf "%s %s %.3f\n", f, r, 100 * dc / hz / (dt / 1e9) }'
+  awk -v f="$frame" -v r="$rss" -v dc=$((c1 - c0)) -v dt=$((t1 - t0)) \
+    'BEGIN { printf "%s %s %.4f\n", f, r, 100 * dc / dt }'
 }
 
 template=$work/game.template
@@ -127,14 +98,6 @@ for i in $(seq 1 "$runs"); do
     "(ms KiB %)"
 done
 
-# stats FILE COLUMN SCALE: "median min max" of one column, divided by SCALE
-stats() {
-  awk -v c="$2" '{print $c}' "$1" | sort -g |
-    awk -v s="$3" '{v[NR] = $1 / s} END {
-      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      printf "%.2f %.2f %.2f\n", m, v[1], v[NR] }'
-}
-
 missed=0
 # report LABEL COLUMN SCALE RATIO_TARGET ABSOLUTE_TARGET (0 where a figure has none)
 report() {
@@ -157,4 +120,5 @@ printf "%-28s %9s %9s %9s   %9s %9s %9s   %7s   %s\n" "" "game" "min" "max" "min
 report "start-up to first frame, ms" 1 1 1.5 0
 report "resident memory, MiB" 2 1024 1.5 0
 report "idle CPU, % of one core" 3 1 0 0.5
+echo "(idle CPU: bench/idle.sh measures it against a window blinking on the message's schedule)"
 exit $missed

@@ -1,5 +1,7 @@
 // The game window: start-up, the flow of a game, the count and the keys.
+#include <QScreen>
 #include <QTest>
+#include <map>
 
 #include "mainformfixture.h"
 #include "virtualkeys.h"
@@ -509,11 +511,84 @@ TEST_F(MainFormTest, TheMessageBlinksLimeAndGreen) {
     startProgram();
     EXPECT_EQ(form->Timer2->Interval(), 250);
     form->Timer2Timer();
-    EXPECT_EQ(ui().MsgPanel1->palette().color(QPalette::WindowText), toQColor(clGreen));
+    EXPECT_EQ(ui().MsgPanel1->TextColor(), toQColor(clGreen));
     EXPECT_EQ(form->Timer2->Interval(), 250);
     form->Timer2Timer();
-    EXPECT_EQ(ui().MsgPanel1->palette().color(QPalette::WindowText), toQColor(clLime));
+    EXPECT_EQ(ui().MsgPanel1->TextColor(), toQColor(clLime));
     EXPECT_EQ(form->Timer2->Interval(), 500);
+}
+
+// What the window shows under the message, as the display has it.
+QImage shownUnder(QWidget& window, const QRect& area) {
+    QCoreApplication::processEvents();
+    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    return shot.toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+// The message as the window used to draw it: a plain label of the same kind over the skin,
+// painted with all that lies behind it.
+QImage drawnAsAPlainLabel(QWidget& window, QLabel& panel, const QColor& colour) {
+    QLabel plain(panel.text(), &window);
+    plain.setGeometry(panel.geometry());
+    plain.setFont(panel.font());
+    plain.setTextFormat(panel.textFormat());
+    plain.setAlignment(panel.alignment());
+    plain.setWordWrap(panel.wordWrap());
+    QPalette colours = panel.palette();
+    colours.setColor(QPalette::WindowText, colour);
+    plain.setPalette(colours);
+    panel.hide();
+    plain.show();
+    window.repaint();
+    QImage image = shownUnder(window, panel.geometry());
+    panel.show();
+    return image;
+}
+
+TEST_F(MainFormTest, EachLookOfTheBlinkingMessageIsTheOneAPlainLabelDraws) {
+    startProgram();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    TPreparedLabel& panel = *ui().MsgPanel1;
+    for (const char* text : {"Press F2 to Start", "Game Over!", "Game Paused"}) {
+        panel.setText(QString::fromLatin1(text));
+        for (int blink = 0; blink < 4; ++blink) {
+            form->Timer2Timer();
+            const QImage shown = shownUnder(*form, panel.geometry());
+            const QImage plain = drawnAsAPlainLabel(*form, panel, panel.TextColor());
+            EXPECT_EQ(differingPixels(shown, plain), 0) << text << ", blink " << blink;
+        }
+    }
+}
+
+TEST_F(MainFormTest, ABlinkRepaintsTheMessageAlone) {
+    startProgram();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (int look = 0; look < 2; ++look) {  // each look is made the first time it shows
+        form->Timer2Timer();
+        QCoreApplication::processEvents();
+    }
+    struct PaintCounter : QObject {
+        std::map<QObject*, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints[watched];
+            return false;
+        }
+    } counter;
+    form->installEventFilter(&counter);
+    for (QWidget* child : form->findChildren<QWidget*>()) child->installEventFilter(&counter);
+    form->Timer2Timer();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, (std::map<QObject*, int>{{ui().MsgPanel1, 1}}));
 }
 
 // ---- Keys -------------------------------------------------------------------------------------

@@ -1,30 +1,53 @@
 // The yardstick for the game's start-up, memory and idle cost: the least a Qt Widgets program
 // does to show a window of the game's size, a frameless 289 by 370 window with one rectangle.
+// With --blink it also repaints a small rectangle of the window, as big as the game's message,
+// in one of two colours on the message's schedule (500 ms in the first, 250 ms in the second):
+// the least a program can spend on blinking something.
 #include <QApplication>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
+#include <cstring>
 
 namespace {
 
+const QRect blinkArea(180, 180, 86, 32);
+
 class RectangleWindow : public QWidget {
 public:
-    RectangleWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    explicit RectangleWindow(bool blink)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_blink(blink) {
         setWindowTitle(QStringLiteral("Minimal window"));
         resize(289, 370);
+        if (!m_blink) return;
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_on = !m_on;
+            update(blinkArea);
+            m_timer.start(m_on ? 500 : 250);
+        });
+        m_timer.start(250);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect().adjusted(10, 10, -10, -10), QColor(0, 0, 128));
+        if (m_blink) p.fillRect(blinkArea, m_on ? Qt::green : Qt::darkGreen);
     }
+
+private:
+    const bool m_blink;
+    QTimer m_timer;
+    bool m_on = true;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    RectangleWindow window;
+    RectangleWindow window(argc > 1 && std::strcmp(argv[1], "--blink") == 0);
     window.show();
     return app.exec();
 }

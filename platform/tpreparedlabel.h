@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+
+// A label over a still picture that shows its text in one colour at a time and changes colour
+// often, as a blinking message does. Each colour's look is rendered once per text, together with
+// what lies behind the label, into an opaque picture; showing a look again only copies that
+// picture into the label: no text is laid out and nothing behind the label is painted again.
+// What lies behind is taken to stay as it was when a look was made; moving or resizing the label,
+// a new text, or any change of its font, style or palette makes the looks anew.
+class TPreparedLabel : public QLabel {
+public:
+    explicit TPreparedLabel(QWidget* parent = nullptr);
+
+    QColor TextColor() const { return m_color; }
+    void SetTextColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const QPixmap& look();
+    QPixmap renderLook();
+    void renderBackdrop(QPixmap& picture) const;
+    void forgetLooks();
+
+    QColor m_color;
+    QString m_lookText;
+    QHash<QRgb, QPixmap> m_looks;
+};
