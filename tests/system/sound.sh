@@ -27,7 +27,8 @@ press_f2() {
   display=:$(cat "$work/display")
   DISPLAY=$display "$game/tumblor" >"$work/game.log" 2>&1 &
   game_pid=$!
-  wid=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
+  # The game may have more than one window to show: head then cuts xdotool short, which is fine.
+  wid=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1) || true
   [ -n "$wid" ] || { echo "the game showed no window" >&2; cat "$work/game.log" >&2; return 1; }
   # Keys go to the window by its id; the focus only spares the game a pause on losing it.
   DISPLAY=$display xdotool windowfocus "$wid" || true
