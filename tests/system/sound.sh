@@ -20,6 +20,8 @@ listening() {
 # Inside soundsink: the game on a private display, F2 pressed COUNT times.
 press_f2() {
   local count=$1 display game_pid wid
+  # The unit tests' headless platform is set for the whole test run; this game needs the display.
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
