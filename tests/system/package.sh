@@ -6,7 +6,7 @@
 source "$(dirname "$0")/common.sh"
 
 need_command dpkg-deb dpkg-buildflags dpkg-shlibdeps cpack lintian appstreamcli apt-get runuser \
-  Xvfb xdotool xdpyinfo readelf
+  pactl paplay python3 Xvfb xdotool xdpyinfo readelf
 soundsink=$(need_shared_tool soundsink)
 [ "$(id -u)" -eq 0 ] || skip_or_fail "installing a package needs root"
 if dpkg-query -W -f='${Status}' tumblor 2>/dev/null | grep -q 'install ok installed'; then
@@ -87,15 +87,27 @@ mkdir -p "$player_home/run"
 chown -R 65534:65534 "$player_home"
 chmod 700 "$player_home/run"
 cp "$soundsink" "$work/soundsink"
-
-for n in $(seq 150 199); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-  Xvfb :$n -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=:$n
-  break
+# Inside the session: the game starts once the recorder really records. A fresh sound server
+# renders in large blocks until a low-latency client is there, which a short silence played out
+# proves.
+python3 -c 'import sys, wave
+w = wave.open(sys.argv[1], "wb"); w.setnchannels(1); w.setsampwidth(2); w.setframerate(44100)
+w.writeframes(bytes(8820)); w.close()' "$work/silence.wav"
+cat >"$work/listening" <<'SCRIPT'
+for _ in $(seq 1 200); do
+  [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && break
+  sleep 0.05
 done
-[ -n "$xvfb_pid" ] || fail "no free display"
+timeout 20 paplay "$(dirname "$0")/silence.wav"
+exec "$@"
+SCRIPT
+chmod 644 "$work/silence.wav" "$work/listening"
+
+# Xvfb picks a free display number itself: no other display's server can answer in its place.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "the private display did not start"
+export DISPLAY=:$(cat "$work/display")
 wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "the private display did not start"
 
 # The player's session: a clean environment, the game on the PATH as a desktop would have it, and
@@ -103,7 +115,7 @@ wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "the private display did not start"
 start_game() {
   runuser -u nobody -- env -i HOME="$player_home" XDG_RUNTIME_DIR="$player_home/run" \
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY="$DISPLAY" LANG=C.UTF-8 \
-    "$work/soundsink" -q -- tumblor >"$work/game$1.log" 2>&1 &
+    "$work/soundsink" -q -- bash "$work/listening" tumblor >"$work/game$1.log" 2>&1 &
   session_pid=$!
   game_wid=$(timeout 20 xdotool search --sync --onlyvisible --class tumblor 2>/dev/null |
     head -n 1 || true)
@@ -124,8 +136,19 @@ session_ended() { ! kill -0 "$session_pid" 2>/dev/null; }
 # Presses a key in a dialog as a player does, on the real keyboard with the dialog focused. (Sent to
 # the window instead, the release of a key that closes it would find it gone.)
 press_in() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  focus_on "$1"
   xdotool key "$2"
+}
+# Without a window manager the focus goes where it is put, but a window just mapped may not take
+# it yet: put it there until the server says it is there.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+focus_on() {
+  local deadline=$((SECONDS + 5))
+  until has_focus "$1"; do
+    [ $SECONDS -lt $deadline ] || return 0
+    xdotool windowfocus "$1" 2>/dev/null || true
+    sleep 0.1
+  done
 }
 
 # Ctrl+Q and Yes to the exit question; the session ends once its sounds are counted.
@@ -160,11 +183,14 @@ while [ $SECONDS -lt $deadline ]; do
 done
 [ -n "$name_box" ] || fail "no game ended with a high score within 90 s"
 
-player="Zoe Quartz"
+# Letters and digits only: xdotool now and then loses a typed space on its way to the box.
+player="ZoeQuartz7"
 press_in "$name_box" ctrl+a
 xdotool type --delay 30 "$player"
 xdotool key Return
-wait_for 10 grep -q "Name=$player" "$settings" || fail "the name did not reach $settings"
+wait_for 10 grep -q "Name=$player" "$settings" ||
+  fail "the name did not reach $settings (focus on $(xdotool getwindowfocus 2>/dev/null), the box" \
+    "was $name_box; it now holds: $(grep '^Name=' "$settings" | tr '\r\n' '  ')"
 table=$(wait_window High-Score 10)
 [ -n "$table" ] || fail "the high-score table did not show"
 press_in "$table" Return
@@ -172,7 +198,9 @@ table_closed() { [ -z "$(window_named High-Score)" ]; }
 wait_for 10 table_closed || fail "the high-score table did not close"
 quit_game
 heard=$(grep -Eo '^[0-9]+ sounds heard' "$work/game1.log" || true)
-[ "${heard%% *}" -gt 0 ] 2>/dev/null || fail "no sound was heard from /usr/share/games/tumblor/Sound"
+[ "${heard%% *}" -gt 0 ] 2>/dev/null ||
+  fail "no sound was heard from /usr/share/games/tumblor/Sound; the session printed:" \
+    "$(tail -n 20 "$work/game1.log")"
 echo "A game played as a player: $heard"
 
 # The second start reads the file and writes it back at once: a start that missed it would have
