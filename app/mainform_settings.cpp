@@ -10,10 +10,6 @@
 
 namespace {
 
-QString settingsPath() {
-    return Program.SettingsFile;
-}
-
 // A stored score as the table compares it: decimal, blanks before it and a sign allowed. Qt would
 // also take blanks after it, which a hand-edited "12 " must not slip through.
 int storedScore(const QString& text) {
@@ -50,7 +46,7 @@ void TMainForm1::Sound1Click() {
 }
 
 void TMainForm1::ReadINIFile() {
-    const TIniFile ini(settingsPath());
+    const TIniFile ini(Program.SettingsFile);
     for (int i = 0; i < 3; ++i) {
         const QString section = QString::number(i + 1);
         THiScoreRec& record = Program.HiScores[size_t(i)];
@@ -69,7 +65,7 @@ void TMainForm1::ReadINIFile() {
 }
 
 void TMainForm1::SaveINIFile() {
-    TIniFile ini(settingsPath());
+    TIniFile ini(Program.SettingsFile);
     for (int i = 0; i < 3; ++i) {
         const QString section = QString::number(i + 1);
         const THiScoreRec& record = Program.HiScores[size_t(i)];

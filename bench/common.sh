@@ -1,22 +1,59 @@
-# Shared by the measuring scripts: a private Xvfb, CPU time of a process, stopping a program that
-# is not our child, and the median of a column. Source it; it needs $work (a scratch folder).
+# Shared by the measuring scripts: their set-up on a private Xvfb, CPU time of a process, stopping
+# a program that is not our child, and the median of a column. Source it after setting repo.
 
-# startDisplay FIRST LAST: a display of our own, the first free number in FIRST..LAST, with a
-# black root (-br) and no window manager; sets DISPLAY and xpid.
-startDisplay() {
-  local n
-  for n in $(seq "$1" "$2"); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 800x600x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xpid=$!
-    export DISPLAY=:$n
-    break
+# setUpRun BUILD_DIR: what both scripts start with. Checks the programs they run (sets build,
+# game_dir, minimal, probe), makes the scratch folder work, starts a display of their own, and on
+# exit stops the program being measured (running) and the display.
+setUpRun() {
+  build=$(readlink -f "${1:-$repo/build}")
+  game_dir=$build/Tumblor
+  minimal=$build/bench/minimal_window
+  probe=$build/bench/first_frame
+  local f
+  for f in "$game_dir/tumblor" "$minimal" "$probe"; do
+    [ -x "$f" ] || { echo "missing $f: build the targets tumblor minimal_window first_frame" >&2; exit 2; }
   done
-  [ -n "${xpid:-}" ] || { echo "no free display number" >&2; exit 2; }
+  command -v Xvfb >/dev/null && command -v xdpyinfo >/dev/null ||
+    { echo "needs Xvfb and xdpyinfo (apt-get install xvfb x11-utils)" >&2; exit 2; }
+  work=$(mktemp -d)
+  xpid='' running=''
+  trap stopRun EXIT
+  startDisplay
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+stopRun() {
+  [ -n "$running" ] && kill "$running" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+
+# startDisplay: a display of our own, on a number Xvfb picks itself, with a black root (-br) and
+# no window manager; sets DISPLAY and xpid.
+startDisplay() {
+  Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xpid=$!
+  for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=:$(cat "$work/display")
   for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
   echo "Xvfb did not start:" >&2
   cat "$work/xvfb.log" >&2
   exit 2
+}
+
+# startProgram DIR PROGRAM [ARGUMENT...]: PROGRAM started in DIR by first_frame, which returns
+# once its first frame is painted; sets running (its pid) and probed (first_frame's report).
+startProgram() {
+  local dir=$1
+  shift
+  probed=$(cd "$dir" && "$probe" 30 "$@" 2>>"$work/programs.log") || {
+    echo "$* did not show a frame; its output:" >&2
+    tail -n 20 "$work/programs.log" >&2
+    exit 1
+  }
+  running=$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$probed")
 }
 
 # cpuNs PID: nanoseconds on a CPU of all the process's threads living now, from the scheduler's

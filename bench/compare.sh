@@ -28,43 +28,16 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
-build=$(readlink -f "${1:-$repo/build}")
-runs=${RUNS:-9}
-game_dir=$build/Tumblor
-minimal=$build/bench/minimal_window
-probe=$build/bench/first_frame
-for f in "$game_dir/tumblor" "$minimal" "$probe"; do
-  [ -x "$f" ] || { echo "missing $f: build the targets tumblor minimal_window first_frame" >&2; exit 2; }
-done
-command -v Xvfb >/dev/null && command -v xdpyinfo >/dev/null ||
-  { echo "needs Xvfb and xdpyinfo (apt-get install xvfb x11-utils)" >&2; exit 2; }
-
-work=$(mktemp -d)
-xpid= running=
-cleanup() {
-  [ -n "$running" ] && kill "$running" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 . "$repo/bench/common.sh"
-startDisplay 150 199
-
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+setUpRun "${1:-}"
+runs=${RUNS:-9}
 
 # measure DIR PROGRAM: prints "frame_ms rss_kib cpu_percent"
 measure() {
-  local dir=$1 program=$2 result pid frame rss t0 t1 c0 c1
-  result=$(cd "$dir" && "$probe" 30 "$program" 2>>"$work/programs.log") || {
-    echo "$program did not show a frame; its output:" >&2
-    tail -n 20 "$work/programs.log" >&2
-    exit 1
-  }
-  pid=$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$result")
-  running=$pid
-  frame=$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$result")
+  local pid frame rss t0 t1 c0 c1
+  startProgram "$1" "$2"
+  pid=$running
+  frame=$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$probed")
   sleep 2
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   t0=$(date +%s%N) c0=$(cpuNs "$pid")

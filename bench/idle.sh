@@ -19,43 +19,16 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
-build=$(readlink -f "${1:-$repo/build}")
-runs=${RUNS:-9} seconds=${SECONDS_MEASURED:-10} settle=${SETTLE:-3}
-game_dir=$build/Tumblor
-other_dir=${2:+$(readlink -f "$2")}
-minimal=$build/bench/minimal_window
-probe=$build/bench/first_frame
-for f in "$game_dir/tumblor" "$minimal" "$probe"; do
-  [ -x "$f" ] || { echo "missing $f: build the targets tumblor minimal_window first_frame" >&2; exit 2; }
-done
-command -v Xvfb >/dev/null && command -v xdpyinfo >/dev/null ||
-  { echo "needs Xvfb and xdpyinfo (apt-get install xvfb x11-utils)" >&2; exit 2; }
-
-work=$(mktemp -d)
-xpid= running=
-cleanup() {
-  [ -n "$running" ] && kill "$running" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 . "$repo/bench/common.sh"
-startDisplay 200 249
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+setUpRun "${1:-}"
+runs=${RUNS:-9} seconds=${SECONDS_MEASURED:-10} settle=${SETTLE:-3}
+other_dir=${2:+$(readlink -f "$2")}
 
 # measure DIR PROGRAM [ARGUMENT...]: prints "cpu_ms_per_10s threads"
 measure() {
-  local dir=$1 result pid t0 t1 c0 c1 threads
-  shift
-  result=$(cd "$dir" && "$probe" 30 "$@" 2>>"$work/programs.log") || {
-    echo "$* did not show a frame; its output:" >&2
-    tail -n 20 "$work/programs.log" >&2
-    exit 1
-  }
-  pid=$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$result")
-  running=$pid
+  local pid t0 t1 c0 c1 threads
+  startProgram "$@"
+  pid=$running
   sleep "$settle"
   threads=$(threadCount "$pid")
   t0=$(date +%s%N) c0=$(cpuNs "$pid")

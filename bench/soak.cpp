@@ -63,7 +63,7 @@ int playGame(TMainForm1& form, QRandomGenerator& chance) {
 }
 
 bool tableOnDiskMatches() {
-    const TIniFile ini(Program.ExeDir + QStringLiteral("Tumblor.ini"));
+    const TIniFile ini(Program.SettingsFile);
     for (int i = 0; i < 3; ++i) {
         const QString section = QString::number(i + 1);
         const THiScoreRec& record = Program.HiScores[size_t(i)];

@@ -223,7 +223,7 @@ TEST(PlaySound, ClearingTheSinkGoesBackToTheRealOutput) {
 
 // A WAV file's bytes: a format chunk (18 bytes, or 40 when extensible), any extra chunks, and
 // a data chunk that may claim more bytes than follow.
-struct WavSpec {
+struct WavLayout {
     quint16 encoding = 1, channels = 1, bits = 16;
     quint32 rate = 44100;
     QByteArray data = {};
@@ -239,27 +239,27 @@ void putU32(QByteArray& b, quint32 v) {
     putU16(b, quint16(v >> 16));
 }
 
-QByteArray wavBytes(const WavSpec& spec) {
-    const bool extensible = spec.encoding == 0xFFFE;
+QByteArray wavBytes(const WavLayout& layout) {
+    const bool extensible = layout.encoding == 0xFFFE;
     QByteArray fmt;
-    putU16(fmt, spec.encoding);
-    putU16(fmt, spec.channels);
-    putU32(fmt, spec.rate);
-    putU32(fmt, spec.rate * spec.channels * (spec.bits / 8));
-    putU16(fmt, quint16(spec.channels * (spec.bits / 8)));
-    putU16(fmt, spec.bits);
+    putU16(fmt, layout.encoding);
+    putU16(fmt, layout.channels);
+    putU32(fmt, layout.rate);
+    putU32(fmt, layout.rate * layout.channels * (layout.bits / 8));
+    putU16(fmt, quint16(layout.channels * (layout.bits / 8)));
+    putU16(fmt, layout.bits);
     putU16(fmt, extensible ? 22 : 0);
     if (extensible) {
-        putU16(fmt, spec.bits);
+        putU16(fmt, layout.bits);
         putU32(fmt, 0);
         putU16(fmt, 1);  // the sub-format's first two bytes: integer PCM
         fmt.append(14, '\0');
     }
     QByteArray body = "WAVEfmt ";
     putU32(body, quint32(fmt.size()));
-    body += fmt + spec.extraChunk + "data";
-    putU32(body, spec.claimedSize ? spec.claimedSize : quint32(spec.data.size()));
-    body += spec.data;
+    body += fmt + layout.extraChunk + "data";
+    putU32(body, layout.claimedSize ? layout.claimedSize : quint32(layout.data.size()));
+    body += layout.data;
     QByteArray file = "RIFF";
     putU32(file, quint32(body.size()));
     return file + body;
@@ -273,14 +273,14 @@ QByteArray samples16(std::initializer_list<qint16> values) {
 
 struct DecodeCase {
     const char* name;
-    WavSpec spec;
+    WavLayout layout;
     SoundClip expected;
 };
 
 class DecodingWav : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodingWav, GivesMonoSamplesAtTheMixRate) {
-    const std::optional<SoundClip> clip = decodeWav(wavBytes(GetParam().spec));
+    const std::optional<SoundClip> clip = decodeWav(wavBytes(GetParam().layout));
     ASSERT_TRUE(clip.has_value());
     EXPECT_EQ(*clip, GetParam().expected);
 }

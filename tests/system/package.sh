@@ -87,21 +87,9 @@ mkdir -p "$player_home/run"
 chown -R 65534:65534 "$player_home"
 chmod 700 "$player_home/run"
 cp "$soundsink" "$work/soundsink"
-# Inside the session: the game starts once the recorder really records. A fresh sound server
-# renders in large blocks until a low-latency client is there, which a short silence played out
-# proves.
-python3 -c 'import sys, wave
-w = wave.open(sys.argv[1], "wb"); w.setnchannels(1); w.setsampwidth(2); w.setframerate(44100)
-w.writeframes(bytes(8820)); w.close()' "$work/silence.wav"
-cat >"$work/listening" <<'SCRIPT'
-for _ in $(seq 1 200); do
-  [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && break
-  sleep 0.05
-done
-timeout 20 paplay "$(dirname "$0")/silence.wav"
-exec "$@"
-SCRIPT
-chmod 644 "$work/silence.wav" "$work/listening"
+# Inside the session the game starts once the recorder records; a copy the player can read.
+cp "$(dirname "$0")/listening.sh" "$work/listening"
+chmod 644 "$work/listening"
 
 # Xvfb picks a free display number itself: no other display's server can answer in its place.
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
