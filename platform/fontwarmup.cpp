@@ -12,7 +12,8 @@ FontWarmUp::FontWarmUp()
           // The font list is Qt's, guarded by Qt for use from any thread once the application
           // object exists.
           if (created.get()) (void)QFontDatabase::families();
-      }) {}
+      }) {
+}
 
 FontWarmUp::~FontWarmUp() {
     finish();

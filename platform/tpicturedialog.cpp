@@ -52,19 +52,20 @@ QWidget* previewPane(QFileDialog& dialog) {
     layout->addWidget(picture);
     layout->addWidget(size);
     layout->addStretch();
-    QObject::connect(
-        &dialog, &QFileDialog::currentChanged, pane, [picture, size](const QString& path) {
-            QImageReader reader(path);
-            QSize pictureSize;
-            const QPixmap preview = QFileInfo(path).isFile()
-                                        ? previewOf(reader, picture->contentsRect().size(), &pictureSize)
-                                        : QPixmap();
-            picture->setPixmap(preview);
-            size->setText(preview.isNull() ? QString()
-                                           : QStringLiteral("%1 x %2 pixels")
-                                                 .arg(pictureSize.width())
-                                                 .arg(pictureSize.height()));
-        });
+    QObject::connect(&dialog, &QFileDialog::currentChanged, pane,
+                     [picture, size](const QString& path) {
+                         QImageReader reader(path);
+                         QSize pictureSize;
+                         const QPixmap preview =
+                             QFileInfo(path).isFile()
+                                 ? previewOf(reader, picture->contentsRect().size(), &pictureSize)
+                                 : QPixmap();
+                         picture->setPixmap(preview);
+                         size->setText(preview.isNull() ? QString()
+                                                        : QStringLiteral("%1 x %2 pixels")
+                                                              .arg(pictureSize.width())
+                                                              .arg(pictureSize.height()));
+                     });
     return pane;
 }
 

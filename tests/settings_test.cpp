@@ -460,8 +460,8 @@ TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
     EXPECT_EQ(broken, 0);
     EXPECT_EQ(fresh, 200) << "a file from before the saver's first save came back";
     const QStringList left = QDir(folder.path()).entryList(QDir::Files);
-    std::cout << "a save takes " << saveMicroseconds << " us; files left: "
-              << left.join(u' ').toStdString() << "\n";
+    std::cout << "a save takes " << saveMicroseconds
+              << " us; files left: " << left.join(u' ').toStdString() << "\n";
 }
 
 // ---- A settings file that cannot be written ---------------------------------------------------
