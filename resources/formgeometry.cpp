@@ -49,14 +49,15 @@ void readWidgets(QXmlStreamReader& xml, FormGeometry& geometry) {
     std::vector<QPoint> childOrigins{QPoint()};
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == u"widget") {
+        if (token == QXmlStreamReader::EndElement && xml.name() == u"widget" && !open.empty()) {
             open.pop_back();
             childOrigins.pop_back();
             continue;
         }
         if (token != QXmlStreamReader::StartElement) continue;
         if (xml.name() == u"widget") {
-            open.push_back({xml.attributes().value(QLatin1String("name")).toString(), childOrigins.back()});
+            open.push_back(
+                {xml.attributes().value(QLatin1String("name")).toString(), childOrigins.back()});
             childOrigins.push_back(childOrigins.back());
             continue;
         }
