@@ -492,6 +492,33 @@ TEST(Skin, FollowsAControlMovedInTheDesign) {
     }
 }
 
+// The buttons show their faces at natural size, from the top-left corner: a face must fill its
+// button in the design, or stand within it where the button also carries a caption.
+TEST(ButtonFaces, FitTheButtonsOfTheWindowsDesign) {
+    const SkinPlaces& at = formPlaces();
+    struct Fit {
+        const char* face;
+        QRect button;
+        bool fills;
+    };
+    const Fit fits[] = {{"BTN_ABOUT", at.about, true},       {"BTN_LEFT", at.left, true},
+                        {"BTN_RIGHT", at.right, true},       {"BTN_ROTATE", at.rotate, true},
+                        {"BTN_DROP", at.drop, true},         {"BTN_MENU", at.menu, true},
+                        {"BTN_MINIMIZE", at.minimize, true}, {"BTN_CLOSE", at.close, true},
+                        {"BTN_START", at.start, false},      {"BTN_RESET", at.start, false},
+                        {"BTN_PAUSE", at.pause, false}};
+    for (const Fit& fit : fits) {
+        for (const char* look : {"_UP", "_DOWN", "_OVER"}) {
+            const QSize face = imageNamed(QString(fit.face) + look).size();
+            if (fit.fills)
+                EXPECT_EQ(face, fit.button.size()) << fit.face << look;
+            else
+                EXPECT_TRUE(QRect(QPoint(), fit.button.size()).contains(QRect(QPoint(), face)))
+                    << fit.face << look;
+        }
+    }
+}
+
 TEST(Skin, TitleStripsAreCutFromWhereTheStripSits) {
     const SkinPlaces& at = formPlaces();
     SkinPlaces moved = at;
@@ -548,21 +575,22 @@ const FormCase kForms[] = {
          0, 0, 100,
          80) "<widget class=\"QFrame\" name=\"F\">" GEOMETRY(10, 20, 50,
                                                              50) "<widget class=\"QLabel\" "
-                                                                 "name=\"A\">" GEOMETRY(1, 2, 3,
-                                                                                        4) "</"
-                                                                                           "widget>"
-                                                                                           "</"
-                                                                                           "widget>"
-                                                                                           "<widget"
-                                                                                           " class="
-                                                                                           "\"QLabe"
-                                                                                           "l\" "
-                                                                                           "name="
-                                                                                           "\"B\""
-                                                                                           ">" GEOMETRY(
-                                                                                               7, 8,
-                                                                                               9,
-                                                                                               10) "</widget></widget></ui>",
+                                                                 "name=\"A\">" GEOMETRY(
+                                                                     1, 2, 3,
+                                                                     4) "</"
+                                                                        "widget>"
+                                                                        "</"
+                                                                        "widget>"
+                                                                        "<widget"
+                                                                        " class="
+                                                                        "\"QLabe"
+                                                                        "l\" "
+                                                                        "name="
+                                                                        "\"B\""
+                                                                        ">" GEOMETRY(
+                                                                            7, 8, 9,
+                                                                            10) "</widget></"
+                                                                                "widget></ui>",
      QRect(0, 0, 100, 80),
      {{"F", QRect(10, 20, 50, 50)}, {"A", QRect(11, 22, 3, 4)}, {"B", QRect(7, 8, 9, 10)}},
      false},
