@@ -35,7 +35,6 @@ public:
     TNotifyEvent OnDeleteBlock;
     TNotifyEvent OnBlockAtBottom;
 
-    const TWell& Well() const { return m_well; }
     const TCell& Cell(int col, int row) const { return m_well.Cell(col, row); }
     const TPiece& Piece() const { return m_well.Piece(); }
     bool Playing() const { return m_well.Playing(); }
@@ -60,11 +59,11 @@ public:
     void Redraw() { Paint(); }
     void DrawCell(int col, int row, TColor color);
     void DrawPiece();
+
+private:
     void ErasePiece() { drawPieceCells(m_well.Piece(), Backgroundcolor()); }
     void CopyBackTile(int x, int y);
     void DrawMaskedTile(int x, int y, const QString& imageName, const QString& maskName);
-
-private:
     void tileDeleted() override;
     void passRemoved() override { Paint(); }
     void gameEnded() override;

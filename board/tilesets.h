@@ -5,7 +5,8 @@
 
 #include "tcolor.h"
 
-// The eleven looks of the tiles.
+// The eleven looks of the tiles, in the order of the table of their pictures' names
+// (tilenames::Looks).
 enum TBlockType : quint8 {
     btFruits,
     btRoundTiles,

@@ -53,7 +53,6 @@ public:
     TPiece& Piece() { return m_piece; }
     int MatchCount() const { return m_matchCount; }
 
-    void ClearRow(int row);
     void ClearBoard();
     // A cell in the background colour is empty.
     void SetCell(int col, int row, TColor color);
@@ -67,13 +66,14 @@ public:
     // The row where the piece would come to rest if it fell straight down.
     int RestingRow() const;
     void SetPieceRow(int row) { m_piece.Row = row; }
-    bool CheckGameOver(TWellListener& listener);
 
     int RemoveMatches(TWellListener& listener);
-    void DeleteMarked(TWellListener& listener);
-    void DeleteCell(int col, int row, TWellListener& listener);
 
 private:
+    void ClearRow(int row);
+    bool CheckGameOver(TWellListener& listener);
+    void DeleteMarked(TWellListener& listener);
+    void DeleteCell(int col, int row, TWellListener& listener);
     // Marks every run of three present now; returns whether any was found.
     bool markRuns();
     int moveSideways(int step);

@@ -89,11 +89,6 @@ void TBI_ImageButton::SetGrayedInactive(bool grayed) {
     update();
 }
 
-bool TBI_ImageButton::Visible() const {
-    // The button's own flag, whether or not its window is on screen yet.
-    return parentWidget() ? isVisibleTo(parentWidget()) : isVisible();
-}
-
 void TBI_ImageButton::SetHint(const QString& hint) {
     m_hint = hint;
     applyHint();

@@ -26,9 +26,7 @@ public:
     TBitmap& DownImage() { return m_down; }
     TBitmap& MouseOverImage() { return m_over; }
 
-    TColor TransparentColor() const { return m_transparentColor; }
     void SetTransparentColor(TColor color);
-    bool Transparent() const { return m_transparent; }
     void SetTransparent(bool transparent);
     bool Stretch() const { return m_stretch; }
     void SetStretch(bool stretch);
@@ -37,23 +35,17 @@ public:
     const TFont& Font() const { return m_font; }
     void SetFont(const TFont& font);
     // The gap between the face and the caption.
-    int Spacing() const { return m_spacing; }
     void SetSpacing(int spacing);
     bool Flat() const { return m_flat; }
     void SetFlat(bool flat);
-    int BevelWidth() const { return m_bevelWidth; }
     void SetBevelWidth(int width);
-    bool GrayedInactive() const { return m_grayedInactive; }
     void SetGrayedInactive(bool grayed);
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool enabled) { setEnabled(enabled); }
-    bool Visible() const;
-    void SetVisible(bool visible) { setVisible(visible); }
     QString Hint() const { return m_hint; }
     void SetHint(const QString& hint);
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool show);
-    QMenu* DropDownMenu() const { return m_dropDownMenu; }
     void SetDropDownMenu(QMenu* menu);
 
     TNotifyEvent OnClick;

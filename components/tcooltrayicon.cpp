@@ -49,11 +49,6 @@ void TCoolTrayIcon::SetShowHint(bool show) {
     m_tray.setToolTip(shownHint());
 }
 
-void TCoolTrayIcon::SetIconVisible(bool visible) {
-    m_iconVisible = visible;
-    updateIcon();
-}
-
 QString TCoolTrayIcon::shownHint() const {
     return m_showHint ? m_hint.left(MaxHintLength) : QString();
 }
@@ -66,7 +61,7 @@ bool TCoolTrayIcon::iconShown() const {
 void TCoolTrayIcon::updateIcon() {
     // Without a notification area, or before there is a picture to show, there is nothing to
     // put there; the program runs on all the same.
-    m_tray.setVisible(m_iconVisible && !m_icon.isNull() && NotificationAreaAvailable());
+    m_tray.setVisible(!m_icon.isNull() && NotificationAreaAvailable());
 }
 
 void TCoolTrayIcon::handleActivation(QSystemTrayIcon::ActivationReason reason,

@@ -29,10 +29,7 @@ public:
     void SetHint(const QString& hint);
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool show);
-    QMenu* PopupMenu() const { return m_popupMenu; }
     void SetPopupMenu(QMenu* menu) { m_popupMenu = menu; }
-    bool IconVisible() const { return m_iconVisible; }
-    void SetIconVisible(bool visible);
 
     TNotifyEvent OnClick;
 
@@ -63,5 +60,4 @@ private:
     QString m_hint;
     bool m_showHint = true;
     QPointer<QMenu> m_popupMenu;
-    bool m_iconVisible = true;
 };

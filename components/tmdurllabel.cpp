@@ -46,11 +46,6 @@ void TmdURLLabel::SetLinkType(TLinkType type) {
     updateLook();
 }
 
-void TmdURLLabel::SetLabelType(TLabelType type) {
-    m_labelType = type;
-    updateLook();
-}
-
 void TmdURLLabel::SetURLAsHint(bool asHint) {
     m_urlAsHint = asHint;
     updateLook();
@@ -58,16 +53,6 @@ void TmdURLLabel::SetURLAsHint(bool asHint) {
 
 void TmdURLLabel::SetHint(const QString& hint) {
     m_hint = hint;
-    updateLook();
-}
-
-void TmdURLLabel::SetLinkFont(const TFont& font) {
-    m_linkFont = font;
-    updateLook();
-}
-
-void TmdURLLabel::SetPassiveFont(const TFont& font) {
-    m_passiveFont = font;
     updateLook();
 }
 
@@ -79,8 +64,7 @@ QString TmdURLLabel::fullUrl() const {
 }
 
 void TmdURLLabel::updateLook() {
-    m_active = m_labelType == ltLink ||
-               (m_labelType == ltAuto && CanOpenLinks && CanOpenLinks(m_linkType));
+    m_active = CanOpenLinks && CanOpenLinks(m_linkType);
     const TFont& font = m_active ? m_linkFont : m_passiveFont;
     setFont(font.qfont());
     QPalette colours = palette();

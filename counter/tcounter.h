@@ -51,7 +51,6 @@ public:
     int GlyphWidth() const { return GlyphRect.width(); }
     int GlyphHeight() const { return GlyphRect.height(); }
 
-    void LoadDigitStrip();
     // After the control's stored properties have been read back.
     void Loaded();
     void Paint() override;
@@ -60,6 +59,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void LoadDigitStrip();
     void DrawLeadingZeros(int zeros);
     void DrawValueDigits(int zeros);
     void showFace();

@@ -31,14 +31,16 @@ install(FILES ${PACKAGING_OUT}/${APP_ID}.desktop DESTINATION share/applications)
 configure_file(packaging/tumblor.metainfo.xml.in ${PACKAGING_OUT}/${APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PACKAGING_OUT}/${APP_ID}.metainfo.xml DESTINATION share/metainfo)
 
-# Debian wants manual pages and changelogs compressed, with no name or time stamp inside.
+# Debian wants manual pages and changelogs compressed, with no name or time stamp inside. Both
+# carry the project's version, filled in here.
 set(compressed)
 foreach(file tumblor.6 changelog)
+  configure_file(packaging/${file}.in ${PACKAGING_OUT}/versioned/${file} @ONLY)
   add_custom_command(
     OUTPUT ${PACKAGING_OUT}/${file}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/${file} ${PACKAGING_OUT}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PACKAGING_OUT}/versioned/${file} ${PACKAGING_OUT}/${file}
     COMMAND gzip -9nf ${PACKAGING_OUT}/${file}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${file}
+    DEPENDS ${PACKAGING_OUT}/versioned/${file}
     COMMENT "Compressing ${file}")
   list(APPEND compressed ${PACKAGING_OUT}/${file}.gz)
 endforeach()

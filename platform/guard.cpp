@@ -2,10 +2,15 @@
 
 #include "dialogs.h"
 
+namespace {
+
+// The text the standard error box shows for an exception.
 QString errorMessage(const std::exception& error) {
     if (auto* own = dynamic_cast<const Exception*>(&error)) return own->Message();
     return QString::fromLocal8Bit(error.what());
 }
+
+}  // namespace
 
 void guarded(const std::function<void()>& handler) {
     try {

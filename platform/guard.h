@@ -21,6 +21,3 @@ private:
 // here: an error ends that one handler, is shown in the standard error box, and the program goes
 // on with the next event.
 void guarded(const std::function<void()>& handler);
-
-// The text the standard error box shows for an exception.
-QString errorMessage(const std::exception& error);

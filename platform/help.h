@@ -13,7 +13,6 @@ public:
     THelpEngine();
     ~THelpEngine();
     void SetHelpFile(const QString& path) { m_file = path; }
-    const QString& HelpFile() const { return m_file; }
     // Opens the help file at its beginning, beside the owner; false, with a message, when the
     // file cannot be found.
     bool Contents(QWidget* owner);

@@ -16,8 +16,6 @@ public:
 
     int Width() const { return width(); }
     int Height() const { return height(); }
-    bool SetWidth(int width) { return SetSize(width, Height()); }
-    bool SetHeight(int height) { return SetSize(Width(), height); }
     // Resizes the control and its canvas at once, even while the control is hidden, and
     // paints it when the size changed; returns whether it did.
     bool SetSize(int width, int height);

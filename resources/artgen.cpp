@@ -1,7 +1,7 @@
 // Build-time program: draws every picture the game carries and writes them, with the Qt resource
 // list that bundles them into the program, the default background beside the program, and
 // contact sheets to look at the art as a whole, and the icon at the sizes of a desktop's icon
-// theme.
+// theme. The skin is painted around the controls where the main window's design places them.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -61,15 +61,22 @@ bool writeThemeIcons(const std::vector<NamedImage>& window, const QString& iconD
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: artgen RESOURCE_DIR GAME_DIR SHEET_DIR ICON_DIR\n");
+    if (argc != 6) {
+        std::fprintf(stderr,
+                     "usage: artgen RESOURCE_DIR GAME_DIR SHEET_DIR ICON_DIR MAIN_FORM_UI\n");
         return 2;
     }
     const QString resourceDir = argv[1], gameDir = argv[2], sheetDir = argv[3], iconDir = argv[4];
+    QString error;
+    const std::optional<SkinPlaces> places = skinPlaces(readFormGeometry(argv[5]), &error);
+    if (!places) {
+        std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
+        return 1;
+    }
     for (const QString& dir : {resourceDir, gameDir + "/Graphics", sheetDir}) QDir().mkpath(dir);
 
     const std::vector<NamedImage> tiles = makeTileArt();
-    const std::vector<NamedImage> window = makeWindowArt();
+    const std::vector<NamedImage> window = makeWindowArt(*places);
     std::vector<NamedImage> images = tiles;
     images.insert(images.end(), window.begin(), window.end());
     for (NamedImage& strip : makeDigitStrips()) images.push_back(std::move(strip));
@@ -86,7 +93,7 @@ int main(int argc, char** argv) {
     const QImage background = makeDefaultBackground();
     ok = background.save(gameDir + "/Graphics/DefaultBack.jpg", "JPG", 92) && ok;
     ok = writeImage(makeTileContactSheet(tiles, background), sheetDir + "/tiles.png") && ok;
-    ok = writeImage(makeWindowContactSheet(window), sheetDir + "/window.png") && ok;
+    ok = writeImage(makeWindowContactSheet(window, *places), sheetDir + "/window.png") && ok;
 
     if (!writeResourceList(images, resourceDir + "/tumblor.qrc")) ok = false;
     return ok ? 0 : 1;

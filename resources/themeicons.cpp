@@ -1,5 +1,8 @@
 #include "themeicons.h"
 
+namespace {
+
+// Each pixel of the source as a factor x factor block of the same colour.
 QImage pixelScaled(const QImage& source, int factor) {
     const QImage from = source.convertToFormat(QImage::Format_ARGB32);
     QImage scaled(from.size() * factor, QImage::Format_ARGB32);
@@ -8,6 +11,8 @@ QImage pixelScaled(const QImage& source, int factor) {
             scaled.setPixel(x, y, from.pixel(x / factor, y / factor));
     return scaled;
 }
+
+}  // namespace
 
 std::vector<ThemeIcon> makeThemeIcons(const QImage& icon16, const QImage& icon32) {
     return {{16, pixelScaled(icon16, 1)},  {32, pixelScaled(icon32, 1)},

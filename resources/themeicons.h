@@ -12,6 +12,3 @@ struct ThemeIcon {
     QImage image;
 };
 std::vector<ThemeIcon> makeThemeIcons(const QImage& icon16, const QImage& icon32);
-
-// Each pixel of the source as a factor x factor block of the same colour.
-QImage pixelScaled(const QImage& source, int factor);

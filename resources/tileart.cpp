@@ -13,7 +13,11 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include "tilesetnames.h"
 
 // Every tile is painted pixel by pixel at its real size: each pixel centre asks a shape whether it
 // is inside and a surface which way it faces, the light turns that into a tone, and the tone is
@@ -425,19 +429,19 @@ QImage Sketch::mask() const {
 // green of the game's own colour and red a bright scarlet: for eyes that mix the two up, the
 // difference in lightness does the work.
 
+// In the order of the tile colours' names (tilenames::ColourParts).
 struct Hue {
-    const char* part;
     Paint paint;
 };
 
-const std::array<Hue, 7> kHues = {{
-    {"BLUE", {0x060A34, 0x0A1664, 0x1E46DC, 0x5088F8, 0xDCEAFF}},
-    {"CELESTE", {0x032A33, 0x0A6478, 0x22C6DA, 0x8EF4F4, 0xF4FFFF}},
-    {"GIALLA", {0x3A2404, 0x8A5A08, 0xF2C81C, 0xFFEE6A, 0xFFFFEA}},
-    {"MARRON", {0x140602, 0x2C0E08, 0x52200E, 0x864028, 0xD8A486}},
-    {"ROSSA", {0x3A0604, 0xA0200E, 0xFF4634, 0xFF8A70, 0xFFF0E8}},
-    {"VERDE", {0x031A05, 0x0A4210, 0x1A7624, 0x56B03C, 0xD8FFC0}},
-    {"VIOLA", {0x160420, 0x2E0A4A, 0x64209A, 0x9C56D0, 0xF0DEFF}},
+const std::array<Hue, tilenames::ColourParts.size()> kHues = {{
+    {{0x060A34, 0x0A1664, 0x1E46DC, 0x5088F8, 0xDCEAFF}},  // blue
+    {{0x032A33, 0x0A6478, 0x22C6DA, 0x8EF4F4, 0xF4FFFF}},  // celeste
+    {{0x3A2404, 0x8A5A08, 0xF2C81C, 0xFFEE6A, 0xFFFFEA}},  // gialla
+    {{0x140602, 0x2C0E08, 0x52200E, 0x864028, 0xD8A486}},  // marron
+    {{0x3A0604, 0xA0200E, 0xFF4634, 0xFF8A70, 0xFFF0E8}},  // rossa
+    {{0x031A05, 0x0A4210, 0x1A7624, 0x56B03C, 0xD8FFC0}},  // verde
+    {{0x160420, 0x2E0A4A, 0x64209A, 0x9C56D0, 0xF0DEFF}},  // viola
 }};
 
 }  // namespace
@@ -840,56 +844,58 @@ bool contains(const Art& art, const QString& name) {
     return std::any_of(art.begin(), art.end(), [&](const NamedImage& n) { return n.name == name; });
 }
 
-void addFruits(Art& art) {
-    const std::pair<const char*, std::function<Sketch()>> fruits[] = {
-        {"ANGURIA", watermelon}, {"CILIEGIE", cherries}, {"FRAGOLA", strawberry},
-        {"LEMON", lemon},        {"MELA", apple},        {"UVABIANCA", whiteGrapes},
-        {"UVAROSSA", redGrapes},
+// One tile of a set, by the colour's place in the set.
+using Drawing = std::function<Sketch(int)>;
+
+Drawing fruit() {
+    return [](int colour) {
+        const std::array<Sketch (*)(), 7> fruits = {watermelon, cherries,    strawberry, lemon,
+                                                    apple,      whiteGrapes, redGrapes};
+        return fruits[size_t(colour)]();
     };
-    for (const auto& [part, draw] : fruits) {
-        const Sketch sketch = draw();
-        const QString name = QStringLiteral("FRUITS_") + part;
-        art.push_back({name, sketch.image()});
-        art.push_back({name + "_MASK", sketch.mask()});
-    }
 }
 
-// One tile per colour. A set either shares one outline (and one mask) or gives every colour
-// its own mask.
-void addColourSet(Art& art, const QString& set, const std::function<Sketch(int)>& draw,
-                  const QString& sharedMask = {}) {
-    for (int hue = 0; hue < int(kHues.size()); ++hue) {
-        const Sketch sketch = draw(hue);
-        const QString name = set + "_" + kHues[hue].part;
-        art.push_back({name, sketch.image()});
-        if (sharedMask.isEmpty())
-            art.push_back({name + "_MASK", sketch.mask()});
-        else if (!contains(art, sharedMask))
-            art.push_back({sharedMask, sketch.mask()});
-    }
-}
-
-std::function<Sketch(int)> inColour(Sketch (*draw)(const Paint&)) {
+Drawing inColour(Sketch (*draw)(const Paint&)) {
     return [draw](int hue) { return draw(kHues[hue].paint); };
+}
+
+Drawing plateOf(QPolygonF (*outline)()) {
+    return [outline](int hue) { return plate(kHues[hue].paint, outline()); };
+}
+
+// How the tiles of each set with pictures are drawn.
+Drawing drawingOf(std::string_view set) {
+    const std::pair<std::string_view, Drawing> drawings[] = {
+        {"FRUITS", fruit()},
+        {"ROUNDTILES", inColour(roundTile)},
+        {"PYRAMIDS", inColour(pyramid)},
+        {"BALLS", inColour(ball)},
+        {"SYMBOLS", symbol},
+        {"DONUTS", inColour(donut)},
+        {"HEXAGONS", plateOf(hexagonOutline)},
+        {"OCTAGONS", plateOf(octagonOutline)},
+        {"GEMS", gem},
+    };
+    for (const auto& [name, drawing] : drawings)
+        if (name == set) return drawing;
+    qFatal("no drawing for the tile set %s", std::string(set).c_str());
 }
 
 }  // namespace
 
 std::vector<NamedImage> makeTileArt() {
     Art art;
-    addFruits(art);
-    addColourSet(art, "ROUNDTILES", inColour(roundTile), "SQUARE_MASK");
-    addColourSet(art, "PYRAMIDS", inColour(pyramid), "SQUARE_MASK");
-    addColourSet(art, "BALLS", inColour(ball), "BALLS_MASK");
-    addColourSet(art, "SYMBOLS", symbol);
-    addColourSet(art, "DONUTS", inColour(donut), "DONUTS_MASK");
-    addColourSet(
-        art, "HEXAGONS", [](int h) { return plate(kHues[h].paint, hexagonOutline()); },
-        "HEXAGONS_MASK");
-    addColourSet(
-        art, "OCTAGONS", [](int h) { return plate(kHues[h].paint, octagonOutline()); },
-        "OCTAGONS_MASK");
-    addColourSet(art, "GEMS", gem);
+    for (const tilenames::Look& look : tilenames::Looks) {
+        if (!look.hasPictures()) continue;
+        const Drawing draw = drawingOf(look.set);
+        for (int colour = 0; colour < int(look.parts->size()); ++colour) {
+            const Sketch sketch = draw(colour);
+            art.push_back({tilenames::pictureName(look, colour), sketch.image()});
+            // A mask the whole set shares is drawn once, with its first tile.
+            const QString mask = tilenames::maskName(look, colour);
+            if (!contains(art, mask)) art.push_back({mask, sketch.mask()});
+        }
+    }
     return art;
 }
 

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "version.h"
 #include "windowart_faces.h"
 
 // The skin is a panel of midnight lacquer, brushed along its length and lit from the top left.
@@ -18,22 +20,9 @@ using namespace windowart;
 
 namespace {
 
-// Where the window's controls sit; the skin is painted around them.
+// The skin is one column wider than the window it backs; the controls' places come from the
+// window's design.
 constexpr QSize kSkinSize(290, 370);
-const QRect kTitleStrip(11, 11, 269, 20);
-const QRect kWell(11, 39, 144, 288);
-const QRect kScore(180, 45, 81, 13);
-const QRect kLevel(182, 86, 27, 13);
-const QRect kLines(225, 86, 36, 13);
-const QRect kMessage(180, 180, 86, 32);
-const QRect kStatus(15, 341, 262, 13);
-const QRect kStart(176, 130, 70, 16);
-const QRect kPause(176, 155, 70, 16);
-const QRect kStartKey(246, 130, 23, 16);
-const QRect kPauseKey(246, 155, 23, 16);
-const QRect kAbout(193, 267, 55, 56);
-const QPoint kRotate(211, 223), kLeft(189, 235), kRight(234, 235), kDrop(210, 243);
-const QPoint kMenu(13, 14), kMinimize(240, 12), kClose(262, 12);
 
 constexpr QRgb kLacquerLit = 0xFF2C2F50;
 constexpr QRgb kLacquerDeep = 0xFF101122;
@@ -163,20 +152,28 @@ void rivet(QPainter& p, QPointF at) {
 
 constexpr QRgb kPlate = 0xFF262943;
 
-// The window shows 289 columns of the 290; its edge is drawn where the player sees it.
-void panelEdge(QPainter& p) {
-    bevelRings(p, QRect(0, 0, 289, 370),
+// The window shows fewer columns than the skin has; its edge is drawn where the player sees it.
+void panelEdge(QPainter& p, QRect window) {
+    bevelRings(p, window,
                {{0xFF02030A, 0xFF02030A}, {0xFF60668E, 0xFF0A0B16}, {0xFF3A3E60, 0xFF16182A}});
+    const qreal left = window.left() + 5.5, right = window.right() - 4.5;
+    const qreal top = window.top() + 5.5, bottom = window.bottom() - 4.5;
     for (QPointF at :
-         {QPointF(5.5, 5.5), QPointF(283.5, 5.5), QPointF(5.5, 364.5), QPointF(283.5, 364.5)})
+         {QPointF(left, top), QPointF(right, top), QPointF(left, bottom), QPointF(right, bottom)})
         rivet(p, at);
 }
 
-void counters(QPainter& p) {
-    for (const QRect& counter : {kScore, kLevel, kLines}) sunken(p, counter, 0xFF000000);
-    engrave(p, QRect(kScore.left(), 31, kScore.width(), 11), QStringLiteral("SCORE"));
-    engrave(p, QRect(kLevel.left() - 8, 72, kLevel.width() + 16, 11), QStringLiteral("LEVEL"));
-    engrave(p, QRect(kLines.left() - 4, 72, kLines.width() + 8, 11), QStringLiteral("LINES"));
+// A caption engraved above a counter, wider than the counter by `margin` on either side.
+QRect captionOver(QRect counter, int margin) {
+    return QRect(counter.left() - margin, counter.top() - 14, counter.width() + 2 * margin, 11);
+}
+
+void counters(QPainter& p, const SkinPlaces& places) {
+    for (const QRect& counter : {places.score, places.level, places.lines})
+        sunken(p, counter, 0xFF000000);
+    engrave(p, captionOver(places.score, 0), QStringLiteral("SCORE"));
+    engrave(p, captionOver(places.level, 8), QStringLiteral("LEVEL"));
+    engrave(p, captionOver(places.lines, 4), QStringLiteral("LINES"));
 }
 
 // A brass rule with a diamond at its middle, inlaid between the counters and the buttons.
@@ -194,22 +191,29 @@ void ornament(QPainter& p, int left, int right, int y) {
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void startPlate(QPainter& p) {
-    raised(p, QRect(171, 125, 103, 50), kPlate);
+void startPlate(QPainter& p, const SkinPlaces& places) {
+    raised(p,
+           QRect(QPoint(places.start.left() - 5, places.start.top() - 5),
+                 QPoint(places.startKey.right() + 5, places.pause.bottom() + 4)),
+           kPlate);
     // A shallow groove under each button row keeps the face, caption and key label together.
-    for (const QRect& row : {kStart, kPause}) {
-        const QRect bed(row.left() - 1, row.top() - 1, kStartKey.right() - row.left() + 4, 18);
+    const std::pair<QRect, QRect> rows[] = {{places.start, places.startKey},
+                                            {places.pause, places.pauseKey}};
+    for (const auto& [row, key] : rows) {
+        const QRect bed(row.left() - 1, row.top() - 1, key.right() - row.left() + 4,
+                        row.height() + 2);
         bevelRings(p, bed, {{0xFF15172A, 0xFF3A3E5E}});
         p.fillRect(bed.adjusted(1, 1, -1, -1), QColor(0x1A, 0x1C, 0x30));
     }
 }
 
 // A sunken dish for the four move buttons, with a socket under each.
-void movePad(QPainter& p) {
-    sunken(p, QRect(187, 221, 66, 41), 0xFF0E0F1C, false);
+void movePad(QPainter& p, const SkinPlaces& places) {
+    const QRect buttons = places.rotate | places.left | places.right | places.drop;
+    sunken(p, buttons.adjusted(-2, -2, 3, 3), 0xFF0E0F1C, false);
     p.setRenderHint(QPainter::Antialiasing);
-    for (QPoint at : {kRotate, kLeft, kRight, kDrop}) {
-        const QPointF c = QRectF(at, QSizeF(16, 16)).center();
+    for (const QRect& button : {places.rotate, places.left, places.right, places.drop}) {
+        const QPointF c = QRectF(button).center();
         QLinearGradient wall(c - QPointF(7, 9), c + QPointF(6, 9));
         wall.setColorAt(0, QColor(0x04, 0x05, 0x0A));
         wall.setColorAt(1, QColor(0x36, 0x3A, 0x58));
@@ -223,8 +227,8 @@ void movePad(QPainter& p) {
 }
 
 // The about medallion rests in a round socket.
-void aboutSocket(QPainter& p) {
-    const QPointF c = QRectF(kAbout).center();
+void aboutSocket(QPainter& p, QRect about) {
+    const QPointF c = QRectF(about).center();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient wall(c - QPointF(18, 26), c + QPointF(18, 26));
     wall.setColorAt(0, QColor(0x04, 0x05, 0x0A));
@@ -238,19 +242,19 @@ void aboutSocket(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-QImage makeSkin() {
+QImage makeSkin(const SkinPlaces& places) {
     QImage skin = lacquer(kSkinSize);
     QPainter p(&skin);
-    panelEdge(p);
-    bevelRings(p, kTitleStrip.adjusted(-1, -1, 1, 1), {{0xFF05060C, 0xFF50567A}});
-    sunken(p, kWell, 0xFF000000);
-    counters(p);
-    ornament(p, 176, 266, 113);
-    startPlate(p);
-    sunken(p, kMessage, 0xFF090A14);
-    movePad(p);
-    aboutSocket(p);
-    sunken(p, kStatus, kBed);
+    panelEdge(p, places.window);
+    bevelRings(p, places.titleStrip.adjusted(-1, -1, 1, 1), {{0xFF05060C, 0xFF50567A}});
+    sunken(p, places.well, 0xFF000000);
+    counters(p, places);
+    ornament(p, places.start.left(), places.message.right() + 1, places.level.bottom() + 15);
+    startPlate(p, places);
+    sunken(p, places.message, 0xFF090A14);
+    movePad(p, places);
+    aboutSocket(p, places.about);
+    sunken(p, places.status, kBed);
     return skin;
 }
 
@@ -266,8 +270,8 @@ struct StripColours {
 const StripColours kActive{0xFFD8404F, 0xFFA01A30, 0xFF640A1C, 0xFF2A040C, 90};
 const StripColours kInactive{0xFF5E6070, 0xFF4C4E5C, 0xFF3E404C, 0xFF16171E, 0};
 
-QImage titleStrip(const QImage& skin, const StripColours& colours) {
-    QImage strip = skin.copy(kTitleStrip);
+QImage titleStrip(const QImage& skin, QRect place, const StripColours& colours) {
+    QImage strip = skin.copy(place);
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF bar(0.5, 0.5, strip.width() - 1, strip.height() - 1);
@@ -293,11 +297,11 @@ QImage titleStrip(const QImage& skin, const StripColours& colours) {
 
 }  // namespace
 
-std::vector<NamedImage> makeWindowArt() {
-    const QImage skin = makeSkin();
+std::vector<NamedImage> makeWindowArt(const SkinPlaces& places) {
+    const QImage skin = makeSkin(places);
     std::vector<NamedImage> art{{"SKIN", skin},
-                                {"TITLE_ACTIVE", titleStrip(skin, kActive)},
-                                {"TITLE_INACTIVE", titleStrip(skin, kInactive)}};
+                                {"TITLE_ACTIVE", titleStrip(skin, places.titleStrip, kActive)},
+                                {"TITLE_INACTIVE", titleStrip(skin, places.titleStrip, kInactive)}};
     for (auto* make : {makeAboutFaces, makeButtonFaces, makeCursors, makeIcons})
         for (NamedImage& named : make()) art.push_back(std::move(named));
     return art;
@@ -350,14 +354,14 @@ void stamp(QImage& well, QPoint at, const QImage& tile, const QImage& mask) {
 }
 
 // The well's own picture with a ragged heap of gems.
-QImage mockWell() {
+QImage mockWell(QSize size) {
     QImage well = makeDefaultBackground().convertToFormat(QImage::Format_RGB32);
     const std::vector<NamedImage> tiles = makeTileArt();
     std::vector<const NamedImage*> gems;
     for (const NamedImage& t : tiles)
         if (t.name.startsWith(QStringLiteral("GEMS_")) && !t.name.endsWith(QStringLiteral("_MASK")))
             gems.push_back(&t);
-    if (gems.empty() || well.size() != kWell.size()) return well;
+    if (gems.empty() || well.size() != size) return well;
     const int heights[9] = {3, 5, 2, 4, 6, 3, 2, 4, 3};
     for (int column = 0; column < 9; ++column) {
         for (int row = 0; row < heights[column]; ++row) {
@@ -369,45 +373,48 @@ QImage mockWell() {
     return well;
 }
 
-void mockTexts(QPainter& p) {
-    text(p, QRect(33, 14, 76, 13), QStringLiteral("Tumblor 1.0"), 0xFFFFFF00, sampleFont(12, true));
+void mockTexts(QPainter& p, const SkinPlaces& places) {
+    const QString product = QStringLiteral("Tumblor " TUMBLOR_VERSION);
+    text(p, places.titleText, product, 0xFFFFFF00, sampleFont(12, true));
     const QFont digits = sampleFont(12, true, QStringLiteral("Liberation Mono"));
-    text(p, kScore, QStringLiteral("000001250"), 0xFFE8E8E8, digits, Qt::AlignCenter);
-    text(p, kLevel, QStringLiteral("003"), 0xFFE8E8E8, digits, Qt::AlignCenter);
-    text(p, kLines, QStringLiteral("0042"), 0xFFE8E8E8, digits, Qt::AlignCenter);
-    text(p, kStart.adjusted(19, 0, 0, 0), QStringLiteral("Start"), 0xFFFFFFFF,
+    text(p, places.score, QStringLiteral("000001250"), 0xFFE8E8E8, digits, Qt::AlignCenter);
+    text(p, places.level, QStringLiteral("003"), 0xFFE8E8E8, digits, Qt::AlignCenter);
+    text(p, places.lines, QStringLiteral("0042"), 0xFFE8E8E8, digits, Qt::AlignCenter);
+    text(p, places.start.adjusted(19, 0, 0, 0), QStringLiteral("Start"), 0xFFFFFFFF,
          sampleFont(12, false));
-    text(p, kPause.adjusted(23, 0, 0, 0), QStringLiteral("Pause"), 0xFFFFFFFF,
+    text(p, places.pause.adjusted(23, 0, 0, 0), QStringLiteral("Pause"), 0xFFFFFFFF,
          sampleFont(12, false));
-    text(p, kStartKey, QStringLiteral("[F2]"), 0xFF00FFFF, sampleFont(12, false));
-    text(p, kPauseKey, QStringLiteral("[F3]"), 0xFF00FFFF, sampleFont(12, false));
-    text(p, kMessage, QStringLiteral("Press F2 to Start"), 0xFF00FF00, sampleFont(15, true),
+    text(p, places.startKey, QStringLiteral("[F2]"), 0xFF00FFFF, sampleFont(12, false));
+    text(p, places.pauseKey, QStringLiteral("[F3]"), 0xFF00FFFF, sampleFont(12, false));
+    text(p, places.message, QStringLiteral("Press F2 to Start"), 0xFF00FF00, sampleFont(15, true),
          Qt::AlignCenter | Qt::TextWordWrap);
-    text(p, kStatus, QStringLiteral("Tumblor 1.0 - tiles that tumble"), 0xFFFFFFFF,
+    text(p, places.status, product + QStringLiteral(" - tiles that tumble"), 0xFFFFFFFF,
          sampleFont(12, false));
 }
 
 // The window as the player sees it, with every button in one look.
-QImage mockWindow(const std::vector<NamedImage>& art, const QString& look, const QString& title) {
-    QImage window = imageNamed(art, QStringLiteral("SKIN")).copy(0, 0, 289, 370);
+QImage mockWindow(const std::vector<NamedImage>& art, const SkinPlaces& places, const QString& look,
+                  const QString& title) {
+    QImage window = imageNamed(art, QStringLiteral("SKIN")).copy(places.window);
     QPainter p(&window);
-    p.drawImage(kTitleStrip.topLeft(), imageNamed(art, title));
-    p.drawImage(kWell.topLeft(), mockWell());
-    const std::pair<QPoint, const char*> faces[] = {{kAbout.topLeft(), "BTN_ABOUT"},
-                                                    {kStart.topLeft() + QPoint(0, 1), "BTN_START"},
-                                                    {kPause.topLeft() + QPoint(0, 1), "BTN_PAUSE"},
-                                                    {kRotate, "BTN_ROTATE"},
-                                                    {kLeft, "BTN_LEFT"},
-                                                    {kRight, "BTN_RIGHT"},
-                                                    {kDrop, "BTN_DROP"},
-                                                    {kMenu, "BTN_MENU"},
-                                                    {kMinimize, "BTN_MINIMIZE"},
-                                                    {kClose, "BTN_CLOSE"}};
+    p.drawImage(places.titleStrip.topLeft(), imageNamed(art, title));
+    p.drawImage(places.well.topLeft(), mockWell(places.well.size()));
+    const std::pair<QPoint, const char*> faces[] = {
+        {places.about.topLeft(), "BTN_ABOUT"},
+        {places.start.topLeft() + QPoint(0, 1), "BTN_START"},
+        {places.pause.topLeft() + QPoint(0, 1), "BTN_PAUSE"},
+        {places.rotate.topLeft(), "BTN_ROTATE"},
+        {places.left.topLeft(), "BTN_LEFT"},
+        {places.right.topLeft(), "BTN_RIGHT"},
+        {places.drop.topLeft(), "BTN_DROP"},
+        {places.menu.topLeft(), "BTN_MENU"},
+        {places.minimize.topLeft(), "BTN_MINIMIZE"},
+        {places.close.topLeft(), "BTN_CLOSE"}};
     for (const auto& [at, name] : faces) {
         const QImage& face = imageNamed(art, name + look);
-        p.drawImage(at, keyedOut(face, face.width() == 16 ? kMagentaKey : kGreyKey));
+        p.drawImage(at, keyedOut(face, face.width() == 16 ? facekeys::MoveKey : facekeys::GreyKey));
     }
-    mockTexts(p);
+    mockTexts(p, places);
     return window;
 }
 
@@ -448,7 +455,7 @@ void heading(QPainter& p, int y, const QString& s) {
 }
 
 // The buttons' three looks and both title strips where they sit, so each can be judged in place.
-int drawInPlace(QPainter& p, const std::vector<NamedImage>& art, int y) {
+int drawInPlace(QPainter& p, const std::vector<NamedImage>& art, const SkinPlaces& places, int y) {
     heading(
         p, y,
         QStringLiteral("In place at 2x: up, down and over; the title strip active and inactive"));
@@ -457,29 +464,30 @@ int drawInPlace(QPainter& p, const std::vector<NamedImage>& art, int y) {
     const QString looks[] = {QStringLiteral("_UP"), QStringLiteral("_DOWN"),
                              QStringLiteral("_OVER")};
     for (int i = 0; i < 3; ++i) {
-        const QImage window = mockWindow(art, looks[i], QStringLiteral("TITLE_ACTIVE"));
+        const QImage window = mockWindow(art, places, looks[i], QStringLiteral("TITLE_ACTIVE"));
         p.drawImage(QRect(16 + i * 258, y, 244, 410), window.copy(controls));
     }
     const QString titles[] = {QStringLiteral("TITLE_ACTIVE"), QStringLiteral("TITLE_INACTIVE")};
     for (int i = 0; i < 2; ++i) {
-        const QImage window = mockWindow(art, looks[0], titles[i]);
-        p.drawImage(QRect(806, y + i * 80, 578, 64), window.copy(0, 0, 289, 32));
+        const QImage window = mockWindow(art, places, looks[0], titles[i]);
+        p.drawImage(QRect(806, y + i * 80, 578, 64), window.copy(0, 0, window.width(), 32));
     }
     return y + 410 + 16;
 }
 
 }  // namespace
 
-QImage makeWindowContactSheet(const std::vector<NamedImage>& art) {
+QImage makeWindowContactSheet(const std::vector<NamedImage>& art, const SkinPlaces& places) {
     QImage sheet(1540, 3000, QImage::Format_RGB32);
     sheet.fill(QColor(0x3C, 0x3D, 0x44));
     QPainter p(&sheet);
-    const QImage window = mockWindow(art, QStringLiteral("_UP"), QStringLiteral("TITLE_ACTIVE"));
+    const QImage window =
+        mockWindow(art, places, QStringLiteral("_UP"), QStringLiteral("TITLE_ACTIVE"));
     heading(p, 10, QStringLiteral("The window at 1x, at 2x, and its skin at 2x"));
     p.drawImage(16, 36, window);
     p.drawImage(QRect(329, 36, 578, 740), window);
     p.drawImage(QRect(931, 36, 580, 740), imageNamed(art, QStringLiteral("SKIN")));
-    int y = drawInPlace(p, art, 792);
+    int y = drawInPlace(p, art, places, 792);
     std::vector<Cell> large, faces, small;
     for (const NamedImage& named : art) {
         const QSize size = named.image.size();

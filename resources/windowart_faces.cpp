@@ -394,17 +394,17 @@ std::vector<NamedImage> makeButtonFaces() {
     const std::pair<const char*, Shape (*)()> round[] = {
         {"BTN_START", playGlyph}, {"BTN_RESET", stopGlyph}, {"BTN_PAUSE", pauseGlyph}};
     for (const auto& [name, glyph] : round)
-        addLooks(out, name, 14, kGreyKey, [&](Look l) { return roundKey(glyph(), l); });
+        addLooks(out, name, 14, facekeys::GreyKey, [&](Look l) { return roundKey(glyph(), l); });
     const std::pair<const char*, std::vector<Shape>> arrows[] = {{"BTN_LEFT", {leftArrow()}},
                                                                  {"BTN_RIGHT", {rightArrow()}},
                                                                  {"BTN_ROTATE", {rotateArrow()}},
                                                                  {"BTN_DROP", dropArrows()}};
     for (const auto& [name, parts] : arrows)
-        addLooks(out, name, 16, kMagentaKey, [&](Look l) { return arrowFace(parts, l); });
+        addLooks(out, name, 16, facekeys::MoveKey, [&](Look l) { return arrowFace(parts, l); });
     const std::pair<const char*, Shape (*)()> title[] = {
         {"BTN_MENU", menuGlyph}, {"BTN_MINIMIZE", minimizeGlyph}, {"BTN_CLOSE", closeGlyph}};
     for (const auto& [name, glyph] : title)
-        addLooks(out, name, 16, kMagentaKey, [&](Look l) { return squareKey(glyph(), l); });
+        addLooks(out, name, 16, facekeys::MoveKey, [&](Look l) { return squareKey(glyph(), l); });
     return out;
 }
 
@@ -444,8 +444,8 @@ std::vector<Layer> aboutFace(Look look) {
 std::vector<NamedImage> makeAboutFaces() {
     std::vector<NamedImage> out;
     for (Look look : kLooks)
-        out.push_back(
-            {"BTN_ABOUT" + suffixOf(look), renderKeyed(QSize(55, 56), aboutFace(look), kGreyKey)});
+        out.push_back({"BTN_ABOUT" + suffixOf(look),
+                       renderKeyed(QSize(55, 56), aboutFace(look), facekeys::GreyKey)});
     return out;
 }
 

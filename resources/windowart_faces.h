@@ -5,13 +5,10 @@
 #include <QImage>
 #include <vector>
 
+#include "facekeys.h"
 #include "tileart.h"
 
 namespace windowart {
-
-// The colours the game keys out of its button faces.
-constexpr QRgb kMagentaKey = 0xFFC000C0;
-constexpr QRgb kGreyKey = 0xFF808080;
 
 QRgb mix(QRgb a, QRgb b, qreal t);
 

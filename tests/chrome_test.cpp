@@ -21,6 +21,7 @@
 #include "mainformfixture.h"
 #include "tcooltrayicon.h"
 #include "tilesets.h"
+#include "version.h"
 
 static void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -274,7 +275,7 @@ TEST_F(ChromeTest, TheExitQuestionAnsweredNoKeepsTheGameFalling) {
     QTest::mouseClick(ui().CloseBtn1, Qt::LeftButton);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const RecordingDialogs::Box& box = dialogs.boxes[0];
-    EXPECT_EQ(box.text, "Exit Tumblor 1.0?");
+    EXPECT_EQ(box.text, "Exit Tumblor " TUMBLOR_VERSION "?");
     EXPECT_EQ(box.caption, "Confirm");
     EXPECT_EQ(box.icon, QMessageBox::Question);
     EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
@@ -289,7 +290,7 @@ TEST_F(ChromeTest, TheExitQuestionAnsweredYesEndsWithoutAHighScoreCheck) {
     const QByteArray saved = settings();
     form->Exit1->trigger();  // the default answer
     EXPECT_TRUE(Application.Terminated);
-    EXPECT_EQ(dialogs.texts(), QStringList{"Exit Tumblor 1.0?"});
+    EXPECT_EQ(dialogs.texts(), QStringList{"Exit Tumblor " TUMBLOR_VERSION "?"});
     EXPECT_TRUE(dialogs.inputs.empty()) << "no name asked";
     EXPECT_TRUE(dialogs.shown.empty()) << "no table shown";
     EXPECT_EQ(settings(), saved);
@@ -403,7 +404,7 @@ TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
     TGuideForm1& about = *guideForm;
     EXPECT_EQ(about.windowTitle(), "About...");
     EXPECT_EQ(about.size(), QSize(277, 273));
-    EXPECT_EQ(about.ui.Label10->text(), "Tumblor v1.0");
+    EXPECT_EQ(about.ui.Label10->text(), "Tumblor v" TUMBLOR_VERSION);
     EXPECT_TRUE(about.ui.Label10->font().bold());
     EXPECT_EQ(about.ui.Label10->font().pixelSize(), 24);
     EXPECT_EQ(about.ui.Label10->palette().color(QPalette::WindowText), QColor(Qt::blue));

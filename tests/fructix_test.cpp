@@ -63,7 +63,8 @@ TEST_F(FructixTest, StartsIdleWithTheNineSampleTiles) {
         p.push_back("B.Y.B.G.B");
         return p;
     }());
-    EXPECT_EQ(cellImage(board, 0, 17), LoadBitmapResource("FRUITS_ANGURIA").image());
+    EXPECT_EQ(cellImage(board, 0, 17),
+              LoadBitmapResource(tileNames(btFruits, TileColors[0])->image).image());
 }
 
 struct SizeCase {
@@ -148,10 +149,29 @@ TEST_F(FructixTest, AnEmptyCellShowsTheColourOrThePicturesOwnPixels) {
     EXPECT_EQ(cellImage(board, 3, 16), picture.image().copy(48, 256, Cell, Cell));
 }
 
+// Every look but the two flat ones shows each tile colour in a picture and a mask the program
+// carries; nothing else has a picture.
+TEST(TileSets, EveryLookWithPicturesFindsThemInTheProgram) {
+    for (int set = 0; set < BlockTypeCount; ++set) {
+        const auto look = TBlockType(set);
+        const bool flat = look == btFlatSquare || look == btFlatRound;
+        for (TColor color : TileColors) {
+            const std::optional<TTileNames> names = tileNames(look, color);
+            ASSERT_EQ(names.has_value(), !flat) << set;
+            if (flat) continue;
+            EXPECT_TRUE(HasBitmapResource(names->image)) << names->image.toStdString();
+            EXPECT_TRUE(HasBitmapResource(names->mask)) << names->mask.toStdString();
+        }
+        EXPECT_FALSE(tileNames(look, clWhite)) << set;
+    }
+    EXPECT_FALSE(tileNames(TBlockType(BlockTypeCount), TileColors[0]));
+}
+
 TEST_F(FructixTest, PictureTilesOverAColourAreDrawnAsStored) {
     board.SetBlockType(btGems);
     board.DrawCell(6, 7, TileColors[2]);
-    EXPECT_EQ(cellImage(board, 6, 7), LoadBitmapResource("GEMS_GIALLA").image());
+    EXPECT_EQ(cellImage(board, 6, 7),
+              LoadBitmapResource(tileNames(btGems, TileColors[2])->image).image());
 }
 
 TEST_F(FructixTest, PictureTilesOverAPictureLetItShowAroundThem) {
@@ -287,7 +307,8 @@ TEST_F(FructixTest, RemovedTilesAreReportedBeforeTheirPassIsShown) {
     board.OnDeleteBlock = [&](QObject* sender) {
         EXPECT_EQ(sender, &board);
         seen.push_back(board.FMatchCount());
-        stillShown.push_back(cellImage(board, 0, 17) == LoadBitmapResource("GEMS_BLUE").image());
+        stillShown.push_back(cellImage(board, 0, 17) ==
+                             LoadBitmapResource(tileNames(btGems, TileColors[0])->image).image());
     };
     // Bottom tile blue: the piece comes down in column 2 and completes the row.
     board.SetColorIndexSource(colorSequence({3, 4, 0}));
@@ -335,7 +356,8 @@ TEST_F(FructixTest, GameOverShowsTheRedWellThenTellsTheOwner) {
     board.OngameOver = [&](QObject* sender) {
         EXPECT_EQ(sender, &board);
         order.push_back("game over");
-        redOnScreen = cellImage(board, 8, 0) == LoadBitmapResource("FRUITS_MELA").image();
+        redOnScreen = cellImage(board, 8, 0) ==
+                      LoadBitmapResource(tileNames(btFruits, TileColors[4])->image).image();
         EXPECT_FALSE(board.Playing());
         board.StopGame();  // the owner may end the game from here
     };

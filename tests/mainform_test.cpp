@@ -4,6 +4,7 @@
 #include <map>
 
 #include "mainformfixture.h"
+#include "version.h"
 #include "virtualkeys.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(MainFormTest, FirstStartShowsTheIdleWindowAndWritesTheSettings) {
     EXPECT_EQ(counters(), "0/1/0");
     EXPECT_TRUE(messageShows("Press F2 to Start"));
     EXPECT_FALSE(ui().StatusbarLabel1->text().isEmpty()) << "the credit line";
-    EXPECT_EQ(ui().TitleLabel1->text(), "Tumblor 1.0");
+    EXPECT_EQ(ui().TitleLabel1->text(), "Tumblor " TUMBLOR_VERSION);
     EXPECT_EQ(menuCaption(form->New1), "&New  ");
     EXPECT_FALSE(form->Pause1->isEnabled());
     EXPECT_TRUE(form->Sound1->isChecked());
@@ -711,7 +712,7 @@ TEST_P(QuitKey, OnlyCtrlQAsksToExit) {
     startProgram();
     dialogs.nextAnswer = QMessageBox::No;
     form->FormKeyDown(VK_Q, GetParam().modifiers);
-    EXPECT_EQ(dialogs.texts().contains("Exit Tumblor 1.0?"), GetParam().asks);
+    EXPECT_EQ(dialogs.texts().contains("Exit Tumblor " TUMBLOR_VERSION "?"), GetParam().asks);
     if (!GetParam().asks) dialogs.nextAnswer.reset();
 }
 

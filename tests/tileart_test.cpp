@@ -7,37 +7,29 @@
 
 #include <functional>
 
+#include "tilesetnames.h"
+
+namespace tilenames {
+void PrintTo(const Look& set, std::ostream* out) {
+    *out << set.set;
+}
+}  // namespace tilenames
+
 // The game draws a tile by ANDing its mask onto the well and ORing the picture over it, and
 // looks every picture and mask up by name. These tests guard what would break on screen.
 
 namespace {
 
-const QStringList kColours = {"BLUE", "CELESTE", "GIALLA", "MARRON", "ROSSA", "VERDE", "VIOLA"};
-const QStringList kFruits = {"ANGURIA", "CILIEGIE",  "FRAGOLA", "LEMON",
-                             "MELA",    "UVABIANCA", "UVAROSSA"};
+// A set of seven tiles, as the board asks for them: either every tile brings its own mask, or
+// all share one.
+using TileSet = tilenames::Look;
 
-// A set of seven tiles: either every tile brings its own NAME_MASK, or all share one mask.
-struct TileSet {
-    const char* name;
-    const QStringList* parts;
-    const char* sharedMask;  // nullptr when every tile has its own mask
-};
-
-void PrintTo(const TileSet& set, std::ostream* out) {
-    *out << set.name;
+std::vector<TileSet> setsWithPictures() {
+    std::vector<TileSet> sets;
+    for (const TileSet& look : tilenames::Looks)
+        if (look.hasPictures()) sets.push_back(look);
+    return sets;
 }
-
-const TileSet kSets[] = {
-    {"FRUITS", &kFruits, nullptr},
-    {"ROUNDTILES", &kColours, "SQUARE_MASK"},
-    {"PYRAMIDS", &kColours, "SQUARE_MASK"},
-    {"BALLS", &kColours, "BALLS_MASK"},
-    {"SYMBOLS", &kColours, nullptr},
-    {"DONUTS", &kColours, "DONUTS_MASK"},
-    {"HEXAGONS", &kColours, "HEXAGONS_MASK"},
-    {"OCTAGONS", &kColours, "OCTAGONS_MASK"},
-    {"GEMS", &kColours, nullptr},
-};
 
 const std::vector<NamedImage>& art() {
     static const std::vector<NamedImage> images = makeTileArt();
@@ -52,17 +44,18 @@ QImage imageNamed(const QString& name) {
 
 QStringList tileNames(const TileSet& set) {
     QStringList names;
-    for (const QString& part : *set.parts) names << QString(set.name) + "_" + part;
+    for (int colour = 0; colour < int(set.parts->size()); ++colour)
+        names << tilenames::pictureName(set, colour);
     return names;
 }
 
 QString maskNameFor(const TileSet& set, const QString& tile) {
-    return set.sharedMask ? QString(set.sharedMask) : tile + "_MASK";
+    return tilenames::maskName(set, int(tileNames(set).indexOf(tile)));
 }
 
 QStringList expectedNames() {
     QStringList names;
-    for (const TileSet& set : kSets) {
+    for (const TileSet& set : setsWithPictures()) {
         for (const QString& tile : tileNames(set)) {
             names << tile;
             if (!names.contains(maskNameFor(set, tile))) names << maskNameFor(set, tile);
@@ -115,7 +108,8 @@ TEST(TileArt, MasksAreOnlyBlackAndWhite) {
 }
 
 TEST(TileArt, SquareMaskCoversTheWholeCell) {
-    forEachPixel(imageNamed("SQUARE_MASK"), imageNamed("SQUARE_MASK"),
+    const QImage square = imageNamed(tilenames::latin1(tilenames::SquareMask));
+    forEachPixel(square, square,
                  [](int x, int y, QRgb m, QRgb) { EXPECT_TRUE(isBlack(m)) << x << "," << y; });
 }
 
@@ -137,7 +131,7 @@ TEST(TileArt, BackgroundFitsTheWell) {
 TEST(TileArt, ContactSheetShowsEverySetMagnified) {
     const QImage sheet = makeTileContactSheet(art(), makeDefaultBackground());
     EXPECT_GE(sheet.width(), 7 * 16 * 6);
-    EXPECT_GE(sheet.height(), 9 * 16 * 6);
+    EXPECT_GE(sheet.height(), int(setsWithPictures().size()) * 16 * 6);
     EXPECT_FALSE(makeTileContactSheet(art(), QImage()).isNull());
 }
 
@@ -184,7 +178,8 @@ TEST_P(TileSetTest, SevenTilesAllDiffer) {
 
 // Sets with a mask per tile are the ones told apart by shape, so no two outlines may match.
 TEST_P(TileSetTest, OwnMasksAreDistinctShapes) {
-    if (GetParam().sharedMask) GTEST_SKIP() << "one outline for the whole set";
+    if (GetParam().mask != tilenames::MaskKind::Own)
+        GTEST_SKIP() << "one outline for the whole set";
     const QStringList tiles = tileNames(GetParam());
     for (int i = 0; i < tiles.size(); ++i)
         for (int j = i + 1; j < tiles.size(); ++j)
@@ -192,9 +187,9 @@ TEST_P(TileSetTest, OwnMasksAreDistinctShapes) {
                 << qPrintable(tiles[i]) << " and " << qPrintable(tiles[j]);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSets, TileSetTest, testing::ValuesIn(kSets),
+INSTANTIATE_TEST_SUITE_P(AllSets, TileSetTest, testing::ValuesIn(setsWithPictures()),
                          [](const testing::TestParamInfo<TileSet>& info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.set);
                          });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -8,14 +9,33 @@
 #include <map>
 #include <ostream>
 
+#include "facekeys.h"
+#include "formgeometry.h"
+#include "skinplaces.h"
 #include "themeicons.h"
 #include "tileart.h"
 #include "windowart.h"
 
 namespace {
 
+// The main window's own design, which the game builds its window from.
+const FormGeometry& mainForm() {
+    static const FormGeometry form = readFormGeometry(QStringLiteral(MAIN_FORM));
+    return form;
+}
+
+const SkinPlaces& formPlaces() {
+    static const SkinPlaces places = [] {
+        QString error;
+        const std::optional<SkinPlaces> read = skinPlaces(mainForm(), &error);
+        if (!read) ADD_FAILURE() << error.toStdString();
+        return read.value_or(SkinPlaces{});
+    }();
+    return places;
+}
+
 const std::vector<NamedImage>& windowArt() {
-    static const std::vector<NamedImage> art = makeWindowArt();
+    static const std::vector<NamedImage> art = makeWindowArt(formPlaces());
     return art;
 }
 
@@ -50,8 +70,8 @@ int maxLuma(const QImage& image, const QRect& area) {
     return most;
 }
 
-const QRgb kMagenta = qRgb(192, 0, 192);
-const QRgb kGrey = qRgb(128, 128, 128);
+const QRgb kMagenta = facekeys::MoveKey;
+const QRgb kGrey = facekeys::GreyKey;
 
 // ------------------------------------------------------------------------------------------------
 // Names, sizes and formats: the program loads these by name and draws them at natural size.
@@ -63,9 +83,10 @@ struct Expected {
 };
 
 std::vector<Expected> expectedImages() {
+    const QSize title = formPlaces().titleStrip.size();
     std::vector<Expected> all{{"SKIN", {290, 370}, QImage::Format_RGB32},
-                              {"TITLE_ACTIVE", {269, 20}, QImage::Format_RGB32},
-                              {"TITLE_INACTIVE", {269, 20}, QImage::Format_RGB32},
+                              {"TITLE_ACTIVE", title, QImage::Format_RGB32},
+                              {"TITLE_INACTIVE", title, QImage::Format_RGB32},
                               {"MAINICON", {32, 32}, QImage::Format_ARGB32},
                               {"MAINICON_16", {16, 16}, QImage::Format_ARGB32}};
     const std::pair<const char*, int> buttons[] = {
@@ -106,7 +127,7 @@ TEST(WindowArt, HoldsNothingElse) {
 }
 
 TEST(WindowArt, IsDrawnTheSameEveryTime) {
-    const std::vector<NamedImage> again = makeWindowArt();
+    const std::vector<NamedImage> again = makeWindowArt(formPlaces());
     ASSERT_EQ(again.size(), windowArt().size());
     for (size_t i = 0; i < again.size(); ++i)
         EXPECT_EQ(again[i].image, windowArt()[i].image) << again[i].name.toStdString();
@@ -342,13 +363,15 @@ TEST(Skin, IsDarkerThanTheTiles) {
     const double tiles = meanTileLuma();
     ASSERT_GT(tiles, 0);
     EXPECT_LT(meanLuma(skin, skin.rect()), tiles * 0.6);
-    EXPECT_LT(meanLuma(skin, QRect(11, 39, 144, 288)), tiles * 0.3);
+    EXPECT_LT(meanLuma(skin, formPlaces().well), tiles * 0.3);
 }
 
 TEST(Skin, KeepsTheTextBedsDark) {
     const QImage& skin = imageNamed("SKIN");
-    const QRect beds[] = {{15, 341, 262, 13}, {180, 180, 86, 32}, {180, 45, 81, 13},
-                          {182, 86, 27, 13},  {225, 86, 36, 13},  {195, 131, 50, 14}};
+    const SkinPlaces& at = formPlaces();
+    // Beside the start button's face, where its caption is written.
+    const QRect startCaption(at.start.left() + 19, at.start.top() + 1, 50, 14);
+    const QRect beds[] = {at.status, at.message, at.score, at.level, at.lines, startCaption};
     for (const QRect& bed : beds) EXPECT_LT(maxLuma(skin, bed), 60) << bed.x() << "," << bed.y();
 }
 
@@ -361,6 +384,248 @@ TEST(TitleStrip, IsBrightWhenActiveAndGreyWhenNot) {
     const QPoint middle(134, 10);
     EXPECT_GT(QColor::fromRgb(active.pixel(middle)).hsvSaturation(), 120);
     EXPECT_LT(QColor::fromRgb(inactive.pixel(middle)).hsvSaturation(), 60);
+}
+
+// ------------------------------------------------------------------------------------------------
+// The skin makes room for each control exactly where the window's design places it.
+
+// Where a rectangle's pixels differ from `floor`, as "x,y" of the first one; empty if none do.
+std::string firstOther(const QImage& image, const QRect& area, QRgb floor) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != floor) return std::to_string(x) + "," + std::to_string(y);
+    return {};
+}
+
+// Where a rectangle's pixels take `colour`, as "x,y" of the first one; empty if none do.
+std::string firstSame(const QImage& image, const QRect& area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour) return std::to_string(x) + "," + std::to_string(y);
+    return {};
+}
+
+// A sunken bed: the control's whole rectangle is one floor, and the bed's lit wall runs along
+// the row below it and the column right of it, so the floor neither stops short nor spills over.
+void expectBedUnder(const QImage& skin, QRect control, const char* what) {
+    const QRgb floor = skin.pixel(control.topLeft());
+    EXPECT_EQ(firstOther(skin, control, floor), "") << what << ": the floor is broken";
+    const QRect below(control.left() - 1, control.bottom() + 1, control.width() + 2, 1);
+    const QRect right(control.right() + 1, control.top() - 1, 1, control.height() + 2);
+    EXPECT_EQ(firstSame(skin, below, floor), "") << what << ": the floor spills below";
+    EXPECT_EQ(firstSame(skin, right, floor), "") << what << ": the floor spills right";
+}
+
+// The grooves of the start and pause rows run under the button and its key label, and on one
+// column past the label; their shaded wall is on the left, their lit wall below.
+void expectGrooveUnder(const QImage& skin, QRect row, const char* what) {
+    const QRgb floor = skin.pixel(row.topLeft());
+    EXPECT_EQ(firstOther(skin, row.adjusted(0, 0, 1, 0), floor), "") << what;
+    const QRect left(row.left() - 1, row.top(), 1, row.height());
+    const QRect below(row.left(), row.bottom() + 1, row.width() + 1, 1);
+    EXPECT_EQ(firstSame(skin, left, floor), "") << what << ": the groove spills left";
+    EXPECT_EQ(firstSame(skin, below, floor), "") << what << ": the groove spills below";
+}
+
+// A round socket under a button: the middle of its floor is the middle of the button.
+void expectSocketUnder(const QImage& skin, QRect button, const char* what) {
+    const QPointF middle = QRectF(button).center();
+    const QRgb floor = skin.pixel(middle.toPoint());
+    const QRect around = button.adjusted(-2, -2, 2, 2);
+    QPointF sum;
+    int count = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (skin.pixel(x, y) == floor) sum += QPointF(x + 0.5, y + 0.5), ++count;
+    ASSERT_GT(count, button.width() * button.height() / 2) << what << ": no socket";
+    const QPointF found = sum / count;
+    EXPECT_NEAR(found.x(), middle.x(), 0.25) << what;
+    EXPECT_NEAR(found.y(), middle.y(), 0.25) << what;
+}
+
+// The title strip lies in a one-pixel groove: shadow above and left, light below and right.
+void expectStripGroove(const QImage& skin, QRect strip) {
+    const QRect around = strip.adjusted(-1, -1, 1, 1);
+    const QRgb shadow = skin.pixel(around.topLeft()), light = skin.pixel(around.bottomRight());
+    EXPECT_NE(shadow, light);
+    EXPECT_EQ(firstOther(skin, QRect(around.left(), around.top(), around.width() - 1, 1), shadow),
+              "");
+    EXPECT_EQ(firstOther(skin, QRect(around.left(), around.bottom(), around.width(), 1), light),
+              "");
+    EXPECT_EQ(firstOther(skin, QRect(around.right(), around.top(), 1, around.height()), light), "");
+}
+
+void expectSkinFits(const SkinPlaces& at) {
+    const QImage skin = makeWindowArt(at).front().image;
+    const std::pair<const char*, QRect> beds[] = {{"well", at.well},       {"score", at.score},
+                                                  {"level", at.level},     {"lines", at.lines},
+                                                  {"message", at.message}, {"status", at.status}};
+    for (const auto& [what, place] : beds) expectBedUnder(skin, place, what);
+    expectGrooveUnder(skin, at.start | at.startKey, "start row");
+    expectGrooveUnder(skin, at.pause | at.pauseKey, "pause row");
+    const std::pair<const char*, QRect> sockets[] = {{"rotate", at.rotate},
+                                                     {"left", at.left},
+                                                     {"right", at.right},
+                                                     {"drop", at.drop},
+                                                     {"about", at.about}};
+    for (const auto& [what, place] : sockets) expectSocketUnder(skin, place, what);
+    expectStripGroove(skin, at.titleStrip);
+}
+
+TEST(Skin, HasRoomForEveryControlWhereTheWindowsDesignPutsIt) {
+    ASSERT_EQ(mainForm().error, "");
+    expectSkinFits(formPlaces());
+}
+
+// The skin follows a control the designer moves, rather than a place it remembers.
+TEST(Skin, FollowsAControlMovedInTheDesign) {
+    const std::pair<QRect SkinPlaces::*, QPoint> moves[] = {{&SkinPlaces::well, {2, 2}},
+                                                            {&SkinPlaces::message, {-3, 3}},
+                                                            {&SkinPlaces::score, {-4, 1}},
+                                                            {&SkinPlaces::about, {2, -1}},
+                                                            {&SkinPlaces::right, {1, 2}}};
+    for (const auto& [place, by] : moves) {
+        SkinPlaces moved = formPlaces();
+        (moved.*place).translate(by);
+        SCOPED_TRACE(QStringLiteral("moved by %1,%2").arg(by.x()).arg(by.y()).toStdString());
+        expectSkinFits(moved);
+    }
+}
+
+// The buttons show their faces at natural size, from the top-left corner: a face must fill its
+// button in the design, or stand within it where the button also carries a caption.
+TEST(ButtonFaces, FitTheButtonsOfTheWindowsDesign) {
+    const SkinPlaces& at = formPlaces();
+    struct Fit {
+        const char* face;
+        QRect button;
+        bool fills;
+    };
+    const Fit fits[] = {{"BTN_ABOUT", at.about, true},       {"BTN_LEFT", at.left, true},
+                        {"BTN_RIGHT", at.right, true},       {"BTN_ROTATE", at.rotate, true},
+                        {"BTN_DROP", at.drop, true},         {"BTN_MENU", at.menu, true},
+                        {"BTN_MINIMIZE", at.minimize, true}, {"BTN_CLOSE", at.close, true},
+                        {"BTN_START", at.start, false},      {"BTN_RESET", at.start, false},
+                        {"BTN_PAUSE", at.pause, false}};
+    for (const Fit& fit : fits) {
+        for (const char* look : {"_UP", "_DOWN", "_OVER"}) {
+            const QSize face = imageNamed(QString(fit.face) + look).size();
+            if (fit.fills)
+                EXPECT_EQ(face, fit.button.size()) << fit.face << look;
+            else
+                EXPECT_TRUE(QRect(QPoint(), fit.button.size()).contains(QRect(QPoint(), face)))
+                    << fit.face << look;
+        }
+    }
+}
+
+TEST(Skin, TitleStripsAreCutFromWhereTheStripSits) {
+    const SkinPlaces& at = formPlaces();
+    SkinPlaces moved = at;
+    moved.titleStrip.translate(0, 1);
+    const std::vector<NamedImage> art = makeWindowArt(moved);
+    EXPECT_EQ(art[1].name, "TITLE_ACTIVE");
+    EXPECT_NE(art[1].image, imageNamed("TITLE_ACTIVE"));
+    EXPECT_EQ(art[1].image.size(), at.titleStrip.size());
+}
+
+// ------------------------------------------------------------------------------------------------
+// Reading a window's design
+
+FormGeometry readForm(const char* text) {
+    QByteArray bytes(text);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readFormGeometry(buffer);
+}
+
+struct FormCase {
+    const char* what;
+    const char* ui;
+    QRect window;
+    std::map<QString, QRect> controls;
+    bool fails;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+#define GEOMETRY(x, y, w, h)                                                                       \
+    "<property name=\"geometry\"><rect><x>" #x "</x><y>" #y "</y><width>" #w "</width><height>" #h \
+    "</height></rect></property>"
+
+const FormCase kForms[] = {
+    {"controls on the window",
+     "<ui><widget class=\"QWidget\" name=\"W\">" GEOMETRY(
+         5, 6, 100,
+         80) "<widget class=\"QLabel\" name=\"A\">" GEOMETRY(1, 2, 3,
+                                                             4) "</widget>"
+                                                                "<widget class=\"QLabel\" "
+                                                                "name=\"B\"><property "
+                                                                "name=\"text\"><string>x</string></"
+                                                                "property>" GEOMETRY(
+                                                                    10, 20, 30,
+                                                                    40) "</widget></widget></ui>",
+     QRect(0, 0, 100, 80),
+     {{"A", QRect(1, 2, 3, 4)}, {"B", QRect(10, 20, 30, 40)}},
+     false},
+    {"a control inside a frame is placed within the frame",
+     "<ui><widget class=\"QWidget\" name=\"W\">" GEOMETRY(
+         0, 0, 100,
+         80) "<widget class=\"QFrame\" name=\"F\">" GEOMETRY(10, 20, 50,
+                                                             50) "<widget class=\"QLabel\" "
+                                                                 "name=\"A\">" GEOMETRY(
+                                                                     1, 2, 3,
+                                                                     4) "</"
+                                                                        "widget>"
+                                                                        "</"
+                                                                        "widget>"
+                                                                        "<widget"
+                                                                        " class="
+                                                                        "\"QLabe"
+                                                                        "l\" "
+                                                                        "name="
+                                                                        "\"B\""
+                                                                        ">" GEOMETRY(
+                                                                            7, 8, 9,
+                                                                            10) "</widget></"
+                                                                                "widget></ui>",
+     QRect(0, 0, 100, 80),
+     {{"F", QRect(10, 20, 50, 50)}, {"A", QRect(11, 22, 3, 4)}, {"B", QRect(7, 8, 9, 10)}},
+     false},
+    {"broken XML",
+     "<ui><widget class=\"QWidget\" name=\"W\">" GEOMETRY(0, 0, 100, 80) "<widget>",
+     {},
+     {},
+     true},
+    {"no window size", "<ui><widget class=\"QWidget\" name=\"W\"/></ui>", {}, {}, true},
+};
+
+class FormDesign : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(FormDesign, GivesEveryControlsPlaceInTheWindow) {
+    const FormCase& c = GetParam();
+    const FormGeometry form = readForm(c.ui);
+    EXPECT_EQ(form.error.isEmpty(), !c.fails) << form.error.toStdString();
+    if (c.fails) return;
+    EXPECT_EQ(form.window, c.window);
+    EXPECT_EQ(form.controls.size(), qsizetype(c.controls.size()));
+    for (const auto& [name, rect] : c.controls)
+        EXPECT_EQ(form.control(name), rect) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FormDesign, ::testing::ValuesIn(kForms));
+
+TEST(FormDesign, AMissingControlOrFileIsNamed) {
+    FormGeometry form = mainForm();
+    form.controls.remove(QStringLiteral("MsgPanel1"));
+    QString error;
+    EXPECT_FALSE(skinPlaces(form, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("MsgPanel1"))) << error.toStdString();
+    const FormGeometry missing = readFormGeometry(QStringLiteral("/nonexistent/form.ui"));
+    EXPECT_TRUE(missing.error.contains(QStringLiteral("/nonexistent/form.ui")));
+    EXPECT_FALSE(skinPlaces(missing));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ close_with Return
 damage_background() { echo "no picture" >"$1/Graphics/DefaultBack.jpg"; }
 stop_game
 launch_game damage_background
-check_caption "Tumblor 1.0"
+check_caption "Tumblor ${TUMBLOR_VERSION:?the build states the version}"
 close_with Return
 wait_until 20 find_main_window || fail "the game's window did not open after the error"
 echo "every caption read as designed"
