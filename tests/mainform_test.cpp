@@ -122,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"GetFileName", "Sky.jpg", 0, "Sky.jpg"},
                     PathCase{"GetFileName", "C:\\Pictures\\", 0, ""}));
 
+// Start-up time matters: the about and high-score windows wait for the game's first frame.
+TEST_F(MainFormTest, TheOtherWindowsAreBuiltOnceTheFirstFrameIsShown) {
+    form = std::make_unique<TestMainForm1>();
+    EXPECT_FALSE(form->guideForm());
+    EXPECT_FALSE(form->hiScoreForm());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->guideForm() && form->hiScoreForm(); }));
+    EXPECT_EQ(form->guideForm()->parentWidget(), form.get());
+    EXPECT_EQ(form->hiScoreForm()->parentWidget(), form.get());
+}
+
 // ---- States of the game -----------------------------------------------------------------------
 
 // What the player sees of the game's state, in one line.

@@ -188,6 +188,10 @@ struct CountCase {
     Lines sounds;
 };
 
+void PrintTo(const CountCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Count : public SessionTest, public testing::WithParamInterface<CountCase> {};
 
 TEST_P(Count, PaysPointsCreditsLinesAndLevelsAndSetsThePace) {
@@ -272,6 +276,10 @@ struct DropCase {
     Lines reports;
 };
 
+void PrintTo(const DropCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Drop : public SessionTest, public testing::WithParamInterface<DropCase> {};
 
 TEST_P(Drop, PaysFiveAndStartsAFullPeriodOnlyWhenThePieceMoves) {
@@ -311,6 +319,10 @@ struct HoldCase {
     bool timerOn;       // the fall's timer at the end
     bool running;       // the game's fall, holds apart
 };
+
+void PrintTo(const HoldCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Holds : public SessionTest, public testing::WithParamInterface<HoldCase> {};
 
@@ -387,6 +399,10 @@ struct GameOverCase {
     Lines reports;     // from the end of the game on, the count apart
     const char* best;  // the first entry of the table afterwards
 };
+
+void PrintTo(const GameOverCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GameOver : public SessionTest, public testing::WithParamInterface<GameOverCase> {};
 
@@ -477,6 +493,10 @@ struct KeyCase {
     Lines reports;  // of the kinds below
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Key : public SessionTest, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(Key, ActsAsItsStageAllows) {
@@ -515,13 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F3Paused", Stage::Paused, VK_F3, None, {}, {"unpaused"}},
         KeyCase{"PIdle", Stage::Idle, VK_P, None, {}, {}},
         KeyCase{"EnterIdle", Stage::Idle, VK_RETURN, None, {"new"}, {"running"}},
-        KeyCase{
-            "F2Playing",
-            Stage::Playing,
-            VK_F2,
-            None,
-            {"stop"},
-            {"idle", "key left up", "key rotate up", "key right up", "key drop up", "unpaused"}},
+        KeyCase{"F2Playing", Stage::Playing, VK_F2, None, {"stop"}, {"idle", "unpaused"}},
         KeyCase{"SIdle", Stage::Idle, VK_S, None, {}, {"sound off"}},
         KeyCase{"F4Paused", Stage::Paused, VK_F4, None, {}, {"sound off"}},
         KeyCase{"CtrlQ", Stage::Playing, VK_Q, Ctrl, {}, {"exit?"}},
@@ -572,6 +586,10 @@ struct RankCase {
     int rank;
     std::array<const char*, 3> after;  // the scores once the result is in
 };
+
+void PrintTo(const RankCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Ranking : public testing::TestWithParam<RankCase> {};
 
