@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tfructix.h"
-
 // What the game asks of the well. The well answers through the session's own calls: a tile
 // removed, a piece come to rest by a drop, a well too full for the next piece.
 class GameWell {
@@ -17,21 +15,4 @@ public:
     virtual bool drop() = 0;
     // The runs of three removed so far by the landing under way.
     virtual int runsInChain() const = 0;
-};
-
-// The board control on the window, as the game's well.
-class FructixWell : public GameWell {
-public:
-    explicit FructixWell(TFructix& board) : m_board(board) {}
-    void newGame() override { m_board.NewGame(); }
-    void stopGame() override { m_board.StopGame(); }
-    void stepDown() override { m_board.StepDown(); }
-    void rotate() override { m_board.RotatePiece(); }
-    void moveLeft() override { m_board.MoveLeft(); }
-    void moveRight() override { m_board.MoveRight(); }
-    bool drop() override { return m_board.DropPiece(); }
-    int runsInChain() const override { return m_board.FMatchCount(); }
-
-private:
-    TFructix& m_board;
 };

@@ -14,6 +14,7 @@
 #include "buttonkey.h"
 #include "credits.h"
 #include "filenames.h"
+#include "fructixwell.h"
 #include "guard.h"
 #include "guideform.h"
 #include "hiscoreform.h"

@@ -37,7 +37,6 @@ protected:
 
     GameSession& session() { return *m_session; }
     GameStore& store() { return m_store; }
-    const QString& dataDir() const { return m_dataDir; }
     // The about and high-score windows, built once the window has shown its first frame.
     void buildOtherWindows();
     TGuideForm1* guideForm() const { return m_guideForm.get(); }
