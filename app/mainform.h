@@ -39,8 +39,6 @@ protected:
     GameStore& store() { return m_store; }
     // The about and high-score windows, built once the window has shown its first frame.
     void buildOtherWindows();
-    TGuideForm1* guideForm() const { return m_guideForm.get(); }
-    THiScoreForm1* hiScoreForm() const { return m_hiScoreForm.get(); }
 
     void StartButton1Click() { m_session->startOrReset(); }
     void PauseButton1Click() { m_session->pauseOrResume(); }

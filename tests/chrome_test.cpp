@@ -365,9 +365,9 @@ TEST_F(ChromeTest, TheAboutWindowClosedFromTheTrayLeavesTheProgramRunning) {
     bool seen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != form->guideForm()) return;
+        if (QApplication::activeModalWidget() != guideForm()) return;
         seen = true;
-        QTest::keyClick(form->guideForm(), Qt::Key_Return);
+        QTest::keyClick(guideForm(), Qt::Key_Return);
     });
     poll.start(10);
     const int ending = runInEventLoop([this] { form->BtnAbout1Click(); });
@@ -398,7 +398,7 @@ QLabel* labelAt(QWidget* window, QPoint place) {
 
 TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
     startProgram();
-    TGuideForm1& about = *form->guideForm();
+    TGuideForm1& about = *guideForm();
     EXPECT_EQ(about.windowTitle(), "About...");
     EXPECT_EQ(about.size(), QSize(277, 273));
     EXPECT_EQ(about.ui.Label10->text(), "Tumblor v1.0");
@@ -429,7 +429,7 @@ TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
 TEST_F(ChromeTest, TheAboutWindowOpensCentredWithTheFocusOnOkAndEnterClosesIt) {
     startShownGame();
     form->move(0, 0);  // far from the middle of the screen
-    TGuideForm1& about = *form->guideForm();
+    TGuideForm1& about = *guideForm();
     about.show();
     about.activateWindow();  // the window system's part
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; }));

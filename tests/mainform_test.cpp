@@ -125,13 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Start-up time matters: the about and high-score windows wait for the game's first frame.
 TEST_F(MainFormTest, TheOtherWindowsAreBuiltOnceTheFirstFrameIsShown) {
     form = std::make_unique<TestMainForm1>();
-    EXPECT_FALSE(form->guideForm());
-    EXPECT_FALSE(form->hiScoreForm());
+    EXPECT_FALSE(guideForm());
+    EXPECT_FALSE(hiScoreForm());
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form->guideForm() && form->hiScoreForm(); }));
-    EXPECT_EQ(form->guideForm()->parentWidget(), form.get());
-    EXPECT_EQ(form->hiScoreForm()->parentWidget(), form.get());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return guideForm() && hiScoreForm(); }));
 }
 
 // ---- States of the game -----------------------------------------------------------------------

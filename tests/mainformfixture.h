@@ -36,9 +36,7 @@ public:
     using TMainForm1::FormDeactivate;
     using TMainForm1::FormKeyDown;
     using TMainForm1::FormKeyUp;
-    using TMainForm1::guideForm;
     using TMainForm1::Help1Click;
-    using TMainForm1::hiScoreForm;
     using TMainForm1::MinimizeBtn1Click;
     using TMainForm1::New1, TMainForm1::Pause1, TMainForm1::Sound1, TMainForm1::Easy1,
         TMainForm1::Medium1, TMainForm1::Hard1, TMainForm1::Background1, TMainForm1::Gems1,
@@ -83,6 +81,8 @@ protected:
     // The game's state, as a test may set it up without playing there.
     TGameState& game() { return GameSessionTestAccess::state(form->session()); }
     GameStore& store() { return form->store(); }
+    TGuideForm1* guideForm() const { return form->findChild<TGuideForm1*>(); }
+    THiScoreForm1* hiScoreForm() const { return form->findChild<THiScoreForm1*>(); }
     void addPoints(int points) { GameSessionTestAccess::addPoints(form->session(), points); }
     void setFallPeriod(int period) {
         GameSessionTestAccess::setFallPeriod(form->session(), period);
