@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-// The game that lives beside the board: one set per program.
+// The game above the well: its count, its pace and where it stands.
 struct TGameState {
     int Score = 0;
     int Level = 1;
@@ -13,9 +13,8 @@ struct TGameState {
     bool Playing = false;
     bool Paused = false;
     bool GameOverFlag = false;  // only while a finished game returns the window to idle
-    bool TimerWasEnabled = false;
-    bool SoundOn = true;
     bool BlinkOn = true;
+    int HiScoreRank = 0;  // 1..3: the place the last finished game took
 };
 
 // A text that keeps at most N characters; a longer one is cut, without an error. The cut falls
@@ -43,16 +42,5 @@ struct THiScoreRec {
     bool operator==(const THiScoreRec&) const = default;
 };
 
-// What the program keeps between handlers, apart from the game itself.
-struct TProgramState {
-    QString ExeDir;        // the program's folder, with a trailing separator
-    QString DataDir;       // the folder of the help, Sound/ and Graphics/, likewise
-    QString SettingsFile;  // beside the program, or in the player's own folder when installed
-    QString PlayerName = QStringLiteral("Unknown");
-    QString BackFileName = QStringLiteral("DefaultBack.jpg");
-    std::array<THiScoreRec, 3> HiScores;  // HiScores[0] is the best
-    int HiScoreRank = 0;                  // 1..3: the place the last finished game took
-};
-
-extern TGameState Game;
-extern TProgramState Program;
+// The three best; [0] is the best.
+using THiScoreTable = std::array<THiScoreRec, 3>;

@@ -3,8 +3,6 @@
 #include "credits.h"
 #include "resources.h"
 
-TGuideForm1* GuideForm1 = nullptr;
-
 namespace {
 
 QFont pixelFont(int pixels, bool bold) {
@@ -17,7 +15,6 @@ QFont pixelFont(int pixels, bool bold) {
 }  // namespace
 
 TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
-    GuideForm1 = this;
     setObjectName(QStringLiteral("GuideForm1"));
     ui.setupUi(this);
     setFont(pixelFont(11, false));

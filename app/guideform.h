@@ -9,5 +9,3 @@ public:
     explicit TGuideForm1(QWidget* parent = nullptr);
     Ui::TGuideForm1 ui;
 };
-
-extern TGuideForm1* GuideForm1;

@@ -1,9 +1,17 @@
 #include "hiscoreform.h"
 
-THiScoreForm1* HiScoreForm1 = nullptr;
+#include <QApplication>
+
+namespace {
+
+// A group box takes '&' for the mark of a shortcut key; a player's name is shown as typed.
+QString plainCaption(const QString& text) {
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace
 
 THiScoreForm1::THiScoreForm1(QWidget* parent) : TOkDialog(parent) {
-    HiScoreForm1 = this;
     setObjectName(QStringLiteral("HiScoreForm1"));
     ui.setupUi(this);
     QFont font(QStringLiteral("Arial"));
@@ -23,4 +31,25 @@ THiScoreForm1::THiScoreForm1(QWidget* parent) : TOkDialog(parent) {
         text->setPalette(palette);
     }
     setOkButton(ui.BitBtn1);
+}
+
+void THiScoreForm1::showTable(const THiScoreTable& table, int rank) {
+    QGroupBox* names[] = {ui.Name1, ui.Name2, ui.Name3};
+    QLabel* scores[] = {ui.Score1, ui.Score2, ui.Score3};
+    QLabel* levels[] = {ui.Level1, ui.Level2, ui.Level3};
+    QLabel* lines[] = {ui.Lines1, ui.Lines2, ui.Lines3};
+    static const char* places[] = {"1st: ", "2nd: ", "3rd: "};
+    for (size_t i = 0; i < 3; ++i) {
+        // The selection colour marks the newest entry: it reads on the dialog's own ground.
+        QPalette palette = names[i]->palette();
+        const QPalette::ColorRole role =
+            int(i) + 1 == rank ? QPalette::Highlight : QPalette::ButtonText;
+        palette.setColor(QPalette::WindowText, QApplication::palette().color(role));
+        names[i]->setPalette(palette);
+        const THiScoreRec& record = table[i];
+        names[i]->setTitle(QLatin1String(places[i]) + plainCaption(record.Name));
+        scores[i]->setText(QStringLiteral("Score: ") + record.Score.text());
+        levels[i]->setText(QStringLiteral("Level: ") + record.Level.text());
+        lines[i]->setText(QStringLiteral("Lines: ") + record.Lines.text());
+    }
 }

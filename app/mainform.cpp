@@ -6,9 +6,18 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include "buttonkey.h"
 #include "credits.h"
+#include "filenames.h"
+#include "fructixwell.h"
 #include "guard.h"
+#include "guideform.h"
+#include "hiscoreform.h"
 #include "picture.h"
 #include "program.h"
 #include "resources.h"
@@ -17,11 +26,12 @@
 #include "tdanhint.h"
 #include "virtualkeys.h"
 
-TMainForm1* MainForm1 = nullptr;
-TGameState Game;
-TProgramState Program;
-
 namespace {
+
+// The pause that lets the first frame reach the display before the other windows are built: the
+// window system's output is only sent on when the event loop waits, and building windows would
+// hold it back for tens of milliseconds.
+constexpr int FrameFlushMs = 50;
 
 QPixmap pictureOf(const QString& name) {
     return QPixmap::fromImage(LoadBitmapResource(name).image());
@@ -66,11 +76,13 @@ TMainForm1::TMainForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       Timer1(new TTimer(this)),
       Timer2(new TTimer(this)),
-      DanHint1(new TDanHint(this)),
       CoolTrayIcon1(nullptr),
+      DanHint1(new TDanHint(this)),
       PopupMenu1(new QMenu(this)) {
-    MainForm1 = this;
     ui.setupUi(this);
+    m_well = std::make_unique<FructixWell>(*ui.Fructix1);
+    GameSessionListener& view = *this;
+    m_session = std::make_unique<GameSession>(*m_well, m_store, view);
     applyDesign();
     createMenu();
     CoolTrayIcon1 = new TCoolTrayIcon(this);
@@ -82,9 +94,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     guarded([this] { FormCreate(); });
 }
 
-TMainForm1::~TMainForm1() {
-    if (MainForm1 == this) MainForm1 = nullptr;
-}
+TMainForm1::~TMainForm1() = default;
 
 void TMainForm1::applyDesign() {
     QFont font(QStringLiteral("Arial"));
@@ -114,14 +124,13 @@ void TMainForm1::applyDesign() {
     setFaces(ui.BtnAbout1, QStringLiteral("BTN_ABOUT"), clGray);
     setFaces(ui.StartButton1, QStringLiteral("BTN_START"), clGray);
     setFaces(ui.PauseButton1, QStringLiteral("BTN_PAUSE"), clGray);
-    constexpr TColor moveKey = 0xC000C0;
-    setFaces(ui.LeftButton1, QStringLiteral("BTN_LEFT"), moveKey);
-    setFaces(ui.RightButton1, QStringLiteral("BTN_RIGHT"), moveKey);
-    setFaces(ui.RotateButton1, QStringLiteral("BTN_ROTATE"), moveKey);
-    setFaces(ui.DropButton1, QStringLiteral("BTN_DROP"), moveKey);
-    setFaces(ui.MenuBtn1, QStringLiteral("BTN_MENU"), moveKey);
-    setFaces(ui.MinimizeBtn1, QStringLiteral("BTN_MINIMIZE"), moveKey);
-    setFaces(ui.CloseBtn1, QStringLiteral("BTN_CLOSE"), moveKey);
+    setFaces(ui.LeftButton1, QStringLiteral("BTN_LEFT"), MoveButtonKeyColor);
+    setFaces(ui.RightButton1, QStringLiteral("BTN_RIGHT"), MoveButtonKeyColor);
+    setFaces(ui.RotateButton1, QStringLiteral("BTN_ROTATE"), MoveButtonKeyColor);
+    setFaces(ui.DropButton1, QStringLiteral("BTN_DROP"), MoveButtonKeyColor);
+    setFaces(ui.MenuBtn1, QStringLiteral("BTN_MENU"), MoveButtonKeyColor);
+    setFaces(ui.MinimizeBtn1, QStringLiteral("BTN_MINIMIZE"), MoveButtonKeyColor);
+    setFaces(ui.CloseBtn1, QStringLiteral("BTN_CLOSE"), MoveButtonKeyColor);
     for (auto [button, caption, spacing] :
          {std::tuple{ui.StartButton1, "Start", 5}, std::tuple{ui.PauseButton1, "Pause", 9}}) {
         button->SetCaption(QString::fromLatin1(caption));
@@ -189,6 +198,21 @@ QString menuCaption(const QAction* item) {
     return item->text().section(QLatin1Char('\t'), 0, 0);
 }
 
+// The menu's items for the choices of the tables: a new choice is one more line.
+QAction* TMainForm1::*const TMainForm1::SpeedItems[std::size(GameSpeeds)] = {
+    &TMainForm1::Easy1, &TMainForm1::Medium1, &TMainForm1::Hard1};
+
+const TMainForm1::TileSetChoice TMainForm1::TileSetItems[9] = {
+    {&TMainForm1::Gems1, btGems, "&Gems"},
+    {&TMainForm1::Pyramids1, btPyramids, "&Pyramids"},
+    {&TMainForm1::RoundTiles1, btRoundTiles, "&Round Tiles"},
+    {&TMainForm1::Fruits1, btFruits, "&Fruits"},
+    {&TMainForm1::Balls1, btBalls, "&Balls"},
+    {&TMainForm1::Donuts1, btDonuts, "&Donuts"},
+    {&TMainForm1::Octagons1, btOctagons, "&Octagons"},
+    {&TMainForm1::Hexagons1, btHexagons, "&Hexagons"},
+    {&TMainForm1::Symbols1, btSymbols, "&Symbols"}};
+
 void TMainForm1::createMenu() {
     New1 = addItem(PopupMenu1, QStringLiteral("&New  "), QStringLiteral("F2"));
     Pause1 = addItem(PopupMenu1, QStringLiteral("Pa&use"), QStringLiteral("F3"));
@@ -199,21 +223,17 @@ void TMainForm1::createMenu() {
 
     QMenu* speed = PopupMenu1->addMenu(QStringLiteral("&Game Speed"));
     auto* speeds = new QActionGroup(speed);
-    Easy1 = addRadioItem(speed, speeds, QStringLiteral("&Easy"));
-    Medium1 = addRadioItem(speed, speeds, QStringLiteral("&Medium"));
-    Hard1 = addRadioItem(speed, speeds, QStringLiteral("&Hard"));
+    for (size_t i = 0; i < std::size(GameSpeeds); ++i)
+        this->*SpeedItems[i] =
+            addRadioItem(speed, speeds, QString::fromLatin1(GameSpeeds[i].caption));
     Easy1->setChecked(true);
     speed->setDefaultAction(Easy1);
 
     Background1 = addItem(PopupMenu1, QStringLiteral("&Background..."));
     QMenu* tiles = PopupMenu1->addMenu(QStringLiteral("&Tiles Set"));
     auto* sets = new QActionGroup(tiles);
-    QAction** items[] = {&Gems1,   &Pyramids1, &RoundTiles1, &Fruits1, &Balls1,
-                         &Donuts1, &Octagons1, &Hexagons1,   &Symbols1};
-    const char* captions[] = {"&Gems",   "&Pyramids", "&Round Tiles", "&Fruits", "&Balls",
-                              "&Donuts", "&Octagons", "&Hexagons",    "&Symbols"};
-    for (size_t i = 0; i < std::size(items); ++i)
-        *items[i] = addRadioItem(tiles, sets, QString::fromLatin1(captions[i]));
+    for (const TileSetChoice& choice : TileSetItems)
+        this->*choice.item = addRadioItem(tiles, sets, QString::fromLatin1(choice.caption));
     Gems1->setChecked(true);
     tiles->setDefaultAction(Gems1);
 
@@ -227,9 +247,9 @@ void TMainForm1::createMenu() {
 
 void TMainForm1::wireHandlers() {
     TFructix* board = ui.Fructix1;
-    board->OngameOver = [this](QObject*) { Fructix1gameOver(); };
-    board->OnDeleteBlock = [this](QObject*) { Fructix1DeleteBlock(); };
-    board->OnBlockAtBottom = [this](QObject*) { Fructix1BlockAtBottom(); };
+    board->OngameOver = [this](QObject*) { m_session->wellFull(); };
+    board->OnDeleteBlock = [this](QObject*) { m_session->tileRemoved(); };
+    board->OnBlockAtBottom = [this](QObject*) { m_session->pieceDropped(); };
     Timer1->OnTimer = [this](QObject*) { Timer1Timer(); };
     Timer2->OnTimer = [this](QObject*) { Timer2Timer(); };
 
@@ -268,13 +288,16 @@ void TMainForm1::wireHandlers() {
     for (auto [item, handler] : items)
         connect(item, &QAction::triggered, this,
                 [this, handler] { guarded([&] { (this->*handler)(); }); });
-    for (QAction* speed : {Easy1, Medium1, Hard1})
+    for (QAction* TMainForm1::*item : SpeedItems) {
+        QAction* speed = this->*item;
         connect(speed, &QAction::triggered, this,
                 [this, speed] { guarded([&] { ChangeGameSpeedClick(speed); }); });
-    for (QAction* set :
-         {Gems1, Pyramids1, RoundTiles1, Fruits1, Balls1, Donuts1, Octagons1, Hexagons1, Symbols1})
+    }
+    for (const TileSetChoice& choice : TileSetItems) {
+        QAction* set = this->*choice.item;
         connect(set, &QAction::triggered, this,
                 [this, set] { guarded([&] { ChangeTilesSetClick(set); }); });
+    }
     CoolTrayIcon1->OnClick = [this](auto&&...) { CoolTrayIcon1Click(); };
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -286,40 +309,22 @@ void TMainForm1::wireHandlers() {
 }
 
 void TMainForm1::FormCreate() {
-    Game.BaseInterval = 1000;
-    Game.GameOverFlag = false;
     // Each piece seeds its own colours from the clock.
-    Game.Score = 0;
-    Game.Level = 1;
-    Game.BlockCount = 0;
-    Game.Lines = 0;
-    Game.SoundOn = true;
-    Game.BlinkOn = true;
-    Program.ExeDir = GetExeDir();
-    Program.DataDir = ProgramDataDir();
-    Program.SettingsFile =
-        SettingsFilePath(Program.ExeDir, QStringLiteral("Tumblor.ini"), QStringLiteral("tumblor"));
-    Program.PlayerName = QStringLiteral("Unknown");
+    const QString exeDir = GetExeDir(ProgramFilePath());
+    m_dataDir = ProgramDataDir();
+    m_store.setPath(
+        SettingsFilePath(exeDir, QStringLiteral("Tumblor.ini"), QStringLiteral("tumblor")));
     // A settings file that cannot be read or written is reported, and start-up goes on.
-    guarded([this] { ReadINIFile(); });
-    Game.SoundOn = !Game.SoundOn;
-    guarded([this] { Sound1Click(); });
+    guarded([this] { m_store.read(); });
+    guarded([this] { m_session->applyStoredSound(); });
     DanHint1->SetHintActive(true);
     ui.TitleLabel1->setText(ProductName);
     ui.StatusbarLabel1->setText(CreditLine);
     for (TCounter* counter : {ui.ScoreCounter1, ui.LevelCounter1, ui.ColsCounter1})
         counter->SetCounterType(ctUserDefined);
-    showCounters();
-    Game.TimerWasEnabled = false;
     guarded([this] { loadCursors(); });
     guarded([this] { loadBackgroundPicture(); });
-    showMessage(QStringLiteral("Press F2 to Start"));
-}
-
-void TMainForm1::showCounters() {
-    ui.ScoreCounter1->SetValue(QString::number(Game.Score));
-    ui.LevelCounter1->SetValue(QString::number(Game.Level));
-    ui.ColsCounter1->SetValue(QString::number(Game.Lines));
+    m_session->showIdle();
 }
 
 void TMainForm1::loadCursors() {
@@ -337,7 +342,7 @@ void TMainForm1::loadCursors() {
 
 void TMainForm1::loadBackgroundPicture() {
     TFructix* board = ui.Fructix1;
-    const QString path = Program.DataDir + QStringLiteral("Graphics/") + Program.BackFileName;
+    const QString path = m_dataDir + QStringLiteral("Graphics/") + m_store.background();
     // Until a picture is in place the well shows its colour, also when loading fails.
     board->SetBackGroundType(btColor);
     // A folder is no picture file: a stored name that is empty or "." or ".." names one.
@@ -348,46 +353,15 @@ void TMainForm1::loadBackgroundPicture() {
     board->Redraw();
 }
 
-QString TMainForm1::GetExeDir() {
-    return GetExeDir(ProgramFilePath());
-}
-
-namespace {
-
-// Where the last folder of a path ends; a name stored on Windows uses the other separator.
-qsizetype lastSeparator(const QString& path) {
-    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-}
-
-}  // namespace
-
-QString TMainForm1::GetExeDir(const QString& programPath) {
-    const qsizetype cut = lastSeparator(programPath);
-    return cut < 0 ? QString() : programPath.left(cut + 1);
-}
-
-QString TMainForm1::GetFileName(const QString& path) {
-    return path.mid(lastSeparator(path) + 1);
-}
-
-QString TMainForm1::StrLeft(const QString& s, int n) {
-    return n <= 0 ? QString() : s.left(n);
-}
-
-QString TMainForm1::StrRight(const QString& s, int n) {
-    return n <= 0 ? QString() : s.right(n);
-}
-
-void TMainForm1::showMessage(const QString& text) {
-    ui.MsgPanel1->setText(text);
-    ui.MsgPanel1->show();
-}
-
 void TMainForm1::setStatusText(const QString& text) {
     ui.StatusbarLabel1->setText(text);
 }
 
 bool TMainForm1::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !m_firstFrameSeen) {
+        m_firstFrameSeen = true;
+        QTimer::singleShot(FrameFlushMs, this, [this] { afterFirstFrame(); });
+    }
     // A modal box of the game's own takes the focus without the window losing it.
     if (event->type() == QEvent::WindowActivate)
         guarded([this] { FormActivate(); });
@@ -413,4 +387,20 @@ void TMainForm1::keyReleaseEvent(QKeyEvent* event) {
     // A held key repeats its press; only letting go of it counts as a release.
     if (event->isAutoRepeat()) return;
     guarded([&] { FormKeyUp(virtualKey(*event)); });
+}
+
+// The about and high-score windows wait for the game's first frame: their fonts and the style's
+// button icon would otherwise hold it back.
+void TMainForm1::afterFirstFrame() {
+    guarded([this] { buildOtherWindows(); });
+#if defined(__GLIBC__)
+    // Start-up leaves its scratch memory (font configuration, decoded pictures) freed but
+    // scattered through the heap, where it would stay resident while the game runs.
+    malloc_trim(0);
+#endif
+}
+
+void TMainForm1::buildOtherWindows() {
+    if (!m_guideForm) m_guideForm = std::make_unique<TGuideForm1>(this);
+    if (!m_hiScoreForm) m_hiScoreForm = std::make_unique<THiScoreForm1>(this);
 }

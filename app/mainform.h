@@ -2,75 +2,59 @@
 
 #include <QMenu>
 #include <QWidget>
+#include <memory>
 
-#include "gamestate.h"
+#include "gamesession.h"
+#include "gamestore.h"
 #include "tpicturedialog.h"
 #include "ttimer.h"
 #include "ui_mainform.h"
 
 class QAction;
-class QMenu;
 class TCoolTrayIcon;
 class TDanHint;
+class TGuideForm1;
+class THiScoreForm1;
 
-// The game's window: its design, start-up, the game flow, scoring and controls, the settings
-// file and high scores, the window chrome and the appearance options. The handlers keep the
-// names the rest of the game knows them by; each area lives in its own source file.
-class TMainForm1 : public QWidget {
+// The game's window: the view of a game session. It turns keys, clicks and timer ticks into the
+// session's calls and the session's reports into counters, button faces, messages and sounds; it
+// keeps the window chrome, the appearance options and the about and high-score windows.
+class TMainForm1 : public QWidget, private GameSessionListener {
 public:
     explicit TMainForm1(QWidget* parent = nullptr);
     ~TMainForm1() override;
 
+protected:
+    // The design, the handlers and the session, for the window itself and a test's subclass.
     Ui::TMainForm1 ui;
     TTimer* Timer1;  // the fall
     TTimer* Timer2;  // the message blink
-    TDanHint* DanHint1;
     TCoolTrayIcon* CoolTrayIcon1;
-    QMenu* PopupMenu1;
     QAction *New1, *Pause1, *Sound1, *Easy1, *Medium1, *Hard1, *Background1;
     QAction *Gems1, *Pyramids1, *RoundTiles1, *Fruits1, *Balls1, *Donuts1, *Octagons1, *Hexagons1,
         *Symbols1;
     QAction *HighScore1, *About1, *Help1, *Exit1;
 
-    // Start-up (mainform.cpp)
-    void FormCreate();
-    static QString GetExeDir();
-    static QString GetExeDir(const QString& programPath);
-    static QString GetFileName(const QString& path);
-    static QString StrLeft(const QString& s, int n);
-    static QString StrRight(const QString& s, int n);
+    GameSession& session() { return *m_session; }
+    GameStore& store() { return m_store; }
+    // The about and high-score windows, built once the window has shown its first frame.
+    void buildOtherWindows();
 
-    // Game flow and scoring (mainform_game.cpp)
-    void StartButton1Click();
-    void PauseButton1Click();
+    void StartButton1Click() { m_session->startOrReset(); }
+    void PauseButton1Click() { m_session->pauseOrResume(); }
+    void RotateButton1Click() { m_session->rotate(); }
+    void LeftButton1Click() { m_session->moveLeft(); }
+    void RightButton1Click() { m_session->moveRight(); }
+    void DropButton1Click() { m_session->drop(); }
+    void Timer1Timer() { m_session->fallTick(); }
+    void Timer2Timer() { m_session->blinkTick(); }
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift) { m_session->keyDown(key, shift); }
+    void FormKeyUp(int key) { m_session->keyUp(key); }
+    void Sound1Click() { m_session->toggleSound(); }
+    void HighScore1Click() { m_session->showHiScores(); }
+    void ChangeGameSpeedClick(QAction* sender);
     void FormActivate();
     void FormDeactivate();
-    void Fructix1gameOver();
-    void Timer1Timer();
-    void Fructix1DeleteBlock();
-    void AddPoints(int points);
-    void ChangeGameSpeedClick(QAction* sender);
-    void Timer2Timer();
-
-    // Controls (mainform_keys.cpp)
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-    void FormKeyUp(int key);
-    void RotateButton1Click();
-    void LeftButton1Click();
-    void RightButton1Click();
-    void DropButton1Click();
-
-    // Sound, settings file and high scores (mainform_settings.cpp)
-    void Play(const QString& fileName);
-    void Sound1Click();
-    void Fructix1BlockAtBottom();
-    void ReadINIFile();
-    void SaveINIFile();
-    void CheckHiScore();
-    void HighScore1Click();
-
-    // Window chrome (mainform_chrome.cpp)
-    void CaptionImage1MouseDown(Qt::MouseButton button);
     void MinimizeBtn1Click();
     void CoolTrayIcon1Click();
     void Close1Click();
@@ -79,54 +63,65 @@ public:
     void ChangeTilesSetClick(QAction* sender);
     void Background1Click();
 
-    // Holds the fall timer off while a dialog is open: it runs afterwards exactly as before.
-    class TFallSuspension {
-    public:
-        explicit TFallSuspension(TMainForm1& form) : m_form(form) { m_form.holdFall(); }
-        ~TFallSuspension() { m_form.releaseFall(); }
-        TFallSuspension(const TFallSuspension&) = delete;
-        TFallSuspension& operator=(const TFallSuspension&) = delete;
-
-    private:
-        TMainForm1& m_form;
-    };
-    // Whether the game's fall is on, apart from any hold.
-    bool fallRunning() const;
-
-protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void FormCreate();
     void applyDesign();
     void createMenu();
     void wireHandlers();
     void loadCursors();
     void loadBackgroundPicture();
-    void showCounters();
-    void setRunning(bool running);
     void enableMoveButtons(bool enabled);
-    void restKeyFaces();
-    void resetCount();
-    void clearPauseState();
-    void showMessage(const QString& text);
-    void setFallRunning(bool on);
-    void holdFall();
-    void releaseFall();
     void setStatusText(const QString& text);
+    void CaptionImage1MouseDown(Qt::MouseButton button);
     bool dragWindow(QEvent* event);
+    void afterFirstFrame();
 
-    int m_fallHolds = 0;
-    bool m_focusHeld = false;
-    bool m_hiddenHeld = false;
+    struct TileSetChoice {
+        QAction* TMainForm1::*item;
+        TBlockType set;
+        const char* caption;
+    };
+    static const TileSetChoice TileSetItems[9];
+    static QAction* TMainForm1::*const SpeedItems[std::size(GameSpeeds)];
+
+    // What the session reports (mainform_view.cpp).
+    void showScore(int score) override;
+    void showLevel(int level) override;
+    void showLines(int lines) override;
+    void showMessage(const QString& text) override;
+    void hideMessage() override;
+    void showBlink(bool bright, int period) override;
+    void showRunning(bool running) override;
+    void showPaused(bool paused) override;
+    void showKeyHeld(MoveButton button, bool held) override;
+    void showSoundOn(bool on) override;
+    void showSpeed(int speed) override;
+    void playSound(const QString& fileName) override;
+    void setFallEnabled(bool on) override;
+    void setFallPeriod(int milliseconds) override;
+    std::optional<QString> askName(int rank) override;
+    void showHiScores(const THiScoreTable& table, int rank) override;
+    void exitAsked() override { Close1Click(); }
+    void helpAsked() override { Help1Click(); }
+
+    TDanHint* DanHint1;
+    QMenu* PopupMenu1;
+    GameStore m_store;
+    std::unique_ptr<GameWell> m_well;
+    std::unique_ptr<GameSession> m_session;
+    std::unique_ptr<TGuideForm1> m_guideForm;
+    std::unique_ptr<THiScoreForm1> m_hiScoreForm;
+    QString m_dataDir;  // of the help, Sound/ and Graphics/, with a trailing separator
     TOpenPictureDialog PictureDialog1;
     QPoint m_dragOffset;
     bool m_dragging = false;
+    bool m_firstFrameSeen = false;
 };
-
-extern TMainForm1* MainForm1;
 
 // Design helpers shared by the window's source files.
 void setFontColor(QWidget* widget, TColor color);

@@ -6,6 +6,7 @@
 
 #include "credits.h"
 #include "dialogs.h"
+#include "filenames.h"
 #include "guard.h"
 #include "guideform.h"
 #include "help.h"
@@ -47,10 +48,7 @@ void TMainForm1::MinimizeBtn1Click() {
     // has no notification area it is minimized to the taskbar instead, and the focus it loses
     // holds the fall until it is restored.
     if (CoolTrayIcon1->iconShown()) {
-        if (!m_hiddenHeld) {
-            m_hiddenHeld = true;
-            holdFall();
-        }
+        m_session->hiddenToTray();
         hide();
     }
     setWindowState(windowState() | Qt::WindowMinimized);
@@ -62,14 +60,11 @@ void TMainForm1::CoolTrayIcon1Click() {
     show();
     raise();
     activateWindow();
-    if (m_hiddenHeld) {
-        m_hiddenHeld = false;
-        releaseFall();
-    }
+    m_session->backFromTray();
 }
 
 void TMainForm1::Close1Click() {
-    TFallSuspension suspension(*this);
+    GameSession::FallHold hold(*m_session);
     const auto answer = dialogs().message(QMessageBox::Question, QStringLiteral("Confirm"),
                                           QStringLiteral("Exit Tumblor 1.0?"),
                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
@@ -78,39 +73,36 @@ void TMainForm1::Close1Click() {
 
 void TMainForm1::BtnAbout1Click() {
     // Built just after the game's first frame; a click before that has nothing to show yet.
-    if (!GuideForm1) return;
-    TFallSuspension suspension(*this);
-    dialogs().exec(*GuideForm1);
+    if (!m_guideForm) return;
+    GameSession::FallHold hold(*m_session);
+    dialogs().exec(*m_guideForm);
 }
 
 void TMainForm1::Help1Click() {
-    HelpEngine().SetHelpFile(Program.DataDir + QStringLiteral("Tumblor.HLP"));
+    HelpEngine().SetHelpFile(m_dataDir + QStringLiteral("Tumblor.HLP"));
     if (HelpEngine().Contents(this)) HelpEngine().JumpID(QStringLiteral("IDH_110"));
 }
 
 void TMainForm1::ChangeTilesSetClick(QAction* sender) {
-    const std::pair<QAction*, TBlockType> sets[] = {
-        {Gems1, btGems},         {Pyramids1, btPyramids}, {RoundTiles1, btRoundTiles},
-        {Fruits1, btFruits},     {Balls1, btBalls},       {Donuts1, btDonuts},
-        {Octagons1, btOctagons}, {Hexagons1, btHexagons}, {Symbols1, btSymbols}};
-    for (auto [item, set] : sets) {
+    for (const TileSetChoice& choice : TileSetItems) {
+        QAction* item = this->*choice.item;
         if (item != sender) continue;
-        ui.Fructix1->SetBlockType(set);
+        ui.Fructix1->SetBlockType(choice.set);
         item->setChecked(true);
     }
     ui.MsgPanel1->update();
 }
 
 void TMainForm1::Background1Click() {
-    TFallSuspension suspension(*this);
-    PictureDialog1.InitialDir = Program.DataDir + QStringLiteral("Graphics/");
+    GameSession::FallHold hold(*m_session);
+    PictureDialog1.InitialDir = m_dataDir + QStringLiteral("Graphics/");
     if (PictureDialog1.Execute()) {
         // A picture that fails to load changes nothing, not even the settings file.
         TBitmap picture = LoadPicture(PictureDialog1.FileName);
         ui.Fructix1->backPicture() = picture;
         ui.Fructix1->SetBackGroundType(btPicture);
         ui.Fructix1->Redraw();
-        Program.BackFileName = GetFileName(PictureDialog1.FileName);
+        m_store.setBackground(GetFileName(PictureDialog1.FileName));
     }
-    SaveINIFile();
+    m_store.save();
 }

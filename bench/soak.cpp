@@ -8,8 +8,6 @@
 #include <cstdio>
 
 #include "dialogs.h"
-#include "guideform.h"
-#include "hiscoreform.h"
 #include "mainform.h"
 #include "program.h"
 #include "sound.h"
@@ -43,12 +41,23 @@ public:
     int requests = 0;
 };
 
+// The game window with the handlers the soak plays through.
+class SoakWindow : public TMainForm1 {
+public:
+    using TMainForm1::buildOtherWindows;
+    using TMainForm1::FormKeyDown;
+    using TMainForm1::FormKeyUp;
+    using TMainForm1::session;
+    using TMainForm1::StartButton1Click;
+    using TMainForm1::Timer1Timer;
+};
+
 // One game: random moves between the ticks until the well is full.
-int playGame(TMainForm1& form, QRandomGenerator& chance) {
+int playGame(SoakWindow& form, QRandomGenerator& chance) {
     form.StartButton1Click();
     int ticks = 0;
     constexpr int moves[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_SPACE};
-    while (Game.Playing && ticks < 100000) {
+    while (form.session().state().Playing && ticks < 100000) {
         // Somewhat more ticks than moves, so that games end.
         const int pick = int(chance.bounded(8));
         if (pick < int(std::size(moves))) {
@@ -62,18 +71,18 @@ int playGame(TMainForm1& form, QRandomGenerator& chance) {
     return ticks;
 }
 
-bool tableOnDiskMatches() {
-    const TIniFile ini(Program.SettingsFile);
+bool tableOnDiskMatches(const GameStore& store) {
+    const TIniFile ini(store.path());
     for (int i = 0; i < 3; ++i) {
         const QString section = QString::number(i + 1);
-        const THiScoreRec& record = Program.HiScores[size_t(i)];
+        const THiScoreRec& record = store.table()[size_t(i)];
         if (ini.ReadString(section, "Name", {}) != record.Name.text() ||
             ini.ReadString(section, "Score", {}) != record.Score.text() ||
             ini.ReadString(section, "Level", {}) != record.Level.text() ||
             ini.ReadString(section, "Lines", {}) != record.Lines.text())
             return false;
     }
-    return ini.ReadString("Options", "Sound", {}) == (Game.SoundOn ? "On" : "Off");
+    return ini.ReadString("Options", "Sound", {}) == (store.soundOn() ? "On" : "Off");
 }
 
 }  // namespace
@@ -89,9 +98,8 @@ int main(int argc, char** argv) {
     Silence silence;
     setSoundSink(&silence);
 
-    TMainForm1 form;
-    TGuideForm1 guide(&form);
-    THiScoreForm1 table(&form);
+    SoakWindow form;
+    form.buildOtherWindows();
     QRandomGenerator chance(20261215);
     long long ticks = 0;
     for (int game = 0; game < games; ++game) {
@@ -101,7 +109,7 @@ int main(int argc, char** argv) {
             std::printf("soak: %d games, %lld moves and ticks\n", game + 1, ticks);
         }
     }
-    const bool intact = tableOnDiskMatches();
+    const bool intact = tableOnDiskMatches(form.session().store());
     std::printf("soak: %d games, %d names entered, %d sound requests, settings file %s\n", games,
                 player.names, silence.requests, intact ? "intact" : "DIFFERS");
     setDialogs(nullptr);

@@ -61,8 +61,6 @@ protected:
     }
     // Ends the program and starts it again in the same folder.
     void restartProgram() {
-        hiScoreForm.reset();
-        guideForm.reset();
         form.reset();
         startProgram();
     }
@@ -192,7 +190,7 @@ TEST_F(ChromeTest, HiddenToTheTrayTheGameWaitsAndComesBackAtTheSamePlace) {
     QTest::mouseClick(ui().MinimizeBtn1, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->Timer1->Enabled());
-    EXPECT_TRUE(Game.Playing);
+    EXPECT_TRUE(game().Playing);
 
     form->CoolTrayIcon1->handleActivation(QSystemTrayIcon::Trigger, QPoint(700, 590));
     EXPECT_TRUE(form->isVisible());
@@ -219,7 +217,7 @@ TEST_F(ChromeTest, WithoutANotificationAreaMinimizeKeepsTheWindowOnTheTaskbar) {
     form->setWindowState(form->windowState() & ~Qt::WindowMinimized);  // restored from the taskbar
     form->FormActivate();
     EXPECT_TRUE(form->Timer1->Enabled());
-    EXPECT_TRUE(Game.Playing);
+    EXPECT_TRUE(game().Playing);
 }
 
 // A notification area that comes after the game (a panel started late, or again) gets the icon
@@ -257,7 +255,7 @@ TEST_F(ChromeTest, ATrayClickWhileTheWindowShowsChangesNothing) {
     EXPECT_EQ(form->pos(), place);
     EXPECT_EQ(form->windowState(), state);
     EXPECT_TRUE(form->Timer1->Enabled());
-    EXPECT_FALSE(Game.Paused);
+    EXPECT_FALSE(game().Paused);
     // Hidden and shown again, a second click still changes nothing.
     form->MinimizeBtn1Click();
     form->CoolTrayIcon1->handleActivation(QSystemTrayIcon::Trigger, QPoint(700, 590));
@@ -281,12 +279,12 @@ TEST_F(ChromeTest, TheExitQuestionAnsweredNoKeepsTheGameFalling) {
     EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_FALSE(Application.Terminated);
     EXPECT_TRUE(form->Timer1->Enabled());
-    EXPECT_TRUE(Game.Playing);
+    EXPECT_TRUE(game().Playing);
 }
 
 TEST_F(ChromeTest, TheExitQuestionAnsweredYesEndsWithoutAHighScoreCheck) {
     startShownGame();
-    form->AddPoints(500);
+    addPoints(500);
     const QByteArray saved = settings();
     form->Exit1->trigger();  // the default answer
     EXPECT_TRUE(Application.Terminated);
@@ -368,9 +366,9 @@ TEST_F(ChromeTest, TheAboutWindowClosedFromTheTrayLeavesTheProgramRunning) {
     bool seen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != guideForm.get()) return;
+        if (QApplication::activeModalWidget() != guideForm()) return;
         seen = true;
-        QTest::keyClick(guideForm.get(), Qt::Key_Return);
+        QTest::keyClick(guideForm(), Qt::Key_Return);
     });
     poll.start(10);
     const int ending = runInEventLoop([this] { form->BtnAbout1Click(); });
@@ -401,7 +399,7 @@ QLabel* labelAt(QWidget* window, QPoint place) {
 
 TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
     startProgram();
-    TGuideForm1& about = *guideForm;
+    TGuideForm1& about = *guideForm();
     EXPECT_EQ(about.windowTitle(), "About...");
     EXPECT_EQ(about.size(), QSize(277, 273));
     EXPECT_EQ(about.ui.Label10->text(), "Tumblor v" TUMBLOR_VERSION);
@@ -432,7 +430,7 @@ TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
 TEST_F(ChromeTest, TheAboutWindowOpensCentredWithTheFocusOnOkAndEnterClosesIt) {
     startShownGame();
     form->move(0, 0);  // far from the middle of the screen
-    TGuideForm1& about = *guideForm;
+    TGuideForm1& about = *guideForm();
     about.show();
     about.activateWindow();  // the window system's part
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; }));
@@ -471,7 +469,7 @@ protected:
 
 struct HelpCommand {
     const char* name;
-    void (*give)(TMainForm1&);
+    void (*give)(TestMainForm1&);
 };
 
 void PrintTo(const HelpCommand& c, std::ostream* out) {
@@ -504,9 +502,9 @@ TEST_P(HelpOpens, AtTheTopicForPlayers) {
 
 INSTANTIATE_TEST_SUITE_P(
     MenuAndKey, HelpOpens,
-    testing::Values(HelpCommand{"HelpItem", [](TMainForm1& form) { form.Help1->trigger(); }},
+    testing::Values(HelpCommand{"HelpItem", [](TestMainForm1& form) { form.Help1->trigger(); }},
                     HelpCommand{"F1",
-                                [](TMainForm1& form) { QTest::keyClick(&form, Qt::Key_F1); }}),
+                                [](TestMainForm1& form) { QTest::keyClick(&form, Qt::Key_F1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Help, AMissingHelpFileIsReportedByName) {
@@ -518,7 +516,7 @@ TEST_F(Help, AMissingHelpFileIsReportedByName) {
                                          QDir::toNativeSeparators(folder.filePath("Tumblor.HLP")) +
                                          ".");
     EXPECT_FALSE(helpWindow() && helpWindow()->isVisible());
-    EXPECT_TRUE(Game.Playing);
+    EXPECT_TRUE(game().Playing);
 }
 
 TEST_F(Help, ClosingTheHelpWhileTheGameHidesInTheTrayKeepsTheProgram) {
@@ -547,17 +545,17 @@ TEST_F(Help, TheHelpWindowStaysOnTheScreen) {
 
 using MenuItem = QAction* TMainForm1::*;
 
-constexpr std::pair<MenuItem, TBlockType> TileSets[] = {{&TMainForm1::Gems1, btGems},
-                                                        {&TMainForm1::Pyramids1, btPyramids},
-                                                        {&TMainForm1::RoundTiles1, btRoundTiles},
-                                                        {&TMainForm1::Fruits1, btFruits},
-                                                        {&TMainForm1::Balls1, btBalls},
-                                                        {&TMainForm1::Donuts1, btDonuts},
-                                                        {&TMainForm1::Octagons1, btOctagons},
-                                                        {&TMainForm1::Hexagons1, btHexagons},
-                                                        {&TMainForm1::Symbols1, btSymbols}};
+constexpr std::pair<MenuItem, TBlockType> TileSets[] = {{&TestMainForm1::Gems1, btGems},
+                                                        {&TestMainForm1::Pyramids1, btPyramids},
+                                                        {&TestMainForm1::RoundTiles1, btRoundTiles},
+                                                        {&TestMainForm1::Fruits1, btFruits},
+                                                        {&TestMainForm1::Balls1, btBalls},
+                                                        {&TestMainForm1::Donuts1, btDonuts},
+                                                        {&TestMainForm1::Octagons1, btOctagons},
+                                                        {&TestMainForm1::Hexagons1, btHexagons},
+                                                        {&TestMainForm1::Symbols1, btSymbols}};
 
-QStringList checkedTileSets(TMainForm1& form) {
+QStringList checkedTileSets(TestMainForm1& form) {
     QStringList checked;
     for (auto [item, set] : TileSets)
         if ((form.*item)->isChecked()) checked << (form.*item)->text();
@@ -616,7 +614,7 @@ TEST_P(TileSetChoice, RepaintsTheWholeWellAndThePieceAtOnce) {
         EXPECT_EQ(cellImage(board(), piece.Col, piece.Row + i),
                   tileImage(set, piece.Colors[size_t(i)]))
             << "piece tile " << i;
-    EXPECT_TRUE(Game.Playing);
+    EXPECT_TRUE(game().Playing);
     EXPECT_TRUE(form->Timer1->Enabled());
 }
 
@@ -772,14 +770,14 @@ TEST_P(BackgroundChoice, LoadsThePictureOrChangesNothing) {
         EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Critical);
         EXPECT_TRUE(dialogs.boxes[0].text.contains(QString::fromLatin1(GetParam().refusal)))
             << dialogs.boxes[0].text.toStdString();
-        EXPECT_EQ(Program.BackFileName, "DefaultBack.jpg");
+        EXPECT_EQ(store().background(), "DefaultBack.jpg");
         EXPECT_EQ(board().surface(), boardBefore);
         EXPECT_FALSE(QFileInfo::exists(folder.filePath("Tumblor.ini"))) << "nothing saved";
         return;
     }
     EXPECT_TRUE(dialogs.boxes.empty());
     const QString name = QFileInfo(path).fileName();
-    EXPECT_EQ(Program.BackFileName, name);
+    EXPECT_EQ(store().background(), name);
     EXPECT_EQ(settingsText(), settingsWith(name));
     EXPECT_EQ(board().backPicture().image().size(), QImageReader(path).size()) << "not scaled";
     // Drawn at once: the new picture behind the well, the piece over it.
@@ -817,7 +815,7 @@ TEST_F(Background, CancellingRewritesTheSettingsUnchangedAndKeepsThePicture) {
     form->Background1->trigger();
     EXPECT_TRUE(fallHeldInDialog);
     EXPECT_EQ(settingsText(), savedSettings);
-    EXPECT_EQ(Program.BackFileName, "sky.bmp");
+    EXPECT_EQ(store().background(), "sky.bmp");
     EXPECT_EQ(board().surface(), chosen);
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -835,14 +833,14 @@ TEST_F(Background, TheRealDialogClosedFromTheTrayLeavesTheProgramRunning) {
     const int ending = runInEventLoop([this] { form->Background1->trigger(); });
     setDialogs(&dialogs);
     EXPECT_EQ(ending, StillRunning);
-    EXPECT_EQ(Program.BackFileName, "DefaultBack.jpg");
+    EXPECT_EQ(store().background(), "DefaultBack.jpg");
 }
 
 TEST_F(Background, APictureFromElsewhereIsFoundAtTheNextStartOnlyInTheGraphicsFolder) {
     savePicture("Pictures/sky.bmp", QSize(144, 288), qRgb(30, 40, 220), "BMP");
     choose(folder.filePath("Pictures/sky.bmp"));
     restartProgram();
-    EXPECT_EQ(Program.BackFileName, "sky.bmp");
+    EXPECT_EQ(store().background(), "sky.bmp");
     EXPECT_EQ(board().BackGroundType(), btColor);
 
     ASSERT_TRUE(

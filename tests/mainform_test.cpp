@@ -3,6 +3,7 @@
 #include <QTest>
 #include <map>
 
+#include "filenames.h"
 #include "mainformfixture.h"
 #include "version.h"
 #include "virtualkeys.h"
@@ -82,7 +83,7 @@ TEST_P(AStoredBackground, IsOnlyEverAFileInTheGraphicsFolder) {
     ASSERT_TRUE(picture.save(folder.filePath("secret.bmp"), "BMP"));
     writeFile("Tumblor.ini", QByteArray("[Options]\r\nBackground=") + GetParam().value + "\r\n");
     startProgram();
-    EXPECT_EQ(Program.BackFileName, GetParam().kept);
+    EXPECT_EQ(store().background(), GetParam().kept);
     EXPECT_EQ(board().BackGroundType(), btColor);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -108,10 +109,7 @@ TEST_P(PathFunctions, GiveTheExpectedPart) {
     const PathCase& c = GetParam();
     const QString arg = QString::fromLatin1(c.argument);
     const std::string f = c.function;
-    const QString result = f == "GetExeDir"     ? TMainForm1::GetExeDir(arg)
-                           : f == "GetFileName" ? TMainForm1::GetFileName(arg)
-                           : f == "StrLeft"     ? TMainForm1::StrLeft(arg, c.n)
-                                                : TMainForm1::StrRight(arg, c.n);
+    const QString result = f == "GetExeDir" ? GetExeDir(arg) : GetFileName(arg);
     EXPECT_EQ(result, QString::fromLatin1(c.result));
 }
 
@@ -123,15 +121,22 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"GetFileName", "C:\\Pictures\\Sky.jpg", 0, "Sky.jpg"},
                     PathCase{"GetFileName", "/home/me/Sky.jpg", 0, "Sky.jpg"},
                     PathCase{"GetFileName", "Sky.jpg", 0, "Sky.jpg"},
-                    PathCase{"GetFileName", "C:\\Pictures\\", 0, ""},
-                    PathCase{"StrRight", "abc", 5, "abc"}, PathCase{"StrRight", "abc", 2, "bc"},
-                    PathCase{"StrRight", "abc", 0, ""}, PathCase{"StrLeft", "abc", 2, "ab"},
-                    PathCase{"StrLeft", "abc", 0, ""}, PathCase{"StrLeft", "abc", -1, ""}));
+                    PathCase{"GetFileName", "C:\\Pictures\\", 0, ""}));
+
+// Start-up time matters: the about and high-score windows wait for the game's first frame.
+TEST_F(MainFormTest, TheOtherWindowsAreBuiltOnceTheFirstFrameIsShown) {
+    form = std::make_unique<TestMainForm1>();
+    EXPECT_FALSE(guideForm());
+    EXPECT_FALSE(hiScoreForm());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return guideForm() && hiScoreForm(); }));
+}
 
 // ---- States of the game -----------------------------------------------------------------------
 
 // What the player sees of the game's state, in one line.
-std::string stateOf(TMainForm1& form) {
+std::string stateOf(TestMainForm1& form) {
     auto& ui = form.ui;
     QStringList parts{
         QStringLiteral("start=%1/%2").arg(ui.StartButton1->Caption(), ui.StartButton1->Hint()),
@@ -163,7 +168,7 @@ TEST_F(MainFormTest, EveryStateShowsItsCaptionsHintsAndMessage) {
     EXPECT_EQ(stateOf(*form),
               "start=Reset/Reset Game; new=Reset; pause=Resume/Resume Game; menu pause=Resume; "
               "fall=off; message=Game Paused");
-    EXPECT_TRUE(Game.Paused);
+    EXPECT_TRUE(game().Paused);
     EXPECT_FALSE(ui().LeftButton1->isEnabled());
 
     form->PauseButton1Click();
@@ -183,7 +188,7 @@ TEST_F(MainFormTest, EveryStateShowsItsCaptionsHintsAndMessage) {
 TEST_F(MainFormTest, AResetKeepsTheCountersAndEmptiesTheWell) {
     startProgram();
     form->StartButton1Click();
-    form->AddPoints(35);
+    addPoints(35);
     form->StartButton1Click();
     EXPECT_EQ(sounds.played, (QStringList{"Start.wav", "Start.wav"}));
     EXPECT_EQ(counters(), "35/1/0");
@@ -197,7 +202,7 @@ TEST_F(MainFormTest, AResetWhilePausedStartsTheNextGameUnpaused) {
     form->PauseButton1Click();
     form->StartButton1Click();
     form->StartButton1Click();
-    EXPECT_FALSE(Game.Paused);
+    EXPECT_FALSE(game().Paused);
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_EQ(ui().PauseButton1->Caption(), "Pause");
     EXPECT_EQ(menuCaption(form->Pause1), "Pause");
@@ -214,16 +219,16 @@ TEST_F(MainFormTest, GameOverChecksTheTableAndReturnsToIdleWithItsMessage) {
     startProgram();
     form->Sound1Click();  // sound off: the game-over sound plays all the same
     form->StartButton1Click();
-    form->AddPoints(40);
+    addPoints(40);
     sounds.played.clear();
     landIn(4, {0, 1, 2}, fullColumn());
     EXPECT_EQ(sounds.played, QStringList{"GameOver.wav"});
     EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
-    EXPECT_EQ(Program.HiScores[0].Score.text(), "40");
+    EXPECT_EQ(store().table()[0].Score.text(), "40");
     EXPECT_EQ(counters(), "0/1/0");
     EXPECT_TRUE(messageShows("Game Over!"));
-    EXPECT_FALSE(Game.Playing);
-    EXPECT_FALSE(Game.GameOverFlag);
+    EXPECT_FALSE(game().Playing);
+    EXPECT_FALSE(game().GameOverFlag);
     EXPECT_EQ(wellPicture(board(), 18), WellPicture(18, "........."));
     EXPECT_EQ(stateOf(*form),
               "start=Start/Start a new game; new=Start; pause=hidden; menu pause=Pause (off); "
@@ -237,13 +242,13 @@ TEST_F(MainFormTest, AResetFromTheTrayMenuDuringTheGameOverBoxesLeavesTheWindowI
     dialogs.whileOpen = [this](QDialog&) { form->New1->trigger(); };
     landIn(4, {0, 1, 2}, fullColumn());
     dialogs.whileOpen = nullptr;
-    EXPECT_FALSE(Game.Playing);
-    EXPECT_FALSE(Game.GameOverFlag);
+    EXPECT_FALSE(game().Playing);
+    EXPECT_FALSE(game().GameOverFlag);
     EXPECT_EQ(counters(), "0/1/0");
     sounds.played.clear();
     form->StartButton1Click();
     EXPECT_EQ(sounds.played, QStringList{"Start.wav"}) << "the next game starts as any other";
-    EXPECT_TRUE(Game.Playing);
+    EXPECT_TRUE(game().Playing);
 }
 
 TEST_F(MainFormTest, WithSoundOnTheReturnAfterAGameOverIsSilent) {
@@ -257,7 +262,7 @@ TEST_F(MainFormTest, WithSoundOnTheReturnAfterAGameOverIsSilent) {
 TEST_F(MainFormTest, AGameAfterAGameOverFallsAtTheChosenSpeedButAResetKeepsThePace) {
     startProgram();
     form->StartButton1Click();
-    form->Timer1->SetInterval(950);  // as if some levels had been gained
+    setFallPeriod(950);  // as if some levels had been gained
     form->StartButton1Click();
     form->StartButton1Click();
     EXPECT_EQ(form->Timer1->Interval(), 950);
@@ -280,7 +285,7 @@ TEST_F(MainFormTest, LosingTheFocusHoldsARunningGameUntilTheWindowIsBack) {
     form->FormActivate();
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_TRUE(ui().MsgPanel1->isHidden());
-    EXPECT_FALSE(Game.Paused);
+    EXPECT_FALSE(game().Paused);
     EXPECT_EQ(ui().TitleLabel1->palette().color(QPalette::WindowText), toQColor(clYellow));
 }
 
@@ -348,7 +353,7 @@ TEST_F(MainFormTest, PausingFromTheTrayMenuWhileHiddenPausesTheGame) {
     form->StartButton1Click();
     form->MinimizeBtn1Click();
     form->PauseButton1Click();
-    EXPECT_TRUE(Game.Paused);
+    EXPECT_TRUE(game().Paused);
     form->CoolTrayIcon1Click();
     EXPECT_FALSE(form->Timer1->Enabled());
     form->PauseButton1Click();
@@ -360,7 +365,7 @@ TEST_F(MainFormTest, PausingFromTheTrayMenuWhileHiddenPausesTheGame) {
 TEST_F(MainFormTest, OneRunOfThreeGivesFifteenPointsAndALine) {
     startProgram();
     form->StartButton1Click();
-    form->Timer1->SetInterval(990);
+    setFallPeriod(990);
     sounds.played.clear();
     landIn(2, {3, 4, 0}, {"BB......."});
     EXPECT_EQ(counters(), "15/1/1");
@@ -371,17 +376,17 @@ TEST_F(MainFormTest, OneRunOfThreeGivesFifteenPointsAndALine) {
 TEST_F(MainFormTest, FourInARowPayTenEachAndCalmThePace) {
     startProgram();
     form->StartButton1Click();
-    form->Timer1->SetInterval(990);
+    setFallPeriod(990);
     landIn(2, {3, 4, 0}, {"BB.B....."});
     EXPECT_EQ(counters(), "40/1/1");
-    EXPECT_EQ(Game.BlockCount, 1) << "the fourth tile waits for the next line";
+    EXPECT_EQ(game().BlockCount, 1) << "the fourth tile waits for the next line";
     EXPECT_EQ(form->Timer1->Interval(), 1000);
 }
 
 TEST_F(MainFormTest, AChainPaysMoreForItsSecondRun) {
     startProgram();
     form->StartButton1Click();
-    form->Timer1->SetInterval(990);
+    setFallPeriod(990);
     // Two reds under the piece's own make a column; its blue top then falls beside two blues.
     landIn(2, {0, 4, 4}, {"BBR......"});
     EXPECT_EQ(counters(), "45/1/2");
@@ -391,7 +396,7 @@ TEST_F(MainFormTest, AChainPaysMoreForItsSecondRun) {
 TEST_F(MainFormTest, TheTenthLineRaisesTheLevelAndShortensTheFall) {
     startProgram();
     form->StartButton1Click();
-    Game.Lines = 9;
+    game().Lines = 9;
     sounds.played.clear();
     landIn(2, {3, 4, 0}, {"BB......."});
     EXPECT_EQ(counters(), "15/2/10");
@@ -413,7 +418,7 @@ TEST_P(FallPeriod, ShrinksLevelByLevelFromTheChosenSpeed) {
     form->ChangeGameSpeedClick(speeds[GetParam().speed]);
     form->StartButton1Click();
     // Single runs only, one line each, until the level is reached.
-    while (Game.Level < GetParam().level) {
+    while (game().Level < GetParam().level) {
         layWell(board(), {"BBB......"});
         board().RemoveMatches();
     }
@@ -433,16 +438,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainFormTest, ChoosingHardMidGameSetsThePeriodAtOnce) {
     startProgram();
     form->StartButton1Click();
-    Game.Level = 12;
-    Game.Lines = 119;
-    form->Timer1->SetInterval(870);
+    game().Level = 12;
+    game().Lines = 119;
+    setFallPeriod(870);
     form->ChangeGameSpeedClick(form->Hard1);
     EXPECT_EQ(form->Timer1->Interval(), 600);
     EXPECT_TRUE(form->Hard1->isChecked());
     EXPECT_FALSE(form->Easy1->isChecked());
     layWell(board(), {"BBB......"});
     board().RemoveMatches();
-    EXPECT_EQ(Game.Level, 13);
+    EXPECT_EQ(game().Level, 13);
     EXPECT_EQ(form->Timer1->Interval(), 574);
 }
 
@@ -464,14 +469,14 @@ class Wraps : public MainFormTest, public testing::WithParamInterface<WrapCase> 
 TEST_P(Wraps, ValuesPastTheirTopStartAgainAtZero) {
     startProgram();
     form->StartButton1Click();
-    Game.Score = GetParam().score;
-    Game.Level = GetParam().level;
-    Game.Lines = GetParam().lines;
-    form->Timer1->SetInterval(700);
+    game().Score = GetParam().score;
+    game().Level = GetParam().level;
+    game().Lines = GetParam().lines;
+    setFallPeriod(700);
     layWell(board(), {"BBB......"});
     board().RemoveMatches();
     EXPECT_EQ(counters(), GetParam().counters);
-    EXPECT_EQ(form->Timer1->Interval(), 700 - 2 * Game.Level * (Game.Lines % 10 == 0));
+    EXPECT_EQ(form->Timer1->Interval(), 700 - 2 * game().Level * (game().Lines % 10 == 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -485,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(
 // counts, and the piece still lands one period after it.
 TEST_F(MainFormTest, OnlyADropThatMovesThePieceEarnsSoundsAndRestartsTheFall) {
     startProgram();
-    form->Timer1->SetInterval(5000);
+    setFallPeriod(5000);
     form->StartButton1Click();
     sounds.played.clear();
     form->FormKeyDown(VK_DOWN, Qt::NoModifier);
@@ -599,7 +604,7 @@ TEST_F(MainFormTest, WhileIdleTheMoveKeysDoNothing) {
     const QImage before = faceOf(ui().LeftButton1);
     for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_SPACE, VK_P, VK_F3})
         form->FormKeyDown(key, Qt::NoModifier);
-    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(game().Playing);
     EXPECT_EQ(faceOf(ui().LeftButton1), before);
     EXPECT_TRUE(sounds.played.isEmpty());
     EXPECT_EQ(counters(), "0/1/0");
@@ -633,7 +638,7 @@ TEST_F(MainFormTest, NoMoveButtonStaysPressedOnceTheGameEnds) {
     form->StartButton1Click();
     form->FormKeyDown(VK_LEFT, Qt::NoModifier);
     form->FormKeyDown(VK_RETURN, Qt::NoModifier);
-    ASSERT_FALSE(Game.Playing);
+    ASSERT_FALSE(game().Playing);
     form->FormKeyUp(VK_LEFT);
     EXPECT_EQ(faceOf(ui().LeftButton1), resource("BTN_LEFT_UP"));
 
@@ -641,7 +646,7 @@ TEST_F(MainFormTest, NoMoveButtonStaysPressedOnceTheGameEnds) {
     board().SetColorIndexSource(colorSequence({0, 1, 2}));
     layWell(board(), fullColumn());
     form->FormKeyDown(VK_SPACE, Qt::NoModifier);  // lands on the full column: game over
-    ASSERT_FALSE(Game.Playing);
+    ASSERT_FALSE(game().Playing);
     EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
     form->FormKeyUp(VK_SPACE);
     EXPECT_EQ(faceOf(ui().DropButton1), resource("BTN_DROP_UP"));
@@ -671,7 +676,7 @@ TEST_F(MainFormTest, WhilePausedOnlyPauseAndTheGeneralKeysAct) {
     startProgram();
     form->StartButton1Click();
     form->FormKeyDown(VK_P, Qt::NoModifier);
-    EXPECT_TRUE(Game.Paused);
+    EXPECT_TRUE(game().Paused);
     const QImage face = faceOf(ui().LeftButton1);
     form->FormKeyDown(VK_LEFT, Qt::NoModifier);
     form->FormKeyDown(VK_SPACE, Qt::NoModifier);
@@ -679,25 +684,25 @@ TEST_F(MainFormTest, WhilePausedOnlyPauseAndTheGeneralKeysAct) {
     EXPECT_EQ(board().Piece().Row, 0);
     EXPECT_EQ(faceOf(ui().LeftButton1), face);
     form->FormKeyDown(VK_F3, Qt::NoModifier);
-    EXPECT_FALSE(Game.Paused);
+    EXPECT_FALSE(game().Paused);
 }
 
 TEST_F(MainFormTest, EnterAndF2StartAndReset) {
     startProgram();
     form->FormKeyDown(VK_RETURN, Qt::NoModifier);
-    EXPECT_TRUE(Game.Playing);
+    EXPECT_TRUE(game().Playing);
     form->FormKeyDown(VK_F2, Qt::NoModifier);
-    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(game().Playing);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "no high-score check on a reset";
 }
 
 TEST_F(MainFormTest, SAndF4SwitchTheSoundInAnyState) {
     startProgram();
     form->FormKeyDown(VK_S, Qt::NoModifier);
-    EXPECT_FALSE(Game.SoundOn);
+    EXPECT_FALSE(store().soundOn());
     EXPECT_FALSE(form->Sound1->isChecked());
     form->FormKeyDown(VK_F4, Qt::NoModifier);
-    EXPECT_TRUE(Game.SoundOn);
+    EXPECT_TRUE(store().soundOn());
     EXPECT_TRUE(form->Sound1->isChecked());
 }
 
@@ -726,15 +731,15 @@ TEST_F(MainFormTest, RealKeyPressesReachTheGameWhateverTheCase) {
     startProgram();
     form->show();
     QTest::keyClick(form.get(), Qt::Key_F2);
-    EXPECT_TRUE(Game.Playing);
+    EXPECT_TRUE(game().Playing);
     QTest::keyClick(form.get(), Qt::Key_Left);
     EXPECT_EQ(board().Piece().Col, 3);
     QTest::keyClick(form.get(), 'p');  // lower case
-    EXPECT_TRUE(Game.Paused);
+    EXPECT_TRUE(game().Paused);
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ShiftModifier);
-    EXPECT_FALSE(Game.Paused);
+    EXPECT_FALSE(game().Paused);
     QTest::keyClick(form.get(), Qt::Key_Return);
-    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(game().Playing);
 }
 
 }  // namespace

@@ -17,8 +17,43 @@
 #include "recordingdialogs.h"
 #include "recordingsounds.h"
 #include "resources.h"
+#include "sessionaccess.h"
 #include "tcooltrayicon.h"
 #include "wellpicture.h"
+
+// The game window with its handlers, design and session within a test's reach.
+class TestMainForm1 : public TMainForm1 {
+public:
+    using TMainForm1::BtnAbout1Click;
+    using TMainForm1::buildOtherWindows;
+    using TMainForm1::ChangeGameSpeedClick;
+    using TMainForm1::ChangeTilesSetClick;
+    using TMainForm1::Close1Click;
+    using TMainForm1::CoolTrayIcon1;
+    using TMainForm1::CoolTrayIcon1Click;
+    using TMainForm1::DropButton1Click;
+    using TMainForm1::FormActivate;
+    using TMainForm1::FormDeactivate;
+    using TMainForm1::FormKeyDown;
+    using TMainForm1::FormKeyUp;
+    using TMainForm1::Help1Click;
+    using TMainForm1::MinimizeBtn1Click;
+    using TMainForm1::New1, TMainForm1::Pause1, TMainForm1::Sound1, TMainForm1::Easy1,
+        TMainForm1::Medium1, TMainForm1::Hard1, TMainForm1::Background1, TMainForm1::Gems1,
+        TMainForm1::Pyramids1, TMainForm1::RoundTiles1, TMainForm1::Fruits1, TMainForm1::Balls1,
+        TMainForm1::Donuts1, TMainForm1::Octagons1, TMainForm1::Hexagons1, TMainForm1::Symbols1,
+        TMainForm1::HighScore1, TMainForm1::About1, TMainForm1::Help1, TMainForm1::Exit1;
+    using TMainForm1::PauseButton1Click;
+    using TMainForm1::session;
+    using TMainForm1::Sound1Click;
+    using TMainForm1::StartButton1Click;
+    using TMainForm1::store;
+    using TMainForm1::Timer1;
+    using TMainForm1::Timer1Timer;
+    using TMainForm1::Timer2;
+    using TMainForm1::Timer2Timer;
+    using TMainForm1::ui;
+};
 
 class MainFormTest : public testing::Test {
 protected:
@@ -26,26 +61,31 @@ protected:
         ASSERT_TRUE(folder.isValid());
         SetProgramFilePath(folder.filePath(QStringLiteral("tumblor")));
         QDir(folder.path()).mkpath(QStringLiteral("Graphics"));
-        Game = TGameState{};
-        Program = TProgramState{};
         Application.Terminated = false;
         // The desktop the game is meant for has a notification area for its tray icon.
         TCoolTrayIcon::NotificationAreaAvailable = [] { return true; };
     }
     void TearDown() override {
         TCoolTrayIcon::NotificationAreaAvailable = QSystemTrayIcon::isSystemTrayAvailable;
-        hiScoreForm.reset();
-        guideForm.reset();
         form.reset();
         SetProgramFilePath({});
     }
 
     // Starts the program: the three windows in their order.
     void startProgram() {
-        form = std::make_unique<TMainForm1>();
-        guideForm = std::make_unique<TGuideForm1>(form.get());
-        hiScoreForm = std::make_unique<THiScoreForm1>(form.get());
+        form = std::make_unique<TestMainForm1>();
+        form->buildOtherWindows();
         board().SetColorIndexSource(colorSequence({0, 1, 2, 3, 4, 5, 6}));
+    }
+
+    // The game's state, as a test may set it up without playing there.
+    TGameState& game() { return GameSessionTestAccess::state(form->session()); }
+    GameStore& store() { return form->store(); }
+    TGuideForm1* guideForm() const { return form->findChild<TGuideForm1*>(); }
+    THiScoreForm1* hiScoreForm() const { return form->findChild<THiScoreForm1*>(); }
+    void addPoints(int points) { GameSessionTestAccess::addPoints(form->session(), points); }
+    void setFallPeriod(int period) {
+        GameSessionTestAccess::setFallPeriod(form->session(), period);
     }
 
     void writeFile(const QString& name, const QByteArray& bytes) {
@@ -89,7 +129,5 @@ protected:
     QTemporaryDir folder;
     RecordingDialogs dialogs;
     RecordingSounds sounds;
-    std::unique_ptr<TMainForm1> form;
-    std::unique_ptr<TGuideForm1> guideForm;
-    std::unique_ptr<THiScoreForm1> hiScoreForm;
+    std::unique_ptr<TestMainForm1> form;
 };

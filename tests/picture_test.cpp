@@ -233,10 +233,10 @@ TEST_P(BadBackground, IsReportedAndChangesNothing) {
     EXPECT_EQ(board().backPicture().image(), picture);
     EXPECT_EQ(board().BackGroundType(), btPicture);
     EXPECT_EQ(board().surface(), well);
-    EXPECT_EQ(Program.BackFileName, "DefaultBack.jpg");
+    EXPECT_EQ(store().background(), "DefaultBack.jpg");
     EXPECT_EQ(settings(), edited);
     EXPECT_TRUE(form->Timer1->Enabled());
-    EXPECT_TRUE(Game.Playing);
+    EXPECT_TRUE(game().Playing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BadBackground, badPictures, caseName);

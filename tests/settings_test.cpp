@@ -58,9 +58,9 @@ QStringList entriesOf(const Table& table) {
     return all;
 }
 
-QStringList entriesInMemory() {
+QStringList entriesIn(const GameStore& store) {
     QStringList all;
-    for (const THiScoreRec& r : Program.HiScores)
+    for (const THiScoreRec& r : store.table())
         all << QStringLiteral("%1 %2 %3 %4").arg(r.Name, r.Score, r.Level, r.Lines);
     return all;
 }
@@ -104,7 +104,7 @@ struct TableView {
     bool fallRunning = false;
 };
 
-TableView viewOf(THiScoreForm1& window, const TMainForm1& form) {
+TableView viewOf(THiScoreForm1& window, const TestMainForm1& form) {
     auto& ui = window.ui;
     QGroupBox* boxes[] = {ui.Name1, ui.Name2, ui.Name3};
     QLabel* texts[][3] = {{ui.Score1, ui.Level1, ui.Lines1},
@@ -140,6 +140,7 @@ QStringList rowsOf(const Table& table) {
 class SettingsTest : public MainFormTest {
 public:
     using MainFormTest::form;
+    using MainFormTest::game;
     using MainFormTest::landIn;
 
     // Every showing of the table window is looked at while it is open.
@@ -152,17 +153,15 @@ public:
 
     // Plays a game to its end by stacking the well to the top, with these results.
     void endGameWith(int score, int level = 1, int lines = 0) {
-        if (!Game.Playing) form->StartButton1Click();
-        Game.Score = score;
-        Game.Level = level;
-        Game.Lines = lines;
+        if (!game().Playing) form->StartButton1Click();
+        game().Score = score;
+        game().Level = level;
+        game().Lines = lines;
         landIn(4, {0, 1, 2}, fullColumn());
     }
 
     // Closes the program and starts it again from the same folder.
     void restartProgram() {
-        hiScoreForm.reset();
-        guideForm.reset();
         form.reset();
         views.clear();
         startProgram();
@@ -213,7 +212,7 @@ TEST_P(StoredValue, IsHeldShownAndWrittenBackAtItsCapacity) {
     field(heldEntry) = c.held;
     writeFile("Tumblor.ini", fileOf(stored));
     startProgram();
-    EXPECT_EQ(entriesInMemory(), entriesOf(held));
+    EXPECT_EQ(entriesIn(store()), entriesOf(held));
     EXPECT_EQ(settings(), fileOf(held)) << "the start-up save";
     form->HighScore1->trigger();
     ASSERT_EQ(views.size(), 1u);
@@ -251,7 +250,7 @@ TEST_P(SoundSetting, IsReadTickedAndWrittenBackAtStartUp) {
     const SoundSettingCase& c = GetParam();
     writeFile("Tumblor.ini", QByteArray("[Options]\r\n") + c.options);
     startProgram();
-    EXPECT_EQ(Game.SoundOn, c.soundOn);
+    EXPECT_EQ(store().soundOn(), c.soundOn);
     EXPECT_EQ(form->Sound1->isChecked(), c.soundOn);
     const TIniFile written(folder.filePath(QStringLiteral("Tumblor.ini")));
     EXPECT_EQ(written.ReadString("Options", "Sound", "<missing>"), c.written);
@@ -277,9 +276,9 @@ TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentButForItsEnd) {
     form->PauseButton1Click();
     form->DropButton1Click();
     landIn(2, {3, 4, 0}, {"BB......."});
-    Game.Lines = 9;
+    game().Lines = 9;
     landIn(2, {3, 4, 0}, {"BB......."});
-    ASSERT_EQ(Game.Level, 2);
+    ASSERT_EQ(game().Level, 2);
     form->StartButton1Click();  // a reset
     endGameWith(30);
     EXPECT_EQ(sounds.played, QStringList{"GameOver.wav"});
@@ -293,7 +292,7 @@ TEST_F(SettingsTest, EachSoundSwitchWritesTheFile) {
     EXPECT_EQ(settings(), fileOf(freshTable, "Off"));
     form->FormKeyDown(VK_S, Qt::NoModifier);
     EXPECT_EQ(settings(), fileOf(freshTable, "On"));
-    EXPECT_TRUE(Game.SoundOn);
+    EXPECT_TRUE(store().soundOn());
     form->Sound1->trigger();  // the menu
     EXPECT_EQ(settings(), fileOf(freshTable, "Off"));
     EXPECT_FALSE(form->Sound1->isChecked());
@@ -359,8 +358,8 @@ class ForeignFile : public SettingsTest, public testing::WithParamInterface<Fore
 TEST_P(ForeignFile, KeepsTheTableAndTheSoundAndStaysInItsForm) {
     writeFile("Tumblor.ini", GetParam().soundOff);
     startProgram();
-    EXPECT_EQ(entriesInMemory(), entriesOf(zoesTable));
-    EXPECT_FALSE(Game.SoundOn);
+    EXPECT_EQ(entriesIn(store()), entriesOf(zoesTable));
+    EXPECT_FALSE(store().soundOn());
     EXPECT_EQ(settings(), GetParam().soundOff) << "the start-up save finds nothing to change";
     form->FormKeyDown(VK_S, Qt::NoModifier);
     EXPECT_EQ(settings(), GetParam().soundOn);
@@ -387,13 +386,13 @@ INSTANTIATE_TEST_SUITE_P(
 // ----------------------------------------------------------------------------
 
 // Every field of the table and both options carry the number of the save that wrote them.
-void holdTableOfSave(int save) {
+void holdTableOfSave(GameStore& store, int save) {
     for (int i = 0; i < 3; ++i)
-        Program.HiScores[size_t(i)] = THiScoreRec{
-            QStringLiteral("Save %1 #%2").arg(save).arg(i + 1), QString::number(save * 3 + i),
-            QString::number(save % 1000), QString::number(save % 10000)};
-    Program.BackFileName = QStringLiteral("Back%1.jpg").arg(save);
-    Game.SoundOn = save % 2 == 0;
+        store.insert(i + 1, THiScoreRec{QStringLiteral("Save %1 #%2").arg(save).arg(i + 1),
+                                        QString::number(save * 3 + i), QString::number(save % 1000),
+                                        QString::number(save % 10000)});
+    store.setBackground(QStringLiteral("Back%1.jpg").arg(save));
+    store.setSoundOn(save % 2 == 0);
 }
 
 QByteArray fileOfSave(int save) {
@@ -425,8 +424,8 @@ TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
     QElapsedTimer clock;
     clock.start();
     for (int save = 0; save < 20; ++save) {
-        holdTableOfSave(save);
-        form->SaveINIFile();
+        holdTableOfSave(store(), save);
+        store().save();
     }
     const auto saveMicroseconds = int(clock.nsecsElapsed() / 20000);
     std::mt19937 random{std::random_device{}()};
@@ -438,8 +437,8 @@ TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
         ASSERT_EQ(::pipe(saved), 0);
         const pid_t saver = child::start([&] {
             for (int save = trial * 100000;; ++save) {
-                holdTableOfSave(save);
-                form->SaveINIFile();
+                holdTableOfSave(store(), save);
+                store().save();
                 if (save == trial * 100000) child::writeAll(saved[1], "saved");
             }
         });
@@ -492,14 +491,14 @@ TEST_P(UnwritableSettings, IsReportedAtEachSaveAndTheGameGoesOn) {
     startProgram();
     EXPECT_EQ(errorBoxes(), unableToWrite());
     EXPECT_TRUE(messageShows("Press F2 to Start"));
-    EXPECT_TRUE(Game.SoundOn);
+    EXPECT_TRUE(store().soundOn());
     EXPECT_TRUE(form->Sound1->isChecked());
-    EXPECT_EQ(entriesInMemory(), entriesOf(freshTable));
+    EXPECT_EQ(entriesIn(store()), entriesOf(freshTable));
 
     dialogs.boxes.clear();
     form->Sound1->trigger();
     EXPECT_EQ(errorBoxes(), unableToWrite());
-    EXPECT_FALSE(Game.SoundOn) << "the switch itself is made";
+    EXPECT_FALSE(store().soundOn()) << "the switch itself is made";
     EXPECT_FALSE(form->Sound1->isChecked());
 
     // The result enters the table in memory; the failed save ends the check before the window.
@@ -508,10 +507,10 @@ TEST_P(UnwritableSettings, IsReportedAtEachSaveAndTheGameGoesOn) {
     endGameWith(40, 2, 3);
     EXPECT_EQ(errorBoxes(), unableToWrite());
     EXPECT_TRUE(views.empty());
-    EXPECT_EQ(entriesInMemory(), (QStringList{"Ann 40 2 3", "Unknown 0 1 0", "Unknown 0 1 0"}));
+    EXPECT_EQ(entriesIn(store()), (QStringList{"Ann 40 2 3", "Unknown 0 1 0", "Unknown 0 1 0"}));
     EXPECT_TRUE(messageShows("Game Over!"));
     EXPECT_EQ(counters(), "0/1/0");
-    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(game().Playing);
 
     form->HighScore1->trigger();
     ASSERT_EQ(views.size(), 1u);
@@ -561,9 +560,9 @@ TEST_P(HighScoreCheck, RanksSavesAndShowsTheResult) {
     } else {
         EXPECT_TRUE(dialogs.inputs.empty());
     }
-    EXPECT_EQ(entriesInMemory(), entriesOf(c.after));
+    EXPECT_EQ(entriesIn(store()), entriesOf(c.after));
     EXPECT_EQ(settings(), fileOf(c.after));
-    EXPECT_EQ(Program.HiScoreRank, c.highlighted);
+    EXPECT_EQ(game().HiScoreRank, c.highlighted);
     EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0].rows, rowsOf(c.after));
@@ -653,22 +652,22 @@ TEST_P(BrokenStoredScore, IsReportedAndTheGameStillEnds) {
     startProgram();
     removeSettings();
     form->StartButton1Click();
-    form->AddPoints(40);
+    addPoints(40);
     landIn(4, {0, 1, 2}, fullColumn());
     EXPECT_EQ(errorBoxes(), GetParam().message);
     EXPECT_TRUE(dialogs.inputs.empty());
     EXPECT_TRUE(views.empty());
     EXPECT_FALSE(settingsExist()) << "no save";
-    EXPECT_EQ(Program.HiScores[0].Name.text(), "Ann");
+    EXPECT_EQ(store().table()[0].Name.text(), "Ann");
     // The passage around the check completes all the same.
     EXPECT_TRUE(messageShows("Game Over!"));
     EXPECT_EQ(counters(), "0/1/0");
-    EXPECT_FALSE(Game.Playing);
-    EXPECT_FALSE(Game.GameOverFlag);
+    EXPECT_FALSE(game().Playing);
+    EXPECT_FALSE(game().GameOverFlag);
     EXPECT_EQ(ui().StartButton1->Caption(), "Start");
     EXPECT_EQ(wellPicture(board(), 18), WellPicture(18, "........."));
     form->StartButton1Click();
-    EXPECT_TRUE(Game.Playing) << "the next game starts";
+    EXPECT_TRUE(game().Playing) << "the next game starts";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -708,7 +707,7 @@ TEST_F(SettingsTest, TheWindowHoldsARunningFallWhileOpen) {
     form->PauseButton1Click();
     form->HighScore1->trigger();
     EXPECT_FALSE(form->Timer1->Enabled()) << "a paused game stays paused";
-    EXPECT_TRUE(Game.Paused);
+    EXPECT_TRUE(game().Paused);
     form->PauseButton1Click();
     EXPECT_TRUE(form->Timer1->Enabled());
 }
@@ -816,7 +815,7 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"Level",
                   [](SettingsTest& t) {
                       start(t);
-                      Game.Lines = 9;
+                      t.game().Lines = 9;
                   },
                   [](SettingsTest& t) {
                       t.landIn(2, {3, 4, 0}, {"BB......."});

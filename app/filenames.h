@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <algorithm>
+
+// Where the last folder of a path ends; a name stored on Windows uses the other separator.
+inline qsizetype lastSeparator(const QString& path) {
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+
+// The folder of a file, with its trailing separator; empty for a bare name.
+inline QString GetExeDir(const QString& programPath) {
+    const qsizetype cut = lastSeparator(programPath);
+    return cut < 0 ? QString() : programPath.left(cut + 1);
+}
+
+inline QString GetFileName(const QString& path) {
+    return path.mid(lastSeparator(path) + 1);
+}

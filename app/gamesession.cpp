@@ -1,0 +1,310 @@
+#include "gamesession.h"
+
+#include "guard.h"
+#include "scoring.h"
+#include "virtualkeys.h"
+
+namespace {
+
+struct MoveKey {
+    int key;
+    void (GameSession::*action)();  // Space steps down exactly as a tick of the fall does
+    MoveButton button;
+};
+
+constexpr MoveKey MoveKeys[] = {
+    {VK_LEFT, &GameSession::moveLeft, MoveButton::Left},
+    {VK_UP, &GameSession::rotate, MoveButton::Rotate},
+    {VK_RIGHT, &GameSession::moveRight, MoveButton::Right},
+    {VK_DOWN, &GameSession::drop, MoveButton::Drop},
+    {VK_SPACE, &GameSession::fallTick, MoveButton::Drop},
+};
+
+const MoveKey* moveKey(int key) {
+    for (const MoveKey& move : MoveKeys)
+        if (move.key == key) return &move;
+    return nullptr;
+}
+
+}  // namespace
+
+GameSession::GameSession(GameWell& well, GameStore& store, GameSessionListener& listener)
+    : m_well(well), m_store(store), m_listener(listener) {
+}
+
+void GameSession::play(const char* fileName) {
+    m_listener.playSound(QString::fromLatin1(fileName));
+}
+
+void GameSession::applyStoredSound() {
+    m_listener.showSoundOn(m_store.soundOn());
+    m_store.save();
+}
+
+void GameSession::showIdle() {
+    m_listener.showScore(m_game.Score);
+    m_listener.showLevel(m_game.Level);
+    m_listener.showLines(m_game.Lines);
+    m_listener.showMessage(QStringLiteral("Press F2 to Start"));
+}
+
+// ---- The fall timer and what holds it ----------------------------------------------------------
+
+bool GameSession::fallRunning() const {
+    return m_fallHolds > 0 ? m_fallWasOn : m_fallOn;
+}
+
+void GameSession::setFallTimer(bool on) {
+    m_fallOn = on;
+    m_listener.setFallEnabled(on);
+}
+
+void GameSession::setFallRunning(bool on) {
+    if (m_fallHolds > 0)
+        m_fallWasOn = on;
+    else
+        setFallTimer(on);
+}
+
+void GameSession::setFallPeriod(int period) {
+    m_fallPeriod = period;
+    m_listener.setFallPeriod(period);
+}
+
+void GameSession::holdFall() {
+    if (m_fallHolds++ > 0) return;
+    m_fallWasOn = m_fallOn;
+    setFallTimer(false);
+}
+
+void GameSession::releaseFall() {
+    if (m_fallHolds == 0 || --m_fallHolds > 0) return;
+    setFallTimer(m_fallWasOn);
+}
+
+void GameSession::focusLost() {
+    if (!m_focusHeld) {
+        m_focusHeld = true;
+        holdFall();
+    }
+    if (m_game.Playing) m_listener.showMessage(QStringLiteral("Game Paused"));
+}
+
+void GameSession::focusBack() {
+    if (m_focusHeld) {
+        m_focusHeld = false;
+        releaseFall();
+    }
+    if (m_game.Playing) m_listener.hideMessage();
+    if (m_game.Playing && m_game.Paused) m_listener.showMessage(QStringLiteral("Game Paused"));
+}
+
+void GameSession::hiddenToTray() {
+    if (m_hiddenHeld) return;
+    m_hiddenHeld = true;
+    holdFall();
+}
+
+void GameSession::backFromTray() {
+    if (!m_hiddenHeld) return;
+    m_hiddenHeld = false;
+    releaseFall();
+}
+
+// ---- Start, idle, pause ----------------------------------------------------------------------
+
+void GameSession::setRunning(bool running) {
+    m_listener.showRunning(running);
+    setFallRunning(running);
+    m_game.Playing = running;
+}
+
+void GameSession::clearPauseState() {
+    m_game.Paused = false;
+    m_listener.showPaused(false);
+    m_listener.hideMessage();
+}
+
+void GameSession::startOrReset() {
+    if (m_store.soundOn() && !m_game.GameOverFlag) play("Start.wav");
+    if (!m_game.Playing) {
+        setRunning(true);
+        m_listener.hideMessage();
+        resetCount();
+        m_well.newGame();
+        return;
+    }
+    setRunning(false);
+    m_well.stopGame();
+    clearPauseState();
+    m_listener.showMessage(m_game.GameOverFlag ? QStringLiteral("Game Over!")
+                                               : QStringLiteral("Press F2 to Start"));
+    m_game.GameOverFlag = false;
+}
+
+void GameSession::pauseOrResume() {
+    if (m_game.Playing && m_store.soundOn()) play("Pause.wav");
+    if (!fallRunning()) {
+        setFallRunning(true);
+        clearPauseState();
+        return;
+    }
+    setFallRunning(false);
+    m_listener.showPaused(true);
+    m_game.Paused = true;
+    m_listener.showMessage(QStringLiteral("Game Paused"));
+}
+
+// ---- The end of a game -----------------------------------------------------------------------
+
+void GameSession::wellFull() {
+    play("GameOver.wav");
+    // A table that cannot be read or saved is reported, but the game still ends properly.
+    guarded([this] { checkHiScore(); });
+    setFallPeriod(m_game.BaseInterval);
+    resetCount();
+    // A reset chosen from the tray icon's menu while the boxes were open has made the window
+    // idle already; going through the switch again would start a game nobody asked for.
+    if (!m_game.Playing) return;
+    m_game.GameOverFlag = true;
+    startOrReset();
+}
+
+void GameSession::checkHiScore() {
+    m_store.rankScore(m_game.Score, m_game.HiScoreRank);
+    if (const int rank = m_game.HiScoreRank; rank > 0) {
+        const QString name = m_listener.askName(rank).value_or(QStringLiteral("Unknown"));
+        m_store.insert(
+            rank, THiScoreRec{name, QString::number(m_game.Score), QString::number(m_game.Level),
+                              QString::number(m_game.Lines)});
+    }
+    m_store.save();
+    showHiScores();
+}
+
+void GameSession::showHiScores() {
+    m_listener.showHiScores(m_store.table(), m_game.HiScoreRank);
+}
+
+// ---- The fall and the count -------------------------------------------------------------------
+
+void GameSession::fallTick() {
+    m_well.stepDown();
+}
+
+void GameSession::blinkTick() {
+    m_game.BlinkOn = !m_game.BlinkOn;
+    m_listener.showBlink(m_game.BlinkOn, m_game.BlinkOn ? 500 : 250);
+}
+
+void GameSession::creditLine() {
+    m_game.Lines = wrapped(m_game.Lines + 1LL, MaxLines);
+    const bool levelGained = m_game.Lines % 10 == 0;
+    if (levelGained) {
+        m_game.Level = wrapped(m_game.Level + 1LL, MaxLevel);
+        setFallPeriod(shortenedPeriod(m_fallPeriod, m_game.Level));
+    }
+    if (m_store.soundOn()) play(levelGained ? "Level.wav" : "Line.wav");
+    m_listener.showLevel(m_game.Level);
+    m_listener.showLines(m_game.Lines);
+    m_game.BlockCount = 0;
+}
+
+void GameSession::tileRemoved() {
+    if (++m_game.BlockCount >= 3) creditLine();
+    const int runs = m_well.runsInChain();
+    addPoints(runs <= 1 ? 5 : runs == 2 ? 10 : 20);
+    if (runs >= 2) setFallPeriod(m_game.BaseInterval);
+}
+
+void GameSession::pieceDropped() {
+    if (m_store.soundOn()) play("Drop.wav");
+}
+
+void GameSession::resetCount() {
+    m_game.Score = 0;
+    m_game.Level = 1;
+    m_game.Lines = 0;
+    m_game.BlockCount = 0;
+    m_listener.showScore(m_game.Score);
+    m_listener.showLevel(m_game.Level);
+    m_listener.showLines(m_game.Lines);
+}
+
+void GameSession::addPoints(int points) {
+    m_game.Score = wrapped(m_game.Score + (long long)points, MaxScore);
+    m_listener.showScore(m_game.Score);
+}
+
+void GameSession::chooseSpeed(int speed) {
+    if (speed < 0 || speed >= int(std::size(GameSpeeds))) return;
+    m_game.BaseInterval = GameSpeeds[speed].period;
+    m_listener.showSpeed(speed);
+    setFallPeriod(m_game.BaseInterval);
+}
+
+// ---- The player's moves -----------------------------------------------------------------------
+
+void GameSession::rotate() {
+    if (m_game.Playing) m_well.rotate();
+}
+
+void GameSession::moveLeft() {
+    if (m_game.Playing) m_well.moveLeft();
+}
+
+void GameSession::moveRight() {
+    if (m_game.Playing) m_well.moveRight();
+}
+
+void GameSession::drop() {
+    if (!m_game.Playing) return;
+    // A piece already at rest keeps the period it is in: a held key neither earns points nor
+    // holds the landing off.
+    if (!m_well.drop()) return;
+    // Off and on again: the dropped piece lands one full period from now.
+    setFallRunning(false);
+    addPoints(5);
+    setFallRunning(true);
+}
+
+void GameSession::toggleSound() {
+    m_store.setSoundOn(!m_store.soundOn());
+    m_listener.showSoundOn(m_store.soundOn());
+    m_store.save();
+}
+
+void GameSession::keyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (m_game.Playing) {
+        if (const MoveKey* move = moveKey(key); move && !m_game.Paused) {
+            (this->*move->action)();
+            // A step that landed the last piece has ended the game: no key face for an idle well.
+            if (m_game.Playing) m_listener.showKeyHeld(move->button, true);
+        } else if (key == VK_P || key == VK_F3) {
+            pauseOrResume();
+        }
+    }
+    switch (key) {
+        case VK_RETURN:
+        case VK_F2:
+            startOrReset();
+            break;
+        case VK_Q:
+            if ((modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier) m_listener.exitAsked();
+            break;
+        case VK_S:
+        case VK_F4:
+            toggleSound();
+            break;
+        case VK_F1:
+            m_listener.helpAsked();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameSession::keyUp(int key) {
+    if (!m_game.Playing) return;
+    if (const MoveKey* move = moveKey(key)) m_listener.showKeyHeld(move->button, false);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <Qt>
+
+#include "gamesessionlistener.h"
+#include "gamestate.h"
+#include "gamestore.h"
+#include "gamewell.h"
+
+// The paces to choose from, as the menu offers them.
+struct TGameSpeed {
+    const char* caption;
+    int period;  // of the fall at the first level, in milliseconds
+};
+inline constexpr TGameSpeed GameSpeeds[] = {{"&Easy", 1000}, {"&Medium", 800}, {"&Hard", 600}};
+
+// The game above the well: start, reset and pause, the fall and what holds it, the count of
+// points, lines and levels, the end of a game and its place in the table of the three best. It
+// keeps no clock and no window: it is told that time passed or that the player acted, it drives
+// the well, and it tells its listener what to show.
+class GameSession {
+public:
+    GameSession(GameWell& well, GameStore& store, GameSessionListener& listener);
+
+    // The sound switch as stored, shown and written back; throws when the file cannot be written.
+    void applyStoredSound();
+    // The count and the invitation to start, as a new window shows them.
+    void showIdle();
+
+    // The player's commands.
+    void startOrReset();
+    void pauseOrResume();
+    void rotate();
+    void moveLeft();
+    void moveRight();
+    void drop();
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    void keyUp(int key);
+    void toggleSound();
+    void chooseSpeed(int speed);
+    void showHiScores();
+
+    // Time passing.
+    void fallTick();
+    void blinkTick();
+
+    // What the well reports.
+    void tileRemoved();
+    void pieceDropped();
+    void wellFull();
+
+    // The window losing the focus, being hidden to the tray, and every dialog each hold the fall
+    // off; the state it had before the first hold comes back with the last release, so the holds
+    // may overlap in any order.
+    void focusLost();
+    void focusBack();
+    void hiddenToTray();
+    void backFromTray();
+    void holdFall();
+    void releaseFall();
+    class FallHold {
+    public:
+        explicit FallHold(GameSession& session) : m_session(session) { m_session.holdFall(); }
+        ~FallHold() { m_session.releaseFall(); }
+        FallHold(const FallHold&) = delete;
+        FallHold& operator=(const FallHold&) = delete;
+
+    private:
+        GameSession& m_session;
+    };
+
+    const TGameState& state() const { return m_game; }
+    const GameStore& store() const { return m_store; }
+    // Whether the game's fall is on, apart from any hold.
+    bool fallRunning() const;
+
+private:
+    friend class GameSessionTestAccess;
+
+    void setRunning(bool running);
+    void clearPauseState();
+    void setFallRunning(bool on);
+    void setFallTimer(bool on);
+    void setFallPeriod(int period);
+    void addPoints(int points);
+    void creditLine();
+    void resetCount();
+    void checkHiScore();
+    void play(const char* fileName);
+
+    GameWell& m_well;
+    GameStore& m_store;
+    GameSessionListener& m_listener;
+    TGameState m_game;
+    bool m_fallOn = false;
+    int m_fallPeriod = 1000;
+    int m_fallHolds = 0;
+    bool m_fallWasOn = false;  // before the first hold
+    bool m_focusHeld = false;
+    bool m_hiddenHeld = false;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include "gamestate.h"
+
+// One value the settings file keeps. A key of the table of the three best has no section of its
+// own: it stands in each of the sections "1" to "3".
+struct TSettingsKey {
+    const char* section;  // nullptr: one per place in the table
+    const char* key;
+    const char* fallback;  // when the file has no such key
+};
+
+inline constexpr const char* OptionsSection = "Options";
+
+// In the order a fresh file lists them.
+inline constexpr TSettingsKey SettingsKeys[] = {
+    {nullptr, "Name", "Unknown"},
+    {nullptr, "Score", "0"},
+    {nullptr, "Level", "1"},
+    {nullptr, "Lines", "0"},
+    {OptionsSection, "Background", "DefaultBack.jpg"},
+    {OptionsSection, "Sound", "On"},
+};
+
+// The settings file and what it keeps between games: the table of the three best, the background
+// picture's name and the sound switch. Every save replaces the whole file in one step.
+class GameStore {
+public:
+    explicit GameStore(QString path = {}) : m_path(std::move(path)) {}
+
+    const QString& path() const { return m_path; }
+    void setPath(const QString& path) { m_path = path; }
+
+    // Throws, as the file does, when it cannot be read; what was read before stays.
+    void read();
+    // Throws "Unable to write to ..." when the file cannot be replaced.
+    void save() const;
+
+    const THiScoreTable& table() const { return m_table; }
+    const QString& background() const { return m_background; }
+    void setBackground(const QString& fileName) { m_background = fileName; }
+    bool soundOn() const { return m_soundOn; }
+    void setSoundOn(bool on) { m_soundOn = on; }
+
+    // The place a score takes, 1 to 3, or 0 when it stays out. A stored score that is no number
+    // throws; `rank` then holds the places already passed.
+    void rankScore(int score, int& rank) const;
+    // Moves the entries from `rank` on down by one, the last one out, and puts `entry` there.
+    void insert(int rank, const THiScoreRec& entry);
+
+private:
+    QString m_path;
+    THiScoreTable m_table;
+    QString m_background = QStringLiteral("DefaultBack.jpg");
+    bool m_soundOn = true;
+};

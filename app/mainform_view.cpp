@@ -1,0 +1,140 @@
+// What the session reports, as the window shows it, and the window's own part of the game's
+// commands: the speed items, the focus and the key faces.
+#include <QApplication>
+
+#include "dialogs.h"
+#include "hiscoreform.h"
+#include "mainform.h"
+#include "resources.h"
+#include "sound.h"
+
+namespace {
+
+// While its key is held, a move button wears its pressed face as its resting face.
+void showKeyFace(TBI_ImageButton* button, const char* faces, const char* which) {
+    button->UpImage() = LoadBitmapResource(QString::fromLatin1(faces) + QLatin1String(which));
+    button->Repaint();
+}
+
+QString rankText(int rank) {
+    static const char* texts[] = {"Excellent! 1st", "Bravo! 2nd", "Good! 3rd"};
+    return QString::fromLatin1(texts[rank - 1]);
+}
+
+}  // namespace
+
+void TMainForm1::showScore(int score) {
+    ui.ScoreCounter1->SetValue(QString::number(score));
+}
+
+void TMainForm1::showLevel(int level) {
+    ui.LevelCounter1->SetValue(QString::number(level));
+}
+
+void TMainForm1::showLines(int lines) {
+    ui.ColsCounter1->SetValue(QString::number(lines));
+}
+
+void TMainForm1::showMessage(const QString& text) {
+    ui.MsgPanel1->setText(text);
+    ui.MsgPanel1->show();
+}
+
+void TMainForm1::hideMessage() {
+    ui.MsgPanel1->hide();
+}
+
+void TMainForm1::showBlink(bool bright, int period) {
+    ui.MsgPanel1->SetTextColor(toQColor(bright ? clLime : clGreen));
+    Timer2->SetInterval(period);
+}
+
+void TMainForm1::enableMoveButtons(bool enabled) {
+    for (TBI_ImageButton* button :
+         {ui.LeftButton1, ui.RotateButton1, ui.RightButton1, ui.DropButton1})
+        button->setEnabled(enabled);
+}
+
+void TMainForm1::showRunning(bool running) {
+    // The start button and its menu item turn into a reset while a game runs.
+    loadFaces(ui.StartButton1, running ? QStringLiteral("BTN_RESET") : QStringLiteral("BTN_START"));
+    ui.StartButton1->SetCaption(running ? QStringLiteral("Reset") : QStringLiteral("Start"));
+    ui.StartButton1->SetHint(running ? QStringLiteral("Reset Game")
+                                     : QStringLiteral("Start a new game"));
+    setMenuCaption(New1, running ? QStringLiteral("Reset") : QStringLiteral("Start"));
+    enableMoveButtons(running);
+    // Keys let go of from now on are not heard; a held one must not leave its button pressed.
+    if (!running)
+        for (MoveButton button :
+             {MoveButton::Left, MoveButton::Rotate, MoveButton::Right, MoveButton::Drop})
+            showKeyHeld(button, false);
+    ui.PauseButton1->setVisible(running);
+    ui.Label2->setVisible(running);
+    Pause1->setEnabled(running);
+}
+
+void TMainForm1::showPaused(bool paused) {
+    const QString caption = paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
+    ui.PauseButton1->SetCaption(caption);
+    ui.PauseButton1->SetHint(caption + QStringLiteral(" Game"));
+    setMenuCaption(Pause1, caption);
+    enableMoveButtons(!paused);
+}
+
+void TMainForm1::showKeyHeld(MoveButton button, bool held) {
+    const std::pair<TBI_ImageButton*, const char*> buttons[] = {{ui.LeftButton1, "BTN_LEFT"},
+                                                                {ui.RotateButton1, "BTN_ROTATE"},
+                                                                {ui.RightButton1, "BTN_RIGHT"},
+                                                                {ui.DropButton1, "BTN_DROP"}};
+    const auto [widget, faces] = buttons[int(button)];
+    showKeyFace(widget, faces, held ? "_DOWN" : "_UP");
+}
+
+void TMainForm1::showSoundOn(bool on) {
+    Sound1->setChecked(on);
+}
+
+void TMainForm1::showSpeed(int speed) {
+    (this->*SpeedItems[speed])->setChecked(true);
+}
+
+void TMainForm1::playSound(const QString& fileName) {
+    PlaySound(m_dataDir + QStringLiteral("Sound/") + fileName, SND_ASYNC);
+}
+
+void TMainForm1::setFallEnabled(bool on) {
+    Timer1->SetEnabled(on);
+}
+
+void TMainForm1::setFallPeriod(int milliseconds) {
+    Timer1->SetInterval(milliseconds);
+}
+
+std::optional<QString> TMainForm1::askName(int rank) {
+    return dialogs().inputBox(rankText(rank) + QStringLiteral(" Classified"),
+                              QStringLiteral("Enter your name:"), QStringLiteral("Unknown"), 255);
+}
+
+void TMainForm1::showHiScores(const THiScoreTable& table, int rank) {
+    if (!m_hiScoreForm) return;  // built just after the game's first frame
+    m_hiScoreForm->showTable(table, rank);
+    GameSession::FallHold hold(*m_session);
+    dialogs().exec(*m_hiScoreForm);
+}
+
+void TMainForm1::ChangeGameSpeedClick(QAction* sender) {
+    for (size_t speed = 0; speed < std::size(GameSpeeds); ++speed)
+        if (this->*SpeedItems[speed] == sender) m_session->chooseSpeed(int(speed));
+}
+
+void TMainForm1::FormDeactivate() {
+    m_session->focusLost();
+    ui.CaptionImage1->setPixmap(ui.InactiveImage1->pixmap());
+    setFontColor(ui.TitleLabel1, clSilver);
+}
+
+void TMainForm1::FormActivate() {
+    m_session->focusBack();
+    ui.CaptionImage1->setPixmap(ui.ActiveImage1->pixmap());
+    setFontColor(ui.TitleLabel1, clYellow);
+}

@@ -1,0 +1,656 @@
+// The game session on its own: no window, no timers. A fake well stands in for the board and a
+// recording listener for the window; time passes when a test says so.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+
+#include "gamesession.h"
+#include "gamestore.h"
+#include "recordingdialogs.h"
+#include "sessionaccess.h"
+#include "virtualkeys.h"
+
+namespace {
+
+// Does what it is told, and reports to the session as the real well would.
+class FakeWell : public GameWell {
+public:
+    void newGame() override { calls.push_back("new"); }
+    void stopGame() override { calls.push_back("stop"); }
+    void stepDown() override {
+        calls.push_back("step");
+        if (onStep) onStep();
+    }
+    void rotate() override { calls.push_back("rotate"); }
+    void moveLeft() override { calls.push_back("left"); }
+    void moveRight() override { calls.push_back("right"); }
+    bool drop() override {
+        calls.push_back("drop");
+        if (dropMoves && session) session->pieceDropped();
+        return dropMoves;
+    }
+    int runsInChain() const override { return runs; }
+
+    GameSession* session = nullptr;
+    std::vector<std::string> calls;
+    std::function<void()> onStep;
+    bool dropMoves = true;
+    int runs = 1;
+};
+
+// Every report of the session, one line each.
+class RecordingListener : public GameSessionListener {
+public:
+    void showScore(int score) override { add("score " + std::to_string(score)); }
+    void showLevel(int level) override { add("level " + std::to_string(level)); }
+    void showLines(int lines) override { add("lines " + std::to_string(lines)); }
+    void showMessage(const QString& text) override { add("message " + text.toStdString()); }
+    void hideMessage() override { add("no message"); }
+    void showBlink(bool bright, int period) override {
+        add(std::string(bright ? "bright " : "dim ") + std::to_string(period));
+    }
+    void showRunning(bool running) override { add(running ? "running" : "idle"); }
+    void showPaused(bool paused) override { add(paused ? "paused" : "unpaused"); }
+    void showKeyHeld(MoveButton button, bool held) override {
+        const char* names[] = {"left", "rotate", "right", "drop"};
+        add(std::string("key ") + names[int(button)] + (held ? " down" : " up"));
+    }
+    void showSoundOn(bool on) override { add(on ? "sound on" : "sound off"); }
+    void showSpeed(int speed) override { add("speed " + std::to_string(speed)); }
+    void playSound(const QString& fileName) override { add("play " + fileName.toStdString()); }
+    void setFallEnabled(bool on) override { add(on ? "fall on" : "fall off"); }
+    void setFallPeriod(int milliseconds) override { add("period " + std::to_string(milliseconds)); }
+    std::optional<QString> askName(int rank) override {
+        add("ask " + std::to_string(rank));
+        if (names.empty()) return std::nullopt;
+        const QString name = names.front();
+        names.pop_front();
+        return name;
+    }
+    void showHiScores(const THiScoreTable& table, int rank) override {
+        add("table " + std::to_string(rank) + " " + table[0].Name.text().toStdString() + " " +
+            table[0].Score.text().toStdString());
+        if (whileTableShown) whileTableShown();
+    }
+    void exitAsked() override { add("exit?"); }
+    void helpAsked() override { add("help"); }
+
+    void add(std::string line) { log.push_back(std::move(line)); }
+    // The reports of one kind, in their order.
+    std::vector<std::string> only(const std::string& kind) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : log)
+            if (line.rfind(kind, 0) == 0) lines.push_back(line);
+        return lines;
+    }
+
+    std::vector<std::string> log;
+    std::deque<QString> names;
+    std::function<void()> whileTableShown;
+};
+
+using Lines = std::vector<std::string>;
+
+class SessionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        well.session = &session;
+        store.read();  // no file yet: the table as a first start has it
+    }
+
+    TGameState& game() { return GameSessionTestAccess::state(session); }
+    // A game under way, its start already reported.
+    void startGame() {
+        session.startOrReset();
+        listener.log.clear();
+    }
+    // One line of three: the last tile of it reports the runs of the landing so far.
+    void removeLine(int runs = 1) {
+        well.runs = runs;
+        for (int tile = 0; tile < 3; ++tile) session.tileRemoved();
+    }
+    QByteArray settingsFile() const {
+        QFile file(store.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    RecordingDialogs dialogs;  // the error box of a failed save
+    GameStore store{folder.filePath(QStringLiteral("Tumblor.ini"))};
+    FakeWell well;
+    RecordingListener listener;
+    GameSession session{well, store, listener};
+};
+
+// ---- Start, reset, pause ----------------------------------------------------------------------
+
+TEST_F(SessionTest, StartPauseResumeAndResetReportTheirFacesSoundsAndFall) {
+    session.startOrReset();
+    EXPECT_EQ(listener.log, (Lines{"play Start.wav", "running", "fall on", "no message", "score 0",
+                                   "level 1", "lines 0"}));
+    EXPECT_EQ(well.calls, Lines{"new"});
+
+    listener.log.clear();
+    session.pauseOrResume();
+    EXPECT_EQ(listener.log, (Lines{"play Pause.wav", "fall off", "paused", "message Game Paused"}));
+    EXPECT_TRUE(session.state().Paused);
+
+    listener.log.clear();
+    session.pauseOrResume();
+    EXPECT_EQ(listener.log, (Lines{"play Pause.wav", "fall on", "unpaused", "no message"}));
+
+    GameSessionTestAccess::addPoints(session, 35);
+    listener.log.clear();
+    session.startOrReset();
+    // A reset keeps the count on show until the next start.
+    EXPECT_EQ(listener.log, (Lines{"play Start.wav", "idle", "fall off", "unpaused", "no message",
+                                   "message Press F2 to Start"}));
+    EXPECT_EQ(well.calls, (Lines{"new", "stop"}));
+    EXPECT_EQ(session.state().Score, 35);
+    EXPECT_FALSE(session.state().Playing);
+}
+
+TEST_F(SessionTest, AResetWhilePausedStartsTheNextGameUnpausedAndFalling) {
+    startGame();
+    session.pauseOrResume();
+    session.startOrReset();
+    session.startOrReset();
+    EXPECT_FALSE(session.state().Paused);
+    EXPECT_TRUE(session.fallRunning());
+    EXPECT_EQ(listener.only("fall").back(), "fall on");
+}
+
+TEST_F(SessionTest, WithTheSoundOffOnlyTheEndOfAGameIsHeard) {
+    store.setSoundOn(false);
+    session.startOrReset();
+    session.pauseOrResume();
+    session.pauseOrResume();
+    session.drop();
+    removeLine();
+    game().Lines = 9;
+    removeLine();
+    session.wellFull();
+    EXPECT_EQ(listener.only("play"), Lines{"play GameOver.wav"});
+}
+
+// ---- The count ---------------------------------------------------------------------------------
+
+struct CountCase {
+    const char* name;
+    int score, level, lines;  // before
+    std::vector<int> runs;    // one line for each, with the runs its landing made
+    int period;               // before
+    int scoreAfter, levelAfter, linesAfter, periodAfter;
+    Lines sounds;
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Count : public SessionTest, public testing::WithParamInterface<CountCase> {};
+
+TEST_P(Count, PaysPointsCreditsLinesAndLevelsAndSetsThePace) {
+    const CountCase& c = GetParam();
+    startGame();
+    game().Score = c.score;
+    game().Level = c.level;
+    game().Lines = c.lines;
+    GameSessionTestAccess::setFallPeriod(session, c.period);
+    listener.log.clear();
+    for (int runs : c.runs) removeLine(runs);
+    EXPECT_EQ(session.state().Score, c.scoreAfter);
+    EXPECT_EQ(session.state().Level, c.levelAfter);
+    EXPECT_EQ(session.state().Lines, c.linesAfter);
+    EXPECT_EQ(listener.only("score").back(), "score " + std::to_string(c.scoreAfter));
+    EXPECT_EQ(listener.only("level").back(), "level " + std::to_string(c.levelAfter));
+    EXPECT_EQ(listener.only("lines").back(), "lines " + std::to_string(c.linesAfter));
+    const Lines periods = listener.only("period");
+    EXPECT_EQ(periods.empty() ? c.period : std::stoi(periods.back().substr(7)), c.periodAfter);
+    EXPECT_EQ(listener.only("play"), c.sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Count,
+    testing::Values(
+        CountCase{"OneRun", 0, 1, 0, {1}, 990, 15, 1, 1, 990, {"play Line.wav"}},
+        // The second run of a chain pays ten a tile and calms the pace back to the chosen one.
+        CountCase{"SecondRunOfAChain", 0, 1, 0, {2}, 990, 30, 1, 1, 1000, {"play Line.wav"}},
+        CountCase{"ThirdRunOfAChain", 0, 1, 0, {3}, 990, 60, 1, 1, 1000, {"play Line.wav"}},
+        CountCase{"TenthLine", 0, 1, 9, {1}, 1000, 15, 2, 10, 996, {"play Level.wav"}},
+        CountCase{"TwentiethLine", 100, 2, 19, {1}, 996, 115, 3, 20, 990, {"play Level.wav"}},
+        // Where the period would reach zero the last positive one stays.
+        CountCase{"PeriodAtItsFloor", 0, 30, 309, {1}, 10, 15, 31, 310, 10, {"play Level.wav"}},
+        CountCase{"ScorePastItsTop", 999'999'990, 1, 0, {1}, 700, 5, 1, 1, 700, {"play Line.wav"}},
+        CountCase{"LinesPastTheirTop", 0, 4, 9999, {1}, 700, 15, 5, 0, 690, {"play Level.wav"}},
+        CountCase{"LevelPastItsTop", 0, 999, 9, {1}, 700, 15, 0, 10, 700, {"play Level.wav"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, ATileBeyondALineWaitsForTheNext) {
+    startGame();
+    well.runs = 2;
+    for (int tile = 0; tile < 4; ++tile) session.tileRemoved();
+    EXPECT_EQ(session.state().Lines, 1);
+    EXPECT_EQ(session.state().BlockCount, 1);
+    EXPECT_EQ(session.state().Score, 40);
+}
+
+struct PeriodCase {
+    int speed;
+    int level;
+    int period;
+};
+
+class FallPeriod : public SessionTest, public testing::WithParamInterface<PeriodCase> {};
+
+TEST_P(FallPeriod, ShrinksLevelByLevelFromTheChosenSpeed) {
+    session.chooseSpeed(GetParam().speed);
+    startGame();
+    while (session.state().Level < GetParam().level) removeLine();
+    EXPECT_EQ(listener.only("period").back(), "period " + std::to_string(GetParam().period));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSpeeds, FallPeriod,
+                         testing::Values(PeriodCase{0, 2, 996}, PeriodCase{0, 20, 582},
+                                         PeriodCase{1, 2, 796}, PeriodCase{1, 27, 46},
+                                         PeriodCase{2, 2, 596}, PeriodCase{2, 24, 2},
+                                         PeriodCase{2, 26, 2}));
+
+TEST_F(SessionTest, ASpeedIsTickedAndSetsThePeriodAtOnce) {
+    startGame();
+    session.chooseSpeed(2);
+    EXPECT_EQ(listener.log, (Lines{"speed 2", "period 600"}));
+    EXPECT_EQ(session.state().BaseInterval, 600);
+}
+
+// ---- The drop bonus ----------------------------------------------------------------------------
+
+struct DropCase {
+    const char* name;
+    bool moves;      // whether the piece had room to drop
+    bool focusLost;  // the fall held meanwhile
+    Lines reports;
+};
+
+void PrintTo(const DropCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Drop : public SessionTest, public testing::WithParamInterface<DropCase> {};
+
+TEST_P(Drop, PaysFiveAndStartsAFullPeriodOnlyWhenThePieceMoves) {
+    startGame();
+    if (GetParam().focusLost) session.focusLost();
+    listener.log.clear();
+    well.dropMoves = GetParam().moves;
+    session.drop();
+    EXPECT_EQ(listener.log, GetParam().reports);
+    EXPECT_TRUE(session.fallRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, Drop,
+    testing::Values(
+        DropCase{"Moves", true, false, {"play Drop.wav", "fall off", "score 5", "fall on"}},
+        DropCase{"AlreadyResting", false, false, {}},
+        // The held fall stays off; it comes back with the focus.
+        DropCase{"WhileTheFallIsHeld", true, true, {"play Drop.wav", "score 5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, NothingMovesWhileIdle) {
+    session.drop();
+    session.moveLeft();
+    session.moveRight();
+    session.rotate();
+    EXPECT_TRUE(well.calls.empty());
+    EXPECT_TRUE(listener.log.empty());
+}
+
+// ---- The holds on the fall ---------------------------------------------------------------------
+
+struct HoldCase {
+    const char* name;
+    std::string steps;  // f: focus lost, F: focus back, h: hidden, H: back from the tray,
+                        // d: a dialog opens, D: it closes, p: pause or resume
+    bool timerOn;       // the fall's timer at the end
+    bool running;       // the game's fall, holds apart
+};
+
+void PrintTo(const HoldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Holds : public SessionTest, public testing::WithParamInterface<HoldCase> {};
+
+TEST_P(Holds, GiveBackTheFallAsItWasBeforeTheFirst) {
+    startGame();
+    for (char step : GetParam().steps) {
+        switch (step) {
+            case 'f':
+                session.focusLost();
+                break;
+            case 'F':
+                session.focusBack();
+                break;
+            case 'h':
+                session.hiddenToTray();
+                break;
+            case 'H':
+                session.backFromTray();
+                break;
+            case 'd':
+                session.holdFall();
+                break;
+            case 'D':
+                session.releaseFall();
+                break;
+            case 'p':
+                session.pauseOrResume();
+                break;
+        }
+    }
+    const Lines falls = listener.only("fall");
+    EXPECT_EQ(falls.empty() ? "fall on" : falls.back(),
+              GetParam().timerOn ? "fall on" : "fall off");
+    EXPECT_EQ(session.fallRunning(), GetParam().running);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Holds,
+                         testing::Values(HoldCase{"FocusLost", "f", false, true},
+                                         HoldCase{"FocusBack", "fF", true, true},
+                                         HoldCase{"FocusLostTwice", "ffF", true, true},
+                                         HoldCase{"HiddenThenFocusLost", "hfF", false, true},
+                                         HoldCase{"OverlappingInAnyOrder", "hfdHDF", true, true},
+                                         HoldCase{"ADialogOverTheTray", "hdHD", true, true},
+                                         HoldCase{"BackFromTrayNeverHidden", "H", true, true},
+                                         HoldCase{"ReleaseWithoutHold", "D", true, true},
+                                         // A pause while held stays a pause once the holds end.
+                                         HoldCase{"PausedWhileHeld", "fpF", false, false},
+                                         HoldCase{"ResumedWhileHeld", "pfpF", true, true},
+                                         HoldCase{"PausedBeforeAndAfter", "pdD", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, TheFocusShowsAndHidesThePauseMessageOfAGame) {
+    session.focusLost();
+    session.focusBack();
+    EXPECT_EQ(listener.only("message"), Lines{}) << "idle: nothing to say";
+    startGame();
+    session.focusLost();
+    session.focusBack();
+    EXPECT_EQ(listener.log, (Lines{"fall off", "message Game Paused", "fall on", "no message"}));
+    session.pauseOrResume();
+    listener.log.clear();
+    session.focusLost();
+    session.focusBack();
+    EXPECT_EQ(listener.log, (Lines{"fall off", "message Game Paused", "fall off", "no message",
+                                   "message Game Paused"}));
+}
+
+// ---- The end of a game -------------------------------------------------------------------------
+
+struct GameOverCase {
+    const char* name;
+    int score;
+    std::optional<QString> typed;
+    Lines reports;     // from the end of the game on, the count apart
+    const char* best;  // the first entry of the table afterwards
+};
+
+void PrintTo(const GameOverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GameOver : public SessionTest, public testing::WithParamInterface<GameOverCase> {};
+
+TEST_P(GameOver, RanksTheResultSavesAndReturnsToIdle) {
+    const GameOverCase& c = GetParam();
+    startGame();
+    game().Score = c.score;
+    game().Level = 3;
+    if (c.typed) listener.names.push_back(*c.typed);
+    session.wellFull();
+    Lines reports;
+    for (const std::string& line : listener.log)
+        if (line.rfind("score", 0) && line.rfind("level", 0) && line.rfind("lines", 0))
+            reports.push_back(line);
+    EXPECT_EQ(reports, c.reports);
+    EXPECT_EQ(store.table()[0].Name.text() + " " + store.table()[0].Score.text() + " " +
+                  store.table()[0].Level.text(),
+              c.best);
+    EXPECT_TRUE(settingsFile().contains("Score=" + QByteArray(c.best).split(' ')[1]));
+    EXPECT_FALSE(session.state().Playing);
+    EXPECT_FALSE(session.state().GameOverFlag);
+    EXPECT_EQ(session.state().Score, 0);
+    EXPECT_EQ(well.calls, (Lines{"new", "stop"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, GameOver,
+    testing::Values(
+        GameOverCase{"OutOfTheTable",
+                     0,
+                     std::nullopt,
+                     {"play GameOver.wav", "table 0 Unknown 0", "period 1000", "idle", "fall off",
+                      "unpaused", "no message", "message Game Over!"},
+                     "Unknown 0 1"},
+        GameOverCase{"First",
+                     40,
+                     QStringLiteral("Dee"),
+                     {"play GameOver.wav", "ask 1", "table 1 Dee 40", "period 1000", "idle",
+                      "fall off", "unpaused", "no message", "message Game Over!"},
+                     "Dee 40 3"},
+        GameOverCase{"NameCancelled",
+                     40,
+                     std::nullopt,
+                     {"play GameOver.wav", "ask 1", "table 1 Unknown 40", "period 1000", "idle",
+                      "fall off", "unpaused", "no message", "message Game Over!"},
+                     "Unknown 40 3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, AResetWhileTheTableIsShownLeavesTheGameIdle) {
+    startGame();
+    listener.whileTableShown = [this] { session.startOrReset(); };
+    session.wellFull();
+    EXPECT_FALSE(session.state().Playing);
+    EXPECT_FALSE(session.state().GameOverFlag);
+    EXPECT_EQ(listener.only("message").back(), "message Press F2 to Start");
+    listener.log.clear();
+    listener.whileTableShown = nullptr;
+    session.startOrReset();
+    EXPECT_EQ(listener.log.front(), "play Start.wav") << "the next game starts as any other";
+}
+
+TEST_F(SessionTest, AStoredScoreThatIsNoNumberIsReportedAndTheGameStillEnds) {
+    QFile file(store.path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[3]\r\nScore=abc\r\n");
+    file.close();
+    store.read();
+    startGame();
+    game().Score = 40;
+    session.wellFull();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "'abc' is not a valid integer value");
+    EXPECT_TRUE(listener.only("table").empty());
+    EXPECT_EQ(listener.only("message").back(), "message Game Over!");
+    EXPECT_FALSE(session.state().Playing);
+}
+
+// ---- Keys and the blink ------------------------------------------------------------------------
+
+enum class Stage { Idle, Playing, Paused };
+
+struct KeyCase {
+    const char* name;
+    Stage stage;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    Lines well;     // what the well was asked
+    Lines reports;  // of the kinds below
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Key : public SessionTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Key, ActsAsItsStageAllows) {
+    const KeyCase& c = GetParam();
+    if (c.stage != Stage::Idle) startGame();
+    if (c.stage == Stage::Paused) session.pauseOrResume();
+    well.calls.clear();
+    listener.log.clear();
+    well.dropMoves = false;
+    session.keyDown(c.key, c.modifiers);
+    Lines reports;
+    for (const std::string& line : listener.log)
+        if (!line.rfind("key", 0) || !line.rfind("exit", 0) || !line.rfind("help", 0) ||
+            !line.rfind("paused", 0) || !line.rfind("unpaused", 0) || !line.rfind("running", 0) ||
+            !line.rfind("idle", 0) || !line.rfind("sound", 0))
+            reports.push_back(line);
+    EXPECT_EQ(well.calls, c.well);
+    EXPECT_EQ(reports, c.reports);
+}
+
+constexpr auto None = Qt::NoModifier;
+constexpr auto Ctrl = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Key,
+    testing::Values(
+        KeyCase{"LeftPlaying", Stage::Playing, VK_LEFT, None, {"left"}, {"key left down"}},
+        KeyCase{"RightPlaying", Stage::Playing, VK_RIGHT, None, {"right"}, {"key right down"}},
+        KeyCase{"UpPlaying", Stage::Playing, VK_UP, None, {"rotate"}, {"key rotate down"}},
+        KeyCase{"DownPlaying", Stage::Playing, VK_DOWN, None, {"drop"}, {"key drop down"}},
+        KeyCase{"SpacePlaying", Stage::Playing, VK_SPACE, None, {"step"}, {"key drop down"}},
+        KeyCase{"LeftIdle", Stage::Idle, VK_LEFT, None, {}, {}},
+        KeyCase{"LeftPaused", Stage::Paused, VK_LEFT, None, {}, {}},
+        KeyCase{"SpacePaused", Stage::Paused, VK_SPACE, None, {}, {}},
+        KeyCase{"PPlaying", Stage::Playing, VK_P, None, {}, {"paused"}},
+        KeyCase{"F3Paused", Stage::Paused, VK_F3, None, {}, {"unpaused"}},
+        KeyCase{"PIdle", Stage::Idle, VK_P, None, {}, {}},
+        KeyCase{"EnterIdle", Stage::Idle, VK_RETURN, None, {"new"}, {"running"}},
+        KeyCase{"F2Playing", Stage::Playing, VK_F2, None, {"stop"}, {"idle", "unpaused"}},
+        KeyCase{"SIdle", Stage::Idle, VK_S, None, {}, {"sound off"}},
+        KeyCase{"F4Paused", Stage::Paused, VK_F4, None, {}, {"sound off"}},
+        KeyCase{"CtrlQ", Stage::Playing, VK_Q, Ctrl, {}, {"exit?"}},
+        KeyCase{"CtrlQOnTheKeypad", Stage::Idle, VK_Q, Ctrl | Qt::KeypadModifier, {}, {"exit?"}},
+        KeyCase{"Q", Stage::Idle, VK_Q, None, {}, {}},
+        KeyCase{"CtrlShiftQ", Stage::Idle, VK_Q, Ctrl | Qt::ShiftModifier, {}, {}},
+        KeyCase{"F1", Stage::Paused, VK_F1, None, {}, {"help"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, AKeyLetGoOfIsHeardOnlyWhilePlaying) {
+    session.keyUp(VK_LEFT);
+    EXPECT_TRUE(listener.log.empty());
+    startGame();
+    session.keyUp(VK_SPACE);
+    session.keyUp(VK_P);
+    EXPECT_EQ(listener.log, Lines{"key drop up"});
+}
+
+TEST_F(SessionTest, AStepThatEndsTheGamePressesNoKey) {
+    startGame();
+    well.onStep = [this] { session.wellFull(); };
+    session.keyDown(VK_SPACE, Qt::NoModifier);
+    EXPECT_TRUE(listener.only("key drop down").empty());
+    EXPECT_FALSE(session.state().Playing);
+}
+
+TEST_F(SessionTest, TheMessageBlinksBrightAndDim) {
+    for (int tick = 0; tick < 4; ++tick) session.blinkTick();
+    EXPECT_EQ(listener.log, (Lines{"dim 250", "bright 500", "dim 250", "bright 500"}));
+}
+
+// ---- The sound switch --------------------------------------------------------------------------
+
+TEST_F(SessionTest, EachSoundSwitchIsShownAndSaved) {
+    session.toggleSound();
+    EXPECT_EQ(listener.log, Lines{"sound off"});
+    EXPECT_TRUE(settingsFile().endsWith("Sound=Off\r\n"));
+    session.toggleSound();
+    EXPECT_TRUE(settingsFile().endsWith("Sound=On\r\n"));
+}
+
+// ---- The store ---------------------------------------------------------------------------------
+
+struct RankCase {
+    const char* name;
+    std::array<const char*, 3> scores;  // stored, best first
+    int score;
+    int rank;
+    std::array<const char*, 3> after;  // the scores once the result is in
+};
+
+void PrintTo(const RankCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Ranking : public testing::TestWithParam<RankCase> {};
+
+TEST_P(Ranking, PlacesAResultAndMovesTheRestDown) {
+    const RankCase& c = GetParam();
+    QTemporaryDir folder;
+    QFile file(folder.filePath("Tumblor.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 3; ++i)
+        file.write(QByteArray("[") + QByteArray::number(i + 1) +
+                   "]\r\nScore=" + c.scores[size_t(i)] + "\r\n");
+    file.close();
+    GameStore store(file.fileName());
+    store.read();
+    int rank = -1;
+    store.rankScore(c.score, rank);
+    EXPECT_EQ(rank, c.rank);
+    store.insert(rank, THiScoreRec{QStringLiteral("New"), QString::number(c.score),
+                                   QStringLiteral("1"), QStringLiteral("0")});
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(store.table()[i].Score.text(), c.after[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, Ranking,
+    testing::Values(
+        RankCase{"Best", {"500", "300", "100"}, 600, 1, {"600", "500", "300"}},
+        RankCase{"Second", {"500", "300", "100"}, 400, 2, {"500", "400", "300"}},
+        RankCase{"EqualToTheFirst", {"500", "300", "100"}, 500, 2, {"500", "500", "300"}},
+        RankCase{"Third", {"500", "300", "100"}, 200, 3, {"500", "300", "200"}},
+        RankCase{"EqualToTheThird", {"500", "300", "100"}, 100, 0, {"500", "300", "100"}},
+        RankCase{"AHigherThirdKeepsItOut", {"100", "300", "500"}, 200, 0, {"100", "300", "500"}},
+        RankCase{"SignedScores", {"+300", "-5", "-7"}, 0, 2, {"+300", "0", "-5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Store, AFileWithoutTheGamesKeysReadsAsTheFallbacksAndOnlyAFileName) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("Tumblor.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Options]\r\nBackground=../../etc/sky.jpg\r\nSound=Off\r\n");
+    file.close();
+    GameStore store(file.fileName());
+    store.read();
+    EXPECT_EQ(store.background(), "sky.jpg");
+    EXPECT_FALSE(store.soundOn());
+    for (const THiScoreRec& entry : store.table())
+        EXPECT_EQ(entry, (THiScoreRec{QStringLiteral("Unknown"), QStringLiteral("0"),
+                                      QStringLiteral("1"), QStringLiteral("0")}));
+}
+
+TEST(Store, AFreshFileListsEveryKeyInItsPlace) {
+    QTemporaryDir folder;
+    GameStore store(folder.filePath("Tumblor.ini"));
+    store.read();
+    store.save();
+    QFile file(store.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              "[1]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
+              "[2]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
+              "[3]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
+              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\n");
+}
+
+}  // namespace
