@@ -20,6 +20,7 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
     setFont(pixelFont(11, false));
     setFixedSize(277, 273);
     ui.Image1->setPixmap(QPixmap::fromImage(LoadImageResource(QStringLiteral("MAINICON"))));
+    ui.Label10->setText(VersionHeading);
     ui.Label10->setFont(pixelFont(24, true));
     QPalette blue = ui.Label10->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);

@@ -11,8 +11,8 @@
 #include <malloc.h>
 #endif
 
-#include "buttonkey.h"
 #include "credits.h"
+#include "facekeys.h"
 #include "filenames.h"
 #include "fructixwell.h"
 #include "guard.h"
@@ -121,16 +121,16 @@ void TMainForm1::applyDesign() {
     message.setPixelSize(15);
     ui.MsgPanel1->setFont(message);
 
-    setFaces(ui.BtnAbout1, QStringLiteral("BTN_ABOUT"), clGray);
-    setFaces(ui.StartButton1, QStringLiteral("BTN_START"), clGray);
-    setFaces(ui.PauseButton1, QStringLiteral("BTN_PAUSE"), clGray);
-    setFaces(ui.LeftButton1, QStringLiteral("BTN_LEFT"), MoveButtonKeyColor);
-    setFaces(ui.RightButton1, QStringLiteral("BTN_RIGHT"), MoveButtonKeyColor);
-    setFaces(ui.RotateButton1, QStringLiteral("BTN_ROTATE"), MoveButtonKeyColor);
-    setFaces(ui.DropButton1, QStringLiteral("BTN_DROP"), MoveButtonKeyColor);
-    setFaces(ui.MenuBtn1, QStringLiteral("BTN_MENU"), MoveButtonKeyColor);
-    setFaces(ui.MinimizeBtn1, QStringLiteral("BTN_MINIMIZE"), MoveButtonKeyColor);
-    setFaces(ui.CloseBtn1, QStringLiteral("BTN_CLOSE"), MoveButtonKeyColor);
+    setFaces(ui.BtnAbout1, QStringLiteral("BTN_ABOUT"), fromRgb(facekeys::GreyKey));
+    setFaces(ui.StartButton1, QStringLiteral("BTN_START"), fromRgb(facekeys::GreyKey));
+    setFaces(ui.PauseButton1, QStringLiteral("BTN_PAUSE"), fromRgb(facekeys::GreyKey));
+    setFaces(ui.LeftButton1, QStringLiteral("BTN_LEFT"), fromRgb(facekeys::MoveKey));
+    setFaces(ui.RightButton1, QStringLiteral("BTN_RIGHT"), fromRgb(facekeys::MoveKey));
+    setFaces(ui.RotateButton1, QStringLiteral("BTN_ROTATE"), fromRgb(facekeys::MoveKey));
+    setFaces(ui.DropButton1, QStringLiteral("BTN_DROP"), fromRgb(facekeys::MoveKey));
+    setFaces(ui.MenuBtn1, QStringLiteral("BTN_MENU"), fromRgb(facekeys::MoveKey));
+    setFaces(ui.MinimizeBtn1, QStringLiteral("BTN_MINIMIZE"), fromRgb(facekeys::MoveKey));
+    setFaces(ui.CloseBtn1, QStringLiteral("BTN_CLOSE"), fromRgb(facekeys::MoveKey));
     for (auto [button, caption, spacing] :
          {std::tuple{ui.StartButton1, "Start", 5}, std::tuple{ui.PauseButton1, "Pause", 9}}) {
         button->SetCaption(QString::fromLatin1(caption));
