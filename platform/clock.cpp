@@ -7,7 +7,8 @@ namespace {
 class SystemCountdown : public Countdown {
 public:
     SystemCountdown(CountdownKind kind, std::function<void()> elapsed) {
-        // The fall of the pieces sets the pace of the game: a tick may not come early or drift.
+        // Periods neither come early nor drift: callers count on a steady beat, and short
+        // delays would otherwise be rounded to the coarse timers' slack.
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setSingleShot(kind == CountdownKind::Single);
         QObject::connect(&m_timer, &QTimer::timeout, std::move(elapsed));

@@ -18,7 +18,7 @@ public:
 
 enum class CountdownKind { Single, Repeating };
 
-// Where every delay of the program takes its time from: the system's clock while the game runs,
+// Where every delay of the program takes its time from: the system's clock while the program runs,
 // a clock a test moves on by hand, so that no test has to sit and wait for a timer.
 class Clock {
 public:
