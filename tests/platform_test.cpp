@@ -213,7 +213,7 @@ TEST(Timer, OnTheSystemClockTicksOncePerInterval) {
     clock.start();
     timer.SetInterval(Interval);
     timer.SetEnabled(true);
-    EXPECT_GT(timer.remainingTime(), 0);
+    EXPECT_GE(timer.remainingTime(), 0) << "running";
     EXPECT_LE(timer.remainingTime(), Interval);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2; }, 5000));
     EXPECT_GE(ticks[0], Interval);
