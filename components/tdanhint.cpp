@@ -22,14 +22,13 @@ QString hintOf(const QWidget* widget) {
 TDanHint::TDanHint(QObject* owner)
     : QObject(owner),
       m_color(fromQColor(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase))),
-      m_window(std::make_unique<TNewHint>(*this)) {
+      m_window(std::make_unique<TNewHint>(*this)),
+      m_pause(currentClock().newCountdown(CountdownKind::Single,
+                                          [this] { guarded([this] { pauseElapsed(); }); })),
+      m_hide(currentClock().newCountdown(CountdownKind::Single, [this] { m_window->hide(); })) {
     m_font.Name = QStringLiteral("Arial");
     m_font.Height = -11;
     m_font.Italic = true;
-    m_pause.setSingleShot(true);
-    m_hide.setSingleShot(true);
-    connect(&m_pause, &QTimer::timeout, this, [this] { guarded([this] { pauseElapsed(); }); });
-    connect(&m_hide, &QTimer::timeout, this, [this] { m_window->hide(); });
 }
 
 TDanHint::~TDanHint() {
@@ -96,7 +95,7 @@ void TDanHint::mouseMoved(QWidget* widget, const QPoint& globalPos) {
     }
     m_mousePos = globalPos;
     if (m_done) return;
-    m_pause.start(m_pauseTime);
+    m_pause->start(m_pauseTime);
 }
 
 void TDanHint::pauseElapsed() {
@@ -105,20 +104,20 @@ void TDanHint::pauseElapsed() {
     if (text.isEmpty()) return;
     m_done = true;
     m_window->ActivateHint(m_mousePos, text);
-    if (m_hidePause > 0) m_hide.start(m_hidePause);
+    if (m_hidePause > 0) m_hide->start(m_hidePause);
 }
 
 void TDanHint::cancelHint() {
-    m_pause.stop();
-    m_hide.stop();
+    m_pause->stop();
+    m_hide->stop();
     m_window->hide();
     m_control = nullptr;
     m_done = false;
 }
 
 void TDanHint::dismissHint() {
-    m_pause.stop();
-    m_hide.stop();
+    m_pause->stop();
+    m_hide->stop();
     m_window->hide();
     m_done = true;
 }

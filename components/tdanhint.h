@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
 
+#include "clock.h"
 #include "tcolor.h"
 #include "tfont.h"
 
@@ -17,7 +17,8 @@ enum THintDirection { hdUpRight, hdUpLeft, hdDownRight, hdDownLeft };
 
 // Balloon hints for the whole program: once active, every control's hint (its tooltip, read
 // afresh each time, since the game changes hints as it goes) shows in a rounded balloon with a
-// shadow after the mouse has rested on the control, instead of the plain tooltip.
+// shadow after the mouse has rested on the control, instead of the plain tooltip. Its delays run
+// on the clock current when it is made.
 class TDanHint : public QObject {
 public:
     static constexpr int MaxHintWidth = 300;
@@ -77,8 +78,8 @@ private:
     THintDirection m_direction = hdUpRight;
 
     std::unique_ptr<TNewHint> m_window;
-    QTimer m_pause;
-    QTimer m_hide;
+    std::unique_ptr<Countdown> m_pause;
+    std::unique_ptr<Countdown> m_hide;
     QPointer<QWidget> m_control;
     QPoint m_mousePos;
     // The control's hint has been shown or waved away; it waits until the mouse moves elsewhere.

@@ -2,11 +2,10 @@
 
 #include "guard.h"
 
-TTimer::TTimer(QObject* parent) : QObject(parent) {
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (OnTimer) guarded([this] { OnTimer(this); });
-    });
+TTimer::TTimer(QObject* parent)
+    : QObject(parent), m_countdown(currentClock().newCountdown(CountdownKind::Repeating, [this] {
+          if (OnTimer) guarded([this] { OnTimer(this); });
+      })) {
     restart();
 }
 
@@ -24,7 +23,7 @@ void TTimer::SetInterval(int milliseconds) {
 
 void TTimer::restart() {
     if (m_enabled && m_interval > 0)
-        m_timer.start(m_interval);
+        m_countdown->start(m_interval);
     else
-        m_timer.stop();
+        m_countdown->stop();
 }

@@ -67,15 +67,21 @@ protected:
     QString statusLine() { return ui().StatusbarLabel1->text(); }
 
     // Runs the action from within the program's own event loop, as a click would, and returns
-    // how that loop ended: 0 when the program was told to end, StillRunning when it was still
-    // going a while after the action.
+    // how that loop ended: 0 when the program was told to end, StillRunning when the loop was
+    // still going some turns after the action, by when anything the action left to the loop
+    // (such as the quit that follows the last window closing) has had its turn.
     static constexpr int StillRunning = 7;
     static int runInEventLoop(const std::function<void()>& action) {
-        QTimer::singleShot(0, qApp, action);
-        QTimer giveUp;
-        giveUp.setSingleShot(true);
-        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(StillRunning); });
-        giveUp.start(300);
+        constexpr int TurnsAfter = 10;
+        QTimer turns;  // a period of 0 comes round once on each turn of the loop
+        int turned = 0;
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            if (++turned == TurnsAfter) QCoreApplication::exit(StillRunning);
+        });
+        QTimer::singleShot(0, qApp, [&] {
+            action();
+            turns.start(0);
+        });
         return QCoreApplication::exec();
     }
 };

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "guard.h"
+#include "manualclock.h"
 #include "recordingdialogs.h"
 #include "tbi_imagebutton.h"
 #include "tcooltrayicon.h"
@@ -266,6 +267,7 @@ protected:
 
     TNewHint& balloon() { return hints.hintWindow(); }
 
+    ManualClock clock;  // first: the hints' delays run on it
     SkinWindow window;
     TBI_ImageButton button{&window};
     TDanHint hints;
@@ -287,53 +289,90 @@ TEST_F(BalloonHintTest, KeepsTheGameSettingsByDefault) {
 }
 
 TEST_F(BalloonHintTest, ShowsOnlyAfterTheMouseHasRested) {
-    QElapsedTimer rest;
     restOnButton();
-    rest.start();
-    QTest::qWait(Pause / 2);
-    // A busy machine may oversleep; only a wait shorter than the pause proves anything.
-    if (rest.elapsed() < Pause) {
-        EXPECT_FALSE(balloon().isVisible());
-    }
+    clock.advance(Pause - 1);
+    EXPECT_FALSE(balloon().isVisible());
     // Moving on the control starts the rest anew.
     QTest::mouseMove(&button, QPoint(9, 9));
-    rest.restart();
-    QTest::qWait(Pause * 3 / 4);
-    if (rest.elapsed() < Pause) {
-        EXPECT_FALSE(balloon().isVisible());
-    }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return balloon().isVisible(); }, Pause * 2));
-    EXPECT_GE(rest.elapsed(), Pause * 9 / 10);
+    clock.advance(Pause - 1);
+    EXPECT_FALSE(balloon().isVisible());
+    clock.advance(1);
+    EXPECT_TRUE(balloon().isVisible());
     EXPECT_EQ(balloon().text(), "Start game");
 }
+
+// The one hint test on the system's clock.
+TEST(BalloonHintOnTheSystemClock, ShowsOnlyAfterTheMouseHasRested) {
+    constexpr int Pause = 100;
+    SkinWindow window;
+    TBI_ImageButton button{&window};
+    button.setGeometry(20, 40, 16, 16);
+    button.SetHint("Start game");
+    TDanHint hints;
+    hints.SetHintPauseTime(Pause);
+    hints.SetHintActive(true);
+    window.showActive();
+    QElapsedTimer rest;
+    rest.start();
+    QTest::mouseMove(&button, QPoint(8, 8));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hints.hintWindow().isVisible(); }, 5000));
+    EXPECT_GE(rest.elapsed(), Pause);
+    EXPECT_EQ(hints.hintWindow().text(), "Start game");
+}
+
+// How long a shown hint stays: a while, or until the mouse moves elsewhere.
+class BalloonHidePause : public BalloonHintTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BalloonHidePause, AShownHintGoesByItselfOnlyAfterItsTime) {
+    const int hidePause = GetParam();
+    hints.SetHintHidePause(hidePause);
+    restOnButton();
+    clock.advance(Pause);
+    ASSERT_TRUE(balloon().isVisible());
+    clock.advance(hidePause > 0 ? hidePause - 1 : 60'000);
+    EXPECT_TRUE(balloon().isVisible());
+    if (hidePause == 0) return;
+    clock.advance(1);
+    EXPECT_FALSE(balloon().isVisible());
+    // Once gone it stays away while the mouse rests there.
+    QTest::mouseMove(&button, QPoint(9, 9));
+    clock.advance(Pause + hidePause);
+    EXPECT_FALSE(balloon().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, BalloonHidePause, testing::Values(2500, 400, 0),
+                         [](const auto& info) { return "Ms" + std::to_string(info.param); });
 
 TEST_F(BalloonHintTest, ShowsTheHintTheControlHasNow) {
     restOnButton();
     button.SetHint("Reset Game");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon().isVisible(); }, Pause * 3));
+    clock.advance(Pause);
+    ASSERT_TRUE(balloon().isVisible());
     EXPECT_EQ(balloon().text(), "Reset Game");
 }
 
 TEST_F(BalloonHintTest, ControlWithoutHintShowsNone) {
     button.SetShowHint(false);
     restOnButton();
-    QTest::qWait(Pause * 2);
+    clock.advance(Pause * 2);
     EXPECT_FALSE(balloon().isVisible());
 }
 
 TEST_F(BalloonHintTest, GoesWhenTheMouseLeavesOrClicks) {
     restOnButton();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon().isVisible(); }, Pause * 3));
+    clock.advance(Pause);
+    ASSERT_TRUE(balloon().isVisible());
     QTest::mouseMove(&window, QPoint(100, 80));
     EXPECT_FALSE(balloon().isVisible());
 
     restOnButton();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon().isVisible(); }, Pause * 3));
+    clock.advance(Pause);
+    ASSERT_TRUE(balloon().isVisible());
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_FALSE(balloon().isVisible());
     // A waved-away hint stays away while the mouse stays on the control.
     QTest::mouseMove(&button, QPoint(9, 9));
-    QTest::qWait(Pause * 2);
+    clock.advance(Pause * 2);
     EXPECT_FALSE(balloon().isVisible());
 }
 
@@ -368,7 +407,8 @@ TEST_F(BalloonHintTest, AWindowThatIsNeverActiveKeepsItsOwnTooltip) {
 
 TEST_F(BalloonHintTest, OpensUpRightOfTheMouse) {
     restOnButton();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon().isVisible(); }, Pause * 3));
+    clock.advance(Pause);
+    ASSERT_TRUE(balloon().isVisible());
     const QPoint mouse = button.mapToGlobal(QPoint(8, 8));
     EXPECT_GE(balloon().x(), mouse.x());
     EXPECT_LT(balloon().geometry().bottom(), mouse.y());
@@ -378,7 +418,8 @@ TEST_F(BalloonHintTest, TurnsDownAtTheTopOfTheScreen) {
     window.move(200, 0);
     button.move(20, 0);
     restOnButton(QPoint(8, 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon().isVisible(); }, Pause * 3));
+    clock.advance(Pause);
+    ASSERT_TRUE(balloon().isVisible());
     EXPECT_GT(balloon().y(), button.mapToGlobal(QPoint(8, 2)).y());
 }
 

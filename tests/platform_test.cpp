@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "displayopening.h"
 #include "fontwarmup.h"
 #include "guard.h"
+#include "manualclock.h"
 #include "rawimage.h"
 #include "recordingdialogs.h"
 #include "resources.h"
@@ -126,49 +129,95 @@ TEST(Colors, RedSitsInTheLowByte) {
 
 // ---- Timer ----------------------------------------------------------------------------------
 
-int ticksWithin(TTimer& timer, int milliseconds) {
+int ticksWithin(ManualClock& clock, TTimer& timer, int milliseconds) {
     int ticks = 0;
     timer.OnTimer = [&](QObject*) { ++ticks; };
-    QTest::qWait(milliseconds);
+    clock.advance(milliseconds);
     timer.OnTimer = nullptr;
     return ticks;
 }
 
-// Periods are long beside the waits so that a busy machine cannot blur the outcome.
-TEST(Timer, EnablingOrANewIntervalStartsAFullPeriod) {
-    TTimer timer;
-    timer.SetInterval(400);
-    QTest::qWait(250);
-    timer.SetInterval(401);  // starts over: no tick for another full period
-    EXPECT_EQ(ticksWithin(timer, 250), 0);
-    EXPECT_EQ(ticksWithin(timer, 300), 1);
+// What is done to a timer 250 ms into a 400 ms period, and when its next tick comes after that.
+struct PeriodCase {
+    const char* name;
+    std::function<void(TTimer&)> change;
+    int nextTickAfter;
+};
 
-    QTest::qWait(250);
-    timer.SetEnabled(false);
-    timer.SetEnabled(true);
-    EXPECT_EQ(ticksWithin(timer, 250), 0);
+void PrintTo(const PeriodCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST(Timer, TheSameValueChangesNothing) {
+class TimerPeriod : public testing::TestWithParam<PeriodCase> {};
+
+TEST_P(TimerPeriod, StartsAfreshOnlyForARealChange) {
+    ManualClock clock;
     TTimer timer;
     timer.SetInterval(400);
-    QTest::qWait(250);
-    timer.SetInterval(400);
-    timer.SetEnabled(true);
-    EXPECT_EQ(ticksWithin(timer, 300), 1);
+    clock.advance(250);
+    GetParam().change(timer);
+    EXPECT_EQ(ticksWithin(clock, timer, GetParam().nextTickAfter - 1), 0);
+    EXPECT_EQ(ticksWithin(clock, timer, 1), 1);
+    EXPECT_EQ(ticksWithin(clock, timer, timer.Interval() - 1), 0) << "then period after period";
+    EXPECT_EQ(ticksWithin(clock, timer, 1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TimerPeriod,
+    testing::Values(PeriodCase{"LongerInterval", [](TTimer& t) { t.SetInterval(401); }, 401},
+                    PeriodCase{"ShorterInterval", [](TTimer& t) { t.SetInterval(100); }, 100},
+                    PeriodCase{"EnabledAgain",
+                               [](TTimer& t) {
+                                   t.SetEnabled(false);
+                                   t.SetEnabled(true);
+                               },
+                               400},
+                    PeriodCase{"SameInterval", [](TTimer& t) { t.SetInterval(400); }, 150},
+                    PeriodCase{"StillEnabled", [](TTimer& t) { t.SetEnabled(true); }, 150}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Timer, AFreshTimerRunsWithAOneSecondPeriod) {
+    ManualClock clock;
+    TTimer timer;
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 1000);
+    EXPECT_EQ(ticksWithin(clock, timer, 999), 0);
+    EXPECT_EQ(ticksWithin(clock, timer, 1), 1);
 }
 
 TEST(Timer, DisabledKeepsItsIntervalAndZeroStops) {
+    ManualClock clock;
     TTimer timer;
     timer.SetEnabled(false);
     timer.SetInterval(30);
     EXPECT_EQ(timer.Interval(), 30);
-    EXPECT_EQ(ticksWithin(timer, 150), 0);
+    EXPECT_EQ(ticksWithin(clock, timer, 150), 0);
+    EXPECT_EQ(timer.remainingTime(), -1);
     timer.SetEnabled(true);
-    EXPECT_GE(ticksWithin(timer, 150), 2);
+    EXPECT_EQ(ticksWithin(clock, timer, 150), 5);
     timer.SetInterval(0);
     EXPECT_TRUE(timer.Enabled());
-    EXPECT_EQ(ticksWithin(timer, 150), 0);
+    EXPECT_EQ(ticksWithin(clock, timer, 150), 0);
+    timer.SetInterval(30);
+    EXPECT_EQ(ticksWithin(clock, timer, 30), 1) << "a period again once there is one";
+}
+
+// The one timer test on the system's clock: ticks come period after period, never early.
+TEST(Timer, OnTheSystemClockTicksOncePerInterval) {
+    constexpr int Interval = 40;
+    TTimer timer;
+    timer.SetEnabled(false);
+    std::vector<qint64> ticks;
+    QElapsedTimer clock;
+    timer.OnTimer = [&](QObject*) { ticks.push_back(clock.elapsed()); };
+    clock.start();
+    timer.SetInterval(Interval);
+    timer.SetEnabled(true);
+    EXPECT_GE(timer.remainingTime(), 0) << "running";
+    EXPECT_LE(timer.remainingTime(), Interval);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2; }, 5000));
+    EXPECT_GE(ticks[0], Interval);
+    EXPECT_GE(ticks[1], 2 * Interval);
 }
 
 // ---- Errors ---------------------------------------------------------------------------------
@@ -188,6 +237,7 @@ TEST(Guard, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
 
 TEST(Guard, ATimerHandlerThatThrowsKeepsTheTimerRunning) {
     RecordingDialogs dialogs;
+    ManualClock clock;
     TTimer timer;
     timer.SetInterval(20);
     int ticks = 0;
@@ -195,8 +245,8 @@ TEST(Guard, ATimerHandlerThatThrowsKeepsTheTimerRunning) {
         ++ticks;
         throw Exception(QStringLiteral("tick failed"));
     };
-    QTest::qWait(110);
-    EXPECT_GE(ticks, 2);
+    clock.advance(100);
+    EXPECT_EQ(ticks, 5);
     EXPECT_EQ(dialogs.boxes.size(), size_t(ticks));
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <atomic>
 #include <cmath>
 #include <map>
 
@@ -420,7 +421,7 @@ protected:
 };
 
 // Exit codes of the child, so that a failure says which step failed.
-enum LoadingStep { Loaded, MappedBeforeASound, NotMappedAfterASound, PlayingWaited };
+enum LoadingStep { Loaded, MappedBeforeASound, NotMappedAfterASound, PlayingWaited, SilenceUntold };
 
 TEST_F(SoundSystemLoading, WaitsForTheFirstSoundAndThenForNothing) {
     EXPECT_EXIT(
@@ -437,42 +438,67 @@ TEST_F(SoundSystemLoading, WaitsForTheFirstSoundAndThenForNothing) {
         testing::ExitedWithCode(Loaded), "");
 }
 
+// Set once the sound thread has said it plays nothing; the message goes on to the usual output.
+std::atomic<bool> toldOfSilence = false;
+QtMessageHandler usualMessageOutput = nullptr;
+
+void noteSilence(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("Tumblor plays no sound"))) toldOfSilence = true;
+    if (usualMessageOutput) usualMessageOutput(type, context, message);
+}
+
 TEST_F(SoundSystemLoading, AGameFolderWithoutTheModulePlaysOnInSilence) {
     EXPECT_EXIT(
         {
             QTemporaryDir folder;
             SetProgramFilePath(folder.filePath(QStringLiteral("tumblor")));
+            usualMessageOutput = qInstallMessageHandler(noteSilence);
             PlaySound(QStringLiteral("/nowhere/Start.wav"), SND_ASYNC);
-            QTest::qWait(300);
-            PlaySound(QStringLiteral("/nowhere/Drop.wav"), SND_ASYNC);
-            QTest::qWait(100);
-            std::_Exit(mapped("libQt6Multimedia") ? NotMappedAfterASound : Loaded);
+            LoadingStep step = SilenceUntold;
+            if (QTest::qWaitFor([] { return toldOfSilence.load(); }, 3000)) {
+                PlaySound(QStringLiteral("/nowhere/Drop.wav"), SND_ASYNC);
+                QTest::qWait(100);
+                step = mapped("libQt6Multimedia") ? NotMappedAfterASound : Loaded;
+            }
+            folder.remove();  // the quick exit leaves it otherwise
+            std::_Exit(step);
         },
         testing::ExitedWithCode(Loaded), "Tumblor plays no sound: .*tumblor_sound.so");
 }
 
 // The real output, asked to play files of a game folder whose Sound folder holds the six sounds,
-// a file that is no WAV at all, and a folder where a file is expected.
+// a file that is no WAV at all, and a folder where a file is expected. The folder is made for the
+// first case and serves every suite of them.
 class RealPlayback : public testing::Test {
 public:
     static void SetUpTestSuite() {
+        if (game) return;
         game = std::make_unique<QTemporaryDir>();
         ready = runSoundgen(game->filePath(QStringLiteral("Sound"))) == 0 &&
                 QDir(game->path()).mkpath(QStringLiteral("Sound/Folder.wav"));
         QFile broken(game->filePath(QStringLiteral("Sound/Broken.wav")));
         ready = ready && broken.open(QIODevice::WriteOnly) && broken.write("RIFF, but not really");
     }
-    static void TearDownTestSuite() { game.reset(); }
+    static void removeGameFolder() {
+        if (!game) return;
+        // Lets the audio thread work through the requests while the files still exist.
+        QTest::qWait(150);
+        game.reset();
+    }
 
 protected:
     void SetUp() override { ASSERT_TRUE(ready); }
-    // Lets the audio thread work through the requests while the files still exist.
-    void TearDown() override { QTest::qWait(150); }
     static QString path(const char* relative) { return game->filePath(relative); }
 
     static inline std::unique_ptr<QTemporaryDir> game;
     static inline bool ready = false;
 };
+
+class AfterRealPlayback : public testing::Environment {
+    void TearDown() override { RealPlayback::removeGameFolder(); }
+};
+[[maybe_unused]] testing::Environment* const afterRealPlayback =
+    testing::AddGlobalTestEnvironment(new AfterRealPlayback);
 
 // Loose bound: a guard against a call that waits on the sound system, not a benchmark.
 constexpr qint64 BlockingNanoseconds = 50'000'000;
