@@ -16,6 +16,7 @@
 #include "tcooltrayicon.h"
 #include "tdanhint.h"
 #include "virtualkeys.h"
+#include "windowsize.h"
 
 TMainForm1* MainForm1 = nullptr;
 TGameState Game;
@@ -216,6 +217,8 @@ void TMainForm1::createMenu() {
         *items[i] = addRadioItem(tiles, sets, QString::fromLatin1(captions[i]));
     Gems1->setChecked(true);
     tiles->setDefaultAction(Gems1);
+    WindowSize1 = new TWindowSize(this, PopupMenu1);
+    WindowSize1->OnChange = [this] { SaveINIFile(); };
 
     PopupMenu1->addSeparator();
     HighScore1 = addItem(PopupMenu1, QStringLiteral("High-S&core "));

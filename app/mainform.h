@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 class TCoolTrayIcon;
 class TDanHint;
+class TWindowSize;
 
 // The game's window: its design, start-up, the game flow, scoring and controls, the settings
 // file and high scores, the window chrome and the appearance options. The handlers keep the
@@ -31,6 +32,7 @@ public:
     QAction *Gems1, *Pyramids1, *RoundTiles1, *Fruits1, *Balls1, *Donuts1, *Octagons1, *Hexagons1,
         *Symbols1;
     QAction *HighScore1, *About1, *Help1, *Exit1;
+    TWindowSize* WindowSize1;
 
     // Start-up (mainform.cpp)
     void FormCreate();

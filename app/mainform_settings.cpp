@@ -7,6 +7,7 @@
 #include "mainform.h"
 #include "sound.h"
 #include "tinifile.h"
+#include "windowsize.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void TMainForm1::ReadINIFile() {
     const QString sound = ini.ReadString(options, QStringLiteral("Sound"), QStringLiteral("On"));
     if (sound == QLatin1String("On")) Game.SoundOn = true;
     if (sound == QLatin1String("Off")) Game.SoundOn = false;
+    WindowSize1->ReadSetting(ini.ReadString(options, QStringLiteral("Size"), QString()));
 }
 
 void TMainForm1::SaveINIFile() {
@@ -78,7 +80,8 @@ void TMainForm1::SaveINIFile() {
     ini.WriteString(options, QStringLiteral("Background"), Program.BackFileName);
     ini.WriteString(options, QStringLiteral("Sound"),
                     Game.SoundOn ? QStringLiteral("On") : QStringLiteral("Off"));
-    // One replace for all fourteen: the file on disk is always one whole table.
+    ini.WriteString(options, QStringLiteral("Size"), WindowSize1->Setting());
+    // One replace for all fifteen: the file on disk is always one whole table.
     ini.UpdateFile();
 }
 
