@@ -35,7 +35,8 @@ TEST_F(MainFormTest, FirstStartShowsTheIdleWindowAndWritesTheSettings) {
               "[1]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[2]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[3]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
-              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\n");
+              // 1x: twice the window's height does not fit the test screen.
+              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\n");
     EXPECT_EQ(board().BackGroundType(), btColor) << "no picture in the Graphics folder";
 }
 
