@@ -73,8 +73,8 @@ set_size() {
   wait_until 10 sized || fail "the window is $(window_size "$MAIN"), not ${F}x"
 }
 
-# Every button clicked, from an idle window, and what it did.
-click_every_button() {
+# The buttons of the game, from an idle window, and what they did to the well.
+click_game_buttons() {
   click_design $START
   wait_until 5 new_game_shows || fail "${F}x: Start began no game"
   click_design $DROP
@@ -113,7 +113,10 @@ click_every_button() {
   held=$(grid)
   click_design $PAUSE
   wait_until 5 grid_changes_from "$held" || fail "${F}x: Resume did not go on with the game"
+}
 
+# The buttons of the window, and the windows they opened or closed.
+click_window_buttons() {
   local corner
   corner=$(corner_of "$MAIN")
   click_design $MENU
@@ -143,6 +146,11 @@ click_every_button() {
   xdotool windowactivate "$MAIN" >/dev/null 2>&1 || xdotool windowmap "$MAIN"
   wait_until 5 window_viewable "$MAIN" || fail "${F}x: the window did not come back"
   focus_game
+}
+
+click_every_button() {
+  click_game_buttons
+  click_window_buttons
   xdotool key F2  # back to idle
   echo "${F}x: every button did its part"
 }
