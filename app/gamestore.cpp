@@ -72,6 +72,9 @@ void GameStore::read() {
     // Anything but the two words leaves the switch as it was.
     if (value == QLatin1String("On")) m_soundOn = true;
     if (value == QLatin1String("Off")) m_soundOn = false;
+    const TSettingsKey& size = SettingsKeys[RecordFields + 2];
+    m_windowSize = ini.ReadString(QString::fromLatin1(size.section), QString::fromLatin1(size.key),
+                                  fallbackOf(RecordFields + 2));
 }
 
 void GameStore::save() const {
@@ -85,7 +88,11 @@ void GameStore::save() const {
     ini.WriteString(options, QString::fromLatin1(SettingsKeys[RecordFields].key), m_background);
     ini.WriteString(options, QString::fromLatin1(SettingsKeys[RecordFields + 1].key),
                     m_soundOn ? QStringLiteral("On") : QStringLiteral("Off"));
-    // One replace for all fourteen: the file on disk is always one whole table.
+    // No size yet is no choice to keep: the window makes one once it is shown.
+    if (!m_windowSize.isEmpty())
+        ini.WriteString(options, QString::fromLatin1(SettingsKeys[RecordFields + 2].key),
+                        m_windowSize);
+    // One replace for all of them: the file on disk is always one whole table.
     ini.UpdateFile();
 }
 

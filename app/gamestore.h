@@ -22,6 +22,7 @@ inline constexpr TSettingsKey SettingsKeys[] = {
     {nullptr, "Lines", "0"},
     {OptionsSection, "Background", "DefaultBack.jpg"},
     {OptionsSection, "Sound", "On"},
+    {OptionsSection, "Size", ""},  // none: the window picks the size that fits the screen
 };
 
 // The settings file and what it keeps between games: the table of the three best, the background
@@ -43,6 +44,9 @@ public:
     void setBackground(const QString& fileName) { m_background = fileName; }
     bool soundOn() const { return m_soundOn; }
     void setSoundOn(bool on) { m_soundOn = on; }
+    // The window's size as stored; the window decides what a value means.
+    const QString& windowSize() const { return m_windowSize; }
+    void setWindowSize(const QString& size) { m_windowSize = size; }
 
     // The place a score takes, 1 to 3, or 0 when it stays out. A stored score that is no number
     // throws; `rank` then holds the places already passed.
@@ -55,4 +59,5 @@ private:
     THiScoreTable m_table;
     QString m_background = QStringLiteral("DefaultBack.jpg");
     bool m_soundOn = true;
+    QString m_windowSize;
 };

@@ -25,6 +25,7 @@
 #include "tcooltrayicon.h"
 #include "tdanhint.h"
 #include "virtualkeys.h"
+#include "windowsize.h"
 
 namespace {
 
@@ -236,6 +237,11 @@ void TMainForm1::createMenu() {
         this->*choice.item = addRadioItem(tiles, sets, QString::fromLatin1(choice.caption));
     Gems1->setChecked(true);
     tiles->setDefaultAction(Gems1);
+    WindowSize1 = new TWindowSize(this, PopupMenu1);
+    WindowSize1->OnChange = [this] {
+        m_store.setWindowSize(WindowSize1->Setting());
+        guarded([this] { m_store.save(); });
+    };
 
     PopupMenu1->addSeparator();
     HighScore1 = addItem(PopupMenu1, QStringLiteral("High-S&core "));
@@ -316,6 +322,8 @@ void TMainForm1::FormCreate() {
         SettingsFilePath(exeDir, QStringLiteral("Tumblor.ini"), QStringLiteral("tumblor")));
     // A settings file that cannot be read or written is reported, and start-up goes on.
     guarded([this] { m_store.read(); });
+    WindowSize1->ReadSetting(m_store.windowSize());
+    m_store.setWindowSize(WindowSize1->Setting());
     guarded([this] { m_session->applyStoredSound(); });
     DanHint1->SetHintActive(true);
     ui.TitleLabel1->setText(ProductName);

@@ -15,6 +15,7 @@ class TCoolTrayIcon;
 class TDanHint;
 class TGuideForm1;
 class THiScoreForm1;
+class TWindowSize;
 
 // The game's window: the view of a game session. It turns keys, clicks and timer ticks into the
 // session's calls and the session's reports into counters, button faces, messages and sounds; it
@@ -30,10 +31,13 @@ protected:
     TTimer* Timer1;  // the fall
     TTimer* Timer2;  // the message blink
     TCoolTrayIcon* CoolTrayIcon1;
+    TDanHint* DanHint1;
+    QMenu* PopupMenu1;
     QAction *New1, *Pause1, *Sound1, *Easy1, *Medium1, *Hard1, *Background1;
     QAction *Gems1, *Pyramids1, *RoundTiles1, *Fruits1, *Balls1, *Donuts1, *Octagons1, *Hexagons1,
         *Symbols1;
     QAction *HighScore1, *About1, *Help1, *Exit1;
+    TWindowSize* WindowSize1;
 
     GameSession& session() { return *m_session; }
     GameStore& store() { return m_store; }
@@ -109,8 +113,6 @@ private:
     void exitAsked() override { Close1Click(); }
     void helpAsked() override { Help1Click(); }
 
-    TDanHint* DanHint1;
-    QMenu* PopupMenu1;
     GameStore m_store;
     std::unique_ptr<GameWell> m_well;
     std::unique_ptr<GameSession> m_session;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "guard.h"
+#include "pixelscale.h"
 
 namespace {
 
@@ -126,23 +127,29 @@ QImage TBI_ImageButton::faceImage() const {
 }
 
 QRect TBI_ImageButton::faceRect() const {
-    if (m_stretch) return rect();
+    const QSize area = designSize(this);
+    if (m_stretch) return QRect(QPoint(), area);
     const TBitmap& face = currentFace();
     const QSize size(face.Width(), face.Height());
-    const int top = (height() - size.height()) / 2;
+    const int top = (area.height() - size.height()) / 2;
     // With a caption the face keeps to the left edge, so faces of buttons stacked in a column
     // line up whatever their captions; alone it sits in the middle.
-    const int left = m_caption.isEmpty() ? (width() - size.width()) / 2 : 0;
+    const int left = m_caption.isEmpty() ? (area.width() - size.width()) / 2 : 0;
     return QRect(QPoint(left, top), size);
 }
 
 QRect TBI_ImageButton::captionRect() const {
+    const QSize area = designSize(this);
     const int left = m_stretch ? 0 : m_up.Width() + m_spacing;
-    return QRect(left, 0, qMax(0, width() - left), height());
+    return QRect(left, 0, qMax(0, area.width() - left), area.height());
 }
 
 void TBI_ImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Drawn in design pixels: the face enlarged square by square, the caption set large.
+    const int factor = pixelScale(this);
+    painter.scale(factor, factor);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     drawBevel(painter);
     const QImage face = faceImage();
     if (!face.isNull()) painter.drawImage(faceRect(), face);
@@ -160,7 +167,8 @@ void TBI_ImageButton::drawBevel(QPainter& painter) const {
     // A flat button shows its edge only while the mouse is on it.
     if (m_flat && !m_mouseOver && !sunken) return;
     const QBrush fill = m_flat ? QBrush() : palette().button();
-    qDrawShadePanel(&painter, rect(), palette(), sunken, m_bevelWidth, m_flat ? nullptr : &fill);
+    qDrawShadePanel(&painter, QRect(QPoint(), designSize(this)), palette(), sunken, m_bevelWidth,
+                    m_flat ? nullptr : &fill);
 }
 
 void TBI_ImageButton::mousePressEvent(QMouseEvent* event) {
@@ -205,7 +213,8 @@ void TBI_ImageButton::mouseMoveEvent(QMouseEvent* event) {
         repaint();
     }
     if (!OnMouseMove) return;
-    guarded([&] { OnMouseMove(this, event->modifiers(), at.x(), at.y()); });
+    const int factor = pixelScale(this);
+    guarded([&] { OnMouseMove(this, event->modifiers(), at.x() / factor, at.y() / factor); });
 }
 
 void TBI_ImageButton::enterEvent(QEnterEvent*) {

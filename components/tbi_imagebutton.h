@@ -10,7 +10,8 @@
 
 class QMenu;
 
-// A mouse-move handler: the sender, the held modifier keys and the place within the control.
+// A mouse-move handler: the sender, the held modifier keys and the place within the control
+// (in design pixels).
 using TMouseMoveEvent =
     std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int x, int y)>;
 
@@ -53,7 +54,7 @@ public:
 
     void Repaint() { repaint(); }
 
-    // Where the face lands within the control, for the current face and caption.
+    // Where the face and the caption land within the control, in design pixels.
     QRect faceRect() const;
     QRect captionRect() const;
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "guard.h"
+#include "pixelscale.h"
 #include "tnewhint.h"
 
 namespace {
@@ -103,7 +104,7 @@ void TDanHint::pauseElapsed() {
     const QString text = hintOf(m_control);
     if (text.isEmpty()) return;
     m_done = true;
-    m_window->ActivateHint(m_mousePos, text);
+    m_window->ActivateHint(m_mousePos, text, pixelScale(m_control));
     if (m_hidePause > 0) m_hide->start(m_hidePause);
 }
 

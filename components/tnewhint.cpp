@@ -28,7 +28,8 @@ TNewHint::TNewHint(const TDanHint& settings)
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-void TNewHint::ActivateHint(const QPoint& mouse, const QString& text) {
+void TNewHint::ActivateHint(const QPoint& mouse, const QString& text, int scale) {
+    m_scale = qMax(1, scale);
     layOut(text);
     applyMask();
     move(placeFor(mouse));
@@ -61,7 +62,8 @@ void TNewHint::layOut(const QString& text) {
     m_textRect = QRect(QPoint(inset, Border + PaddingY), textSize);
     m_balloon =
         QRect(0, 0, textSize.width() + 2 * inset, textSize.height() + 2 * (Border + PaddingY));
-    resize(m_balloon.width() + m_shadowOffset, m_balloon.height() + m_shadowOffset);
+    resize(QSize(m_balloon.width() + m_shadowOffset, m_balloon.height() + m_shadowOffset) *
+           m_scale);
 }
 
 QPainterPath TNewHint::shape(const QRect& rect, int radius) const {
@@ -74,6 +76,7 @@ void TNewHint::applyMask() {
     QBitmap mask(size());
     mask.fill(Qt::color0);
     QPainter painter(&mask);
+    painter.scale(m_scale, m_scale);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::color1);
     painter.drawPath(shape(m_balloon, cornerRadius()));
@@ -112,6 +115,7 @@ QPoint TNewHint::placeFor(const QPoint& mouse) const {
 void TNewHint::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Drawn without smoothing, so the picture covers exactly the pixels the mask lets through.
+    painter.scale(m_scale, m_scale);
     painter.setPen(Qt::NoPen);
     const int radius = cornerRadius();
     if (m_shadowOffset > 0) {

@@ -11,11 +11,12 @@ class TNewHint : public QWidget {
 public:
     explicit TNewHint(const TDanHint& settings);
 
-    // Lays out the text and shows the balloon beside the mouse at that screen position.
-    void ActivateHint(const QPoint& mouse, const QString& text);
+    // Lays out the text and shows the balloon beside the mouse at that screen position, `scale`
+    // times as large as designed (the factor of the window the hint speaks for).
+    void ActivateHint(const QPoint& mouse, const QString& text, int scale = 1);
 
     QString text() const { return m_text; }
-    // The balloon without its shadow, in the window's own coordinates.
+    // The balloon without its shadow, in the window's own coordinates in design pixels.
     QRect balloonRect() const { return m_balloon; }
     // The rounding of the balloon's corners: the setting, or as round as a small one allows.
     int cornerRadius() const;
@@ -35,4 +36,5 @@ private:
     QRect m_textRect;
     int m_textFlags = 0;
     int m_shadowOffset = 0;
+    int m_scale = 1;
 };

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "pixelscale.h"
 #include "program.h"
 
 namespace {
@@ -76,6 +77,8 @@ void TOkDialog::setOkButton(QPushButton* ok) {
 }
 
 void TOkDialog::showEvent(QShowEvent* event) {
+    // As large as the game's window is shown now, which may have changed since the last time.
+    followPixelScale(this);
     centreOnScreen(*this);
     if (m_ok) m_ok->setFocus();
     QDialog::showEvent(event);

@@ -43,7 +43,8 @@ class QPushButton;
 
 // A window of the game closed by its OK button: fixed in size, with a title and a close button,
 // centred on the screen rather than over the game window (which may be hidden in the tray), and
-// with the focus on OK each time it shows, so that Enter closes it.
+// with the focus on OK each time it shows, so that Enter closes it. It shows as many times larger
+// as its owner is.
 class TOkDialog : public QDialog {
 public:
     explicit TOkDialog(QWidget* parent);

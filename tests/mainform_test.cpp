@@ -5,6 +5,7 @@
 
 #include "filenames.h"
 #include "mainformfixture.h"
+#include "manualclock.h"
 #include "version.h"
 #include "virtualkeys.h"
 
@@ -37,7 +38,8 @@ TEST_F(MainFormTest, FirstStartShowsTheIdleWindowAndWritesTheSettings) {
               "[1]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[2]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[3]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
-              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\n");
+              // 1x: twice the window's height does not fit the test screen.
+              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\n");
     EXPECT_EQ(board().BackGroundType(), btColor) << "no picture in the Graphics folder";
 }
 
@@ -489,6 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Down held with the key repeating drops again and again: only the drop that moved the piece
 // counts, and the piece still lands one period after it.
 TEST_F(MainFormTest, OnlyADropThatMovesThePieceEarnsSoundsAndRestartsTheFall) {
+    ManualClock clock;  // before the window, whose timers then run on it
     startProgram();
     setFallPeriod(5000);
     form->StartButton1Click();
@@ -498,19 +501,19 @@ TEST_F(MainFormTest, OnlyADropThatMovesThePieceEarnsSoundsAndRestartsTheFall) {
     EXPECT_EQ(sounds.played, QStringList{"Drop.wav"});
     const int restingRow = board().Piece().Row;
 
-    QTest::qWait(100);
+    clock.advance(100);
     for (int repeat = 0; repeat < 3; ++repeat) form->FormKeyDown(VK_DOWN, Qt::NoModifier);
     EXPECT_EQ(counters(), "5/1/0");
     EXPECT_EQ(sounds.played, QStringList{"Drop.wav"});
     EXPECT_EQ(board().Piece().Row, restingRow);
     EXPECT_TRUE(form->Timer1->Enabled());
-    EXPECT_LE(form->Timer1->remainingTime(), 4950) << "the period of the drop goes on";
+    EXPECT_EQ(form->Timer1->remainingTime(), 4900) << "the period of the drop goes on";
 
     form->Timer1Timer();  // the end of that period lands it
     EXPECT_EQ(board().Piece().Row, 0);
     form->DropButton1Click();
     EXPECT_EQ(counters(), "10/1/0") << "the next piece drops as before";
-    EXPECT_GT(form->Timer1->remainingTime(), 4900) << "a drop that moves starts a full period";
+    EXPECT_EQ(form->Timer1->remainingTime(), 5000) << "a drop that moves starts a full period";
 }
 
 TEST_F(MainFormTest, TheMessageBlinksLimeAndGreen) {

@@ -31,6 +31,7 @@ public:
     using TMainForm1::Close1Click;
     using TMainForm1::CoolTrayIcon1;
     using TMainForm1::CoolTrayIcon1Click;
+    using TMainForm1::DanHint1;
     using TMainForm1::DropButton1Click;
     using TMainForm1::FormActivate;
     using TMainForm1::FormDeactivate;
@@ -44,6 +45,7 @@ public:
         TMainForm1::Donuts1, TMainForm1::Octagons1, TMainForm1::Hexagons1, TMainForm1::Symbols1,
         TMainForm1::HighScore1, TMainForm1::About1, TMainForm1::Help1, TMainForm1::Exit1;
     using TMainForm1::PauseButton1Click;
+    using TMainForm1::PopupMenu1;
     using TMainForm1::session;
     using TMainForm1::Sound1Click;
     using TMainForm1::StartButton1Click;
@@ -53,6 +55,7 @@ public:
     using TMainForm1::Timer2;
     using TMainForm1::Timer2Timer;
     using TMainForm1::ui;
+    using TMainForm1::WindowSize1;
 };
 
 class MainFormTest : public testing::Test {
@@ -81,8 +84,10 @@ protected:
     // The game's state, as a test may set it up without playing there.
     TGameState& game() { return GameSessionTestAccess::state(form->session()); }
     GameStore& store() { return form->store(); }
-    TGuideForm1* guideForm() const { return form->findChild<TGuideForm1*>(); }
-    THiScoreForm1* hiScoreForm() const { return form->findChild<THiScoreForm1*>(); }
+    // By name: neither class has a meta-object of its own, so a search by type would take the
+    // first dialog for either.
+    TGuideForm1* guideForm() const { return form->findChild<TGuideForm1*>("GuideForm1"); }
+    THiScoreForm1* hiScoreForm() const { return form->findChild<THiScoreForm1*>("HiScoreForm1"); }
     void addPoints(int points) { GameSessionTestAccess::addPoints(form->session(), points); }
     void setFallPeriod(int period) {
         GameSessionTestAccess::setFallPeriod(form->session(), period);

@@ -44,7 +44,8 @@ QByteArray fileOf(const Table& table, const char* sound = "On") {
         bytes += QByteArray("[") + QByteArray::number(i + 1) + "]\r\nName=" + stored(e.name) +
                  "\r\nScore=" + e.score + "\r\nLevel=" + e.level + "\r\nLines=" + e.lines + "\r\n";
     }
-    return bytes + "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=" + sound + "\r\n";
+    // The size is 1x: twice the window's height does not fit the test screen.
+    return bytes + "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=" + sound + "\r\nSize=1\r\n";
 }
 
 Table tableOf(const char* s1, const char* s2, const char* s3) {
@@ -282,7 +283,7 @@ TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentButForItsEnd) {
     form->StartButton1Click();  // a reset
     endGameWith(30);
     EXPECT_EQ(sounds.played, QStringList{"GameOver.wav"});
-    EXPECT_TRUE(settings().endsWith("\r\nSound=Off\r\n"));
+    EXPECT_TRUE(settings().endsWith("\r\nSound=Off\r\nSize=1\r\n"));
     EXPECT_FALSE(form->Sound1->isChecked());
 }
 
@@ -307,7 +308,7 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
         "[1]\r\nName=Ann\r\nScore=500\r\n; her best\r\nLevel=7\r\nLines=62\r\nWhen=Sunday\r\n\r\n"
         "[2]\r\nName=Bob\r\nScore=300\r\nLevel=5\r\nLines=41\r\n"
         "[3]\r\nName=Cid\r\nScore=100\r\nLevel=2\r\nLines=12\r\n"
-        "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nVolume=7\r\n"
+        "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nVolume=7\r\n"
         "[Later]\r\n; nothing yet\r\n";
     writeFile("Tumblor.ini", handMade);
     startProgram();
@@ -325,7 +326,7 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
               "\r\n"
               "[2]\r\nName=Ann\r\nScore=500\r\nLevel=7\r\nLines=62\r\n"
               "[3]\r\nName=Bob\r\nScore=300\r\nLevel=5\r\nLines=41\r\n"
-              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nVolume=7\r\n"
+              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nVolume=7\r\n"
               "[Later]\r\n; nothing yet\r\n");
 }
 
@@ -376,8 +377,9 @@ INSTANTIATE_TEST_SUITE_P(
                         inUtf16(fileOf(zoesTable, "On"), QStringConverter::Utf16BE)},
         ForeignFileCase{"CarriageReturnsOnly", withBreak(fileOf(zoesTable, "Off"), "\r"),
                         withBreak(fileOf(zoesTable, "On"), "\r").replace("On\r", "On\r\n")},
+        // The last value is the size, which no save changes: the end mark stays right after it.
         ForeignFileCase{"CtrlZRightAfterTheLastValue", fileOf(zoesTable, "Off").chopped(2) + "\x1A",
-                        fileOf(zoesTable, "On") + "\x1A"},
+                        fileOf(zoesTable, "On").chopped(2) + "\x1A"},
         ForeignFileCase{"OneCommentInTheOldCodePage", "; caf\xE9\r\n" + fileOf(zoesTable, "Off"),
                         "; caf\xE9\r\n" + fileOf(zoesTable, "On")}),
     [](const auto& info) { return std::string(info.param.title); });
@@ -406,7 +408,7 @@ QByteArray fileOfSave(int save) {
                      .arg(save % 10000)
                      .toUtf8();
     return bytes + "[Options]\r\nBackground=Back" + QByteArray::number(save) +
-           ".jpg\r\nSound=" + (save % 2 == 0 ? "On" : "Off") + "\r\n";
+           ".jpg\r\nSound=" + (save % 2 == 0 ? "On" : "Off") + "\r\nSize=1\r\n";
 }
 
 // The number of the save the file came from, or -1 when it is no table any save wrote.

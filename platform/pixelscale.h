@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// A window shown at a whole multiple of its design. Every control keeps the places, sizes and
+// pictures of its design, measured in design pixels, and is shown that many times larger: each
+// picture pixel an exact square of screen pixels, never smoothed, and text set at the larger size
+// rather than enlarged from small pixels.
+
+// The factor of the window the widget is in; 1 for a window shown as designed.
+int pixelScale(const QWidget* widget);
+
+// Shows a window at `factor` (at least 1) from whatever factor it has now: its size, the places
+// and sizes of the controls in it, their fonts and frames; pictures in labels are enlarged as
+// they are painted, so a label may take a new design picture at any time.
+void setPixelScale(QWidget* window, int factor);
+
+// Gives a window of its own (a box, say) the factor of the window that owns it.
+void followPixelScale(QWidget* window);
+
+// The size of a widget in design pixels.
+QSize designSize(const QWidget* widget);
+
+// A rectangle in design pixels as screen pixels, and the design pixels that cover a rectangle
+// of screen pixels.
+QRect scaledUp(const QRect& rect, int factor);
+QRect coveringDesign(const QRect& rect, int factor);

@@ -1,0 +1,314 @@
+// The size the game's window is shown at: the first start's choice, the stored one, the Size
+// submenu and its keys, and a window that looks and works the same at every size.
+
+// The mouse goes through the window, as the player's does, to the control under it.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+#include "credits.h"
+#include "mainformfixture.h"
+#include "tdanhint.h"
+#include "tinifile.h"
+#include "tnewhint.h"
+#include "windowsize.h"
+
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+constexpr QSize Design(289, 370);
+
+// Whether each pixel of `design` outside `skipped` shows in `shown` as a factor x factor square
+// of exactly its colour.
+testing::AssertionResult squareBySquare(const QImage& design, const QImage& shown, int factor,
+                                        const QRegion& skipped = {}) {
+    for (int y = 0; y < design.height(); ++y)
+        for (int x = 0; x < design.width(); ++x) {
+            if (skipped.contains(QPoint(x, y))) continue;
+            for (int d = 0; d < factor * factor; ++d) {
+                const QRgb got = shown.pixel(x * factor + d % factor, y * factor + d / factor);
+                if (got != design.pixel(x, y))
+                    return testing::AssertionFailure() << "design pixel " << x << "," << y;
+            }
+        }
+    return testing::AssertionSuccess();
+}
+
+QImage grabbed(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class WindowSizeTest : public MainFormTest {
+public:
+    RecordingDialogs& boxes() { return dialogs; }
+    using MainFormTest::game;
+
+protected:
+    void startShown() {
+        startProgram();
+        form->move(100, 80);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    TWindowSize& size() { return *form->WindowSize1; }
+    // What a first start picks on this screen.
+    int firstStartFactor() {
+        return TWindowSize::fittingFactor(
+            Design.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+    }
+    testing::AssertionResult shownAt(int factor) {
+        if (size().Factor() != factor || form->size() != Design * factor ||
+            !size().Item(factor)->isChecked())
+            return testing::AssertionFailure() << "factor " << size().Factor() << ", "
+                                               << form->width() << "x" << form->height();
+        const QString stored = TIniFile(form->store().path()).ReadString("Options", "Size", {});
+        if (stored != QString::number(factor))
+            return testing::AssertionFailure() << "stored: " << stored.toStdString();
+        return testing::AssertionSuccess();
+    }
+};
+
+// ---- Which size ----------------------------------------------------------------------------
+
+struct FitCase {
+    int availableHeight;
+    int factor;
+};
+
+class FirstStart : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FirstStart, TakesTheLargestWindowWithinHalfTheScreenHeight) {
+    EXPECT_EQ(TWindowSize::fittingFactor(370, GetParam().availableHeight), GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstStart,
+                         testing::Values(FitCase{400, 1}, FitCase{1079, 1}, FitCase{1480, 2},
+                                         FitCase{2219, 2}, FitCase{2220, 3}, FitCase{8640, 3}));
+
+struct StoredCase {
+    const char* name;
+    const char* options;  // the [Options] lines besides the background
+    int factor;           // 0: what the first start picks
+};
+
+void PrintTo(const StoredCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StoredSize : public WindowSizeTest, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredSize, IsUsedAndWrittenBackAndABadOneGivesTheFirstStartSize) {
+    writeFile("Tumblor.ini", QByteArray("[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\n") +
+                                 GetParam().options);
+    startProgram();
+    const int factor = GetParam().factor ? GetParam().factor : firstStartFactor();
+    EXPECT_TRUE(shownAt(factor));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredSize,
+    testing::Values(StoredCase{"One", "Size=1\r\n", 1}, StoredCase{"Two", "Size=2\r\n", 2},
+                    StoredCase{"Three", "size=3\r\n", 3}, StoredCase{"Missing", "", 0},
+                    StoredCase{"Empty", "Size=\r\n", 0}, StoredCase{"Zero", "Size=0\r\n", 0},
+                    StoredCase{"TooLarge", "Size=4\r\n", 0},
+                    StoredCase{"Negative", "Size=-2\r\n", 0}, StoredCase{"Word", "Size=big\r\n", 0},
+                    StoredCase{"WithUnit", "Size=2x\r\n", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowSizeTest, TheSizeSubmenuAndItsKeysStepBetweenTheSizesAndStoreTheChoice) {
+    writeFile("Tumblor.ini", "[Options]\r\nSize=1\r\n");
+    startShown();
+    auto* sizes = qobject_cast<QMenu*>(size().Item(1)->parent());
+    ASSERT_TRUE(sizes);
+    EXPECT_EQ(sizes->title(), "Si&ze");
+    EXPECT_TRUE(form->PopupMenu1->actions().contains(sizes->menuAction()));
+    QStringList captions;
+    for (QAction* item : sizes->actions()) captions << item->text();
+    EXPECT_EQ(captions, QStringList({"&1x", "&2x", "&3x"}));
+
+    const std::pair<std::function<void()>, int> steps[] = {
+        {[&] { QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier); }, 2},
+        {[&] { QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier); }, 3},
+        {[&] { QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier); }, 3},
+        {[&] { QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier); }, 2},
+        {[&] { size().Item(1)->trigger(); }, 1},
+        {[&] { QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier); }, 1},
+        {[&] { size().Item(3)->trigger(); }, 3}};
+    int step = 0;
+    for (const auto& [act, factor] : steps) {
+        act();
+        EXPECT_TRUE(shownAt(factor)) << "step " << step++;
+    }
+}
+
+// ---- The same window at every size -------------------------------------------------------------
+
+class EverySize : public WindowSizeTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EverySize, TheArtGrowsSquareBySquareAroundTheTexts) {
+    const int factor = GetParam();
+    startProgram();
+    layWell(board(), {"..BA.....", ".RGYP..M.", "BAYMRGPBA"});
+    board().Paint();
+    const QImage design = grabbed(*form);
+    QRegion texts;
+    for (QWidget* text :
+         {static_cast<QWidget*>(ui().TitleLabel1), static_cast<QWidget*>(ui().StatusbarLabel1),
+          static_cast<QWidget*>(ui().Label1), static_cast<QWidget*>(ui().Label2),
+          static_cast<QWidget*>(ui().MsgPanel1), static_cast<QWidget*>(ui().StartButton1),
+          static_cast<QWidget*>(ui().PauseButton1)})
+        texts += text->geometry();
+    size().SetFactor(factor);
+    const QImage shown = grabbed(*form);
+    ASSERT_EQ(shown.size(), Design * factor);
+    EXPECT_TRUE(squareBySquare(design, shown, factor, texts));
+    // The texts are set anew at the larger size.
+    const QRect status = ui().StatusbarLabel1->geometry();
+    EXPECT_FALSE(squareBySquare(design.copy(status.x() / factor, status.y() / factor,
+                                            status.width() / factor, status.height() / factor),
+                                shown.copy(status), factor));
+}
+
+// A click on a control, and what it does, which is the same at every size.
+struct ClickCase {
+    const char* control;
+    bool playing;  // a game runs before the click
+    std::function<std::function<bool()>(WindowSizeTest&, TestMainForm1&)> expect;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* out) {
+    *out << c.control;
+}
+
+class Clicks : public WindowSizeTest,
+               public testing::WithParamInterface<std::tuple<ClickCase, int>> {};
+
+TEST_P(Clicks, EveryButtonDoesWhatItDoesAtTheDesignSize) {
+    const auto& [click, factor] = GetParam();
+    startShown();
+    auto* control = form->findChild<QWidget*>(QString::fromLatin1(click.control));
+    ASSERT_TRUE(control);
+    const QPoint middle = control->geometry().center();  // in design pixels: shown as designed
+    if (click.playing) form->StartButton1Click();
+    size().SetFactor(factor);
+    const std::function<bool()> done = click.expect(*this, *form);
+    QTest::mouseClick(form.get(), Qt::LeftButton, {}, middle * factor);
+    EXPECT_TRUE(done());
+    form->PopupMenu1->hide();
+}
+
+// A click that moves the piece, and how it has moved.
+ClickCase pieceCase(const char* control, std::function<bool(const TPiece&, const TPiece&)> moved) {
+    return {control, true, [moved](WindowSizeTest&, TestMainForm1& form) {
+                const TPiece before = form.ui.Fructix1->Piece();
+                return [&form, before, moved] { return moved(before, form.ui.Fructix1->Piece()); };
+            }};
+}
+
+std::function<bool()> gameRuns(WindowSizeTest& test, TestMainForm1&) {
+    return [&test] { return test.game().Playing; };
+}
+std::function<bool()> gamePaused(WindowSizeTest& test, TestMainForm1&) {
+    return [&test] { return test.game().Paused; };
+}
+std::function<bool()> windowGone(WindowSizeTest&, TestMainForm1& form) {
+    return [&form] { return !form.isVisible(); };
+}
+std::function<bool()> exitAsked(WindowSizeTest& test, TestMainForm1&) {
+    test.boxes().nextAnswer = QMessageBox::No;
+    return [&test] { return test.boxes().texts() == QStringList{ExitQuestion}; };
+}
+std::function<bool()> aboutShown(WindowSizeTest& test, TestMainForm1&) {
+    return [&test] { return test.boxes().shown == QStringList{"GuideForm1"}; };
+}
+// The menu drops down from the button's lower left corner, wherever that is now.
+std::function<bool()> menuBelowItsButton(WindowSizeTest&, TestMainForm1& form) {
+    return [&form] {
+        QWidget* button = form.ui.MenuBtn1;
+        return form.PopupMenu1->isVisible() &&
+               form.PopupMenu1->pos() == button->mapToGlobal(QPoint(0, button->height()));
+    };
+}
+
+const ClickCase ClickCases[] = {
+    {"StartButton1", false, gameRuns},
+    {"PauseButton1", true, gamePaused},
+    pieceCase("LeftButton1", [](const TPiece& a, const TPiece& b) { return b.Col == a.Col - 1; }),
+    pieceCase("RightButton1", [](const TPiece& a, const TPiece& b) { return b.Col == a.Col + 1; }),
+    pieceCase("RotateButton1",
+              [](const TPiece& a, const TPiece& b) {
+                  return b.Colors == std::array{a.Colors[1], a.Colors[2], a.Colors[0]};
+              }),
+    // Down at once, far more than a step of the fall.
+    pieceCase("DropButton1", [](const TPiece& a, const TPiece& b) { return b.Row > a.Row + 3; }),
+    {"MinimizeBtn1", true, windowGone},
+    {"CloseBtn1", true, exitAsked},
+    {"BtnAbout1", true, aboutShown},
+    {"MenuBtn1", false, menuBelowItsButton}};
+
+INSTANTIATE_TEST_SUITE_P(Controls, Clicks,
+                         testing::Combine(testing::ValuesIn(ClickCases), testing::Values(1, 3)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).control) + "_" +
+                                    std::to_string(std::get<1>(info.param)) + "x";
+                         });
+
+TEST_P(EverySize, TheBalloonHintGrowsAndStillOpensBesideTheMouse) {
+    const int factor = GetParam();
+    startShown();
+    form->DanHint1->SetHintPauseTime(50);
+    TNewHint& balloon = form->DanHint1->hintWindow();
+    QSize sizes[2];
+    for (int i = 0; i < 2; ++i) {
+        size().SetFactor(i == 0 ? 1 : factor);
+        QWidget* button = ui().StartButton1;
+        QTest::mouseMove(form.get(), QPoint(4, 200) * size().Factor());
+        const QPoint at = button->rect().center();
+        QTest::mouseMove(button, at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return balloon.isVisible(); }, 2000));
+        sizes[i] = balloon.size();
+        // Up and to the right of the mouse, or to its left where the screen ends.
+        const QPoint mouse = button->mapToGlobal(at);
+        const QRect place = balloon.geometry();
+        EXPECT_TRUE(place.left() == mouse.x() || place.right() + 1 == mouse.x()) << place.x();
+        EXPECT_EQ(place.bottom() + 1, mouse.y());
+        balloon.hide();
+    }
+    EXPECT_EQ(sizes[1], sizes[0] * factor);
+}
+
+TEST_P(EverySize, TheAboutAndHighScoreWindowsGrowWithTheGame) {
+    const int factor = GetParam();
+    startProgram();
+    size().SetFactor(factor);
+    TGuideForm1* guide = guideForm();
+    THiScoreForm1* table = hiScoreForm();
+    const std::tuple<QDialog*, QSize, QLabel*> windows[] = {
+        {guide, QSize(277, 273), guide->ui.Key1}, {table, QSize(276, 201), table->ui.Score1}};
+    for (auto [window, design, label] : windows) {
+        window->show();
+        EXPECT_EQ(window->size(), design * factor) << window->objectName().toStdString();
+        EXPECT_EQ(label->height() % factor, 0);
+        window->hide();
+    }
+    EXPECT_EQ(guide->ui.Key1->font().pixelSize(), 9 * factor);
+    EXPECT_EQ(table->ui.Name1->font().pixelSize(), 13 * factor);
+    // The icon in the about window is drawn square by square.
+    size().SetFactor(1);
+    guide->show();
+    const QImage design = grabbed(*guide->ui.Image1);
+    guide->hide();
+    size().SetFactor(factor);
+    guide->show();
+    EXPECT_TRUE(squareBySquare(design, grabbed(*guide->ui.Image1), factor));
+    guide->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, EverySize, testing::Values(2, 3));
+
+}  // namespace
