@@ -397,10 +397,7 @@ void TMainForm1::keyReleaseEvent(QKeyEvent* event) {
     guarded([&] { FormKeyUp(virtualKey(*event)); });
 }
 
-// The about and high-score windows wait for the game's first frame: their fonts and the style's
-// button icon would otherwise hold it back.
 void TMainForm1::afterFirstFrame() {
-    guarded([this] { buildOtherWindows(); });
 #if defined(__GLIBC__)
     // Start-up leaves its scratch memory (font configuration, decoded pictures) freed but
     // scattered through the heap, where it would stay resident while the game runs.
@@ -408,7 +405,12 @@ void TMainForm1::afterFirstFrame() {
 #endif
 }
 
-void TMainForm1::buildOtherWindows() {
+TGuideForm1& TMainForm1::guideForm() {
     if (!m_guideForm) m_guideForm = std::make_unique<TGuideForm1>(this);
+    return *m_guideForm;
+}
+
+THiScoreForm1& TMainForm1::hiScoreForm() {
     if (!m_hiScoreForm) m_hiScoreForm = std::make_unique<THiScoreForm1>(this);
+    return *m_hiScoreForm;
 }

@@ -41,8 +41,10 @@ protected:
 
     GameSession& session() { return *m_session; }
     GameStore& store() { return m_store; }
-    // The about and high-score windows, built once the window has shown its first frame.
-    void buildOtherWindows();
+    // The about and high-score windows, each built the first time it is wanted: most games
+    // never open them, and their fonts and widgets would stay resident all along.
+    TGuideForm1& guideForm();
+    THiScoreForm1& hiScoreForm();
 
     void StartButton1Click() { m_session->startOrReset(); }
     void PauseButton1Click() { m_session->pauseOrResume(); }

@@ -72,10 +72,8 @@ void TMainForm1::Close1Click() {
 }
 
 void TMainForm1::BtnAbout1Click() {
-    // Built just after the game's first frame; a click before that has nothing to show yet.
-    if (!m_guideForm) return;
     GameSession::FallHold hold(*m_session);
-    dialogs().exec(*m_guideForm);
+    dialogs().exec(guideForm());
 }
 
 void TMainForm1::Help1Click() {

@@ -116,10 +116,10 @@ std::optional<QString> TMainForm1::askName(int rank) {
 }
 
 void TMainForm1::showHiScores(const THiScoreTable& table, int rank) {
-    if (!m_hiScoreForm) return;  // built just after the game's first frame
-    m_hiScoreForm->showTable(table, rank);
+    THiScoreForm1& window = hiScoreForm();
+    window.showTable(table, rank);
     GameSession::FallHold hold(*m_session);
-    dialogs().exec(*m_hiScoreForm);
+    dialogs().exec(window);
 }
 
 void TMainForm1::ChangeGameSpeedClick(QAction* sender) {

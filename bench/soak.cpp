@@ -44,7 +44,6 @@ public:
 // The game window with the handlers the soak plays through.
 class SoakWindow : public TMainForm1 {
 public:
-    using TMainForm1::buildOtherWindows;
     using TMainForm1::FormKeyDown;
     using TMainForm1::FormKeyUp;
     using TMainForm1::session;
@@ -99,7 +98,6 @@ int main(int argc, char** argv) {
     setSoundSink(&silence);
 
     SoakWindow form;
-    form.buildOtherWindows();
     QRandomGenerator chance(20261215);
     long long ticks = 0;
     for (int game = 0; game < games; ++game) {

@@ -125,14 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"GetFileName", "Sky.jpg", 0, "Sky.jpg"},
                     PathCase{"GetFileName", "C:\\Pictures\\", 0, ""}));
 
-// Start-up time matters: the about and high-score windows wait for the game's first frame.
-TEST_F(MainFormTest, TheOtherWindowsAreBuiltOnceTheFirstFrameIsShown) {
-    form = std::make_unique<TestMainForm1>();
-    EXPECT_FALSE(guideForm());
-    EXPECT_FALSE(hiScoreForm());
+// Start-up time and memory matter: the about and high-score windows are built when first shown.
+TEST_F(MainFormTest, TheOtherWindowsAreBuiltWhenFirstShown) {
+    startProgram();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return guideForm() && hiScoreForm(); }));
+    EXPECT_FALSE(built("GuideForm1"));
+    EXPECT_FALSE(built("HiScoreForm1"));
+    form->BtnAbout1Click();
+    EXPECT_EQ(dialogs.shown, QStringList{"GuideForm1"});
+    form->HighScore1Click();
+    EXPECT_EQ(dialogs.shown, (QStringList{"GuideForm1", "HiScoreForm1"}));
 }
 
 // ---- States of the game -----------------------------------------------------------------------

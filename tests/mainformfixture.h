@@ -25,7 +25,6 @@
 class TestMainForm1 : public TMainForm1 {
 public:
     using TMainForm1::BtnAbout1Click;
-    using TMainForm1::buildOtherWindows;
     using TMainForm1::ChangeGameSpeedClick;
     using TMainForm1::ChangeTilesSetClick;
     using TMainForm1::Close1Click;
@@ -37,7 +36,10 @@ public:
     using TMainForm1::FormDeactivate;
     using TMainForm1::FormKeyDown;
     using TMainForm1::FormKeyUp;
+    using TMainForm1::guideForm;
     using TMainForm1::Help1Click;
+    using TMainForm1::HighScore1Click;
+    using TMainForm1::hiScoreForm;
     using TMainForm1::MinimizeBtn1Click;
     using TMainForm1::New1, TMainForm1::Pause1, TMainForm1::Sound1, TMainForm1::Easy1,
         TMainForm1::Medium1, TMainForm1::Hard1, TMainForm1::Background1, TMainForm1::Gems1,
@@ -77,17 +79,17 @@ protected:
     // Starts the program: the three windows in their order.
     void startProgram() {
         form = std::make_unique<TestMainForm1>();
-        form->buildOtherWindows();
         board().SetColorIndexSource(colorSequence({0, 1, 2, 3, 4, 5, 6}));
     }
 
     // The game's state, as a test may set it up without playing there.
     TGameState& game() { return GameSessionTestAccess::state(form->session()); }
     GameStore& store() { return form->store(); }
-    // By name: neither class has a meta-object of its own, so a search by type would take the
-    // first dialog for either.
-    TGuideForm1* guideForm() const { return form->findChild<TGuideForm1*>("GuideForm1"); }
-    THiScoreForm1* hiScoreForm() const { return form->findChild<THiScoreForm1*>("HiScoreForm1"); }
+    // The about and high-score windows, built now if the game has not built them yet.
+    TGuideForm1* guideForm() const { return &form->guideForm(); }
+    THiScoreForm1* hiScoreForm() const { return &form->hiScoreForm(); }
+    // Whether the game has built the window of this name.
+    bool built(const char* name) const { return form->findChild<QDialog*>(name); }
     void addPoints(int points) { GameSessionTestAccess::addPoints(form->session(), points); }
     void setFallPeriod(int period) {
         GameSessionTestAccess::setFallPeriod(form->session(), period);
