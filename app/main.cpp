@@ -8,7 +8,9 @@
 #include "mainform.h"
 #include "program.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int runGame(int argc, char** argv) {
     FontWarmUp fonts;
     DisplayOpening opening(
         QStringLiteral("Tumblor needs a graphical desktop: no display could be opened"));
@@ -27,4 +29,10 @@ int main(int argc, char** argv) {
     const int result = app.exec();
     HelpEngine().Quit();
     return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ExitProgram(runGame(argc, argv));
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
 
 // The build gives both; a build that does not is a portable one.
 #ifndef PROGRAM_DATA_DIR
@@ -18,6 +20,11 @@ TApplication Application;
 void TApplication::Terminate() {
     Terminated = true;
     QCoreApplication::exit(0);
+}
+
+void ExitProgram(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 namespace {

@@ -26,6 +26,12 @@ struct TApplication {
 };
 extern TApplication Application;
 
+// Ends the program with `status` once the application object is gone, without the exit handlers
+// of the libraries loaded: Qt Multimedia's PulseAudio backend takes its connection to the sound
+// server down in them while its own threads still use it, and now and then aborts the program on
+// its way out. Everything of the game's own is closed and saved by then.
+[[noreturn]] void ExitProgram(int status);
+
 // The screen's table of cursors, by index.
 struct TScreen {
     QHash<int, QCursor> Cursors;

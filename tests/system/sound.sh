@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's sounds through the real sound output and a real sound server (private, recorded by
 # soundsink): every request is heard in full, alone, back to back, after a rest and overlapping
-# others; and in the game window, each press of F2 sounds "Start.wav".
+# others; in the game window, each press of F2 sounds "Start.wav"; and a game quit while a sound
+# plays ends cleanly.
 source "$(dirname "$0")/common.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -18,10 +19,40 @@ press_f2() {
   stop_game
 }
 
+# Inside soundsink: COUNT times, the game started, F2 pressed and the game quit at once by
+# Ctrl+Q and Yes, while the start sound plays and the stream is open; it must end with status 0.
+quit_while_sounding() {
+  source "$here/desktop.sh"
+  game_ended() {
+    [ ! -e "/proc/$GAME_PID/stat" ] || [ "$(awk '{print $3}' "/proc/$GAME_PID/stat")" = Z ]
+  }
+  start_display
+  local round status
+  for round in $(seq 1 "$1"); do
+    start_game
+    xdotool windowfocus --sync "$MAIN" || true
+    xdotool key --window "$MAIN" F2 ctrl+q
+    wait_until 5 find_dialog || fail "round $round: Ctrl+Q asked nothing"
+    xdotool windowfocus --sync "$DIALOG" || true
+    xdotool key Return
+    # A child that has ended stays until waited for: gone or a zombie both count.
+    wait_until 5 game_ended ||
+      fail "round $round: the game did not end"
+    status=0
+    wait "$GAME_PID" || status=$?
+    [ "$status" -eq 0 ] || fail "round $round: the game ended with status $status"
+  done
+  echo "$1 of $1 quits while a sound played ended with status 0"
+}
+
 if [ "${1:-}" = "--inside" ]; then
   shift
   work=$1 game=$2 stage=$3; shift 3
-  if [ "$stage" = game ]; then press_f2 "$@"; else "$@"; fi
+  case $stage in
+    game) press_f2 "$@" ;;
+    quit) quit_while_sounding "$@" ;;
+    *) "$@" ;;
+  esac
   exit
 fi
 
@@ -47,4 +78,9 @@ echo "== F2 in the game window"
 "$sink" -- bash "$here/listening.sh" bash "$0" --inside "$work" "$game" game 10 >"$work/game.out" 2>"$work/game.err" || {
   echo "driving the game failed" >&2; cat "$work/game.err" >&2; status=1; }
 python3 "$here/soundcheck.py" repeats "$game/Sound/Start.wav" 10 "$work/game.out" || status=1
+
+echo "== quitting while a sound plays"
+"$sink" -- bash "$here/listening.sh" bash "$0" --inside "$work" "$game" quit 15 >"$work/quit.out" 2>"$work/quit.err" || {
+  echo "quitting the game failed" >&2; cat "$work/quit.err" >&2; status=1; }
+grep -v '^ *[0-9.]* s ' "$work/quit.out" | grep -v 'sounds heard' || true
 exit $status

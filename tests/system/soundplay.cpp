@@ -34,9 +34,7 @@ bool parse(const QStringList& args, int& end, std::vector<Request>& requests) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int playAll(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     int end = 0;
     std::vector<Request> requests;
@@ -58,4 +56,11 @@ int main(int argc, char* argv[]) {
         });
     QTimer::singleShot(end, Qt::PreciseTimer, &app, &QCoreApplication::quit);
     return app.exec();
+}
+
+}  // namespace
+
+// Ends as the game does: a quit while a sound plays must leave with status 0.
+int main(int argc, char* argv[]) {
+    ExitProgram(playAll(argc, argv));
 }
