@@ -19,16 +19,25 @@ press_f2() {
   stop_game
 }
 
-# Inside soundsink: COUNT times, the game started, F2 pressed and the game quit at once by
-# Ctrl+Q and Yes, while the start sound plays and the stream is open; it must end with status 0.
+# Inside soundsink: ROUNDS times the sound output told to end 100 ms after a sound started, and
+# GAMES times the game started, F2 pressed and the game quit at once by Ctrl+Q and Yes, while the
+# start sound plays and the stream is open. Every one must end with status 0: the sound libraries'
+# own teardown at exit used to abort about one end in fifteen.
 quit_while_sounding() {
   source "$here/desktop.sh"
+  local rounds=$1 games=$2 round status
+  for round in $(seq 1 "$rounds"); do
+    "$BUILD_DIR/soundplay" "$game" 700 0:"$game/Sound/Drop.wav" 100:"$game/Sound/Line.wav" \
+      600:"$game/Sound/Start.wav" >/dev/null || fail "round $round: the sound output ended with status $?"
+  done
+  echo "$rounds of $rounds ends of the sound output while a sound played: status 0"
   game_ended() {
-    [ ! -e "/proc/$GAME_PID/stat" ] || [ "$(awk '{print $3}' "/proc/$GAME_PID/stat")" = Z ]
+    local state
+    state=$(awk '{print $3}' "/proc/$GAME_PID/stat" 2>/dev/null) || state=gone
+    [ "$state" = Z ] || [ "$state" = gone ]
   }
   start_display
-  local round status
-  for round in $(seq 1 "$1"); do
+  for round in $(seq 1 "$games"); do
     start_game
     xdotool windowfocus --sync "$MAIN" || true
     xdotool key --window "$MAIN" F2 ctrl+q
@@ -36,13 +45,12 @@ quit_while_sounding() {
     xdotool windowfocus --sync "$DIALOG" || true
     xdotool key Return
     # A child that has ended stays until waited for: gone or a zombie both count.
-    wait_until 5 game_ended ||
-      fail "round $round: the game did not end"
+    wait_until 5 game_ended || fail "round $round: the game did not end"
     status=0
     wait "$GAME_PID" || status=$?
     [ "$status" -eq 0 ] || fail "round $round: the game ended with status $status"
   done
-  echo "$1 of $1 quits while a sound played ended with status 0"
+  echo "$games of $games games quit while a sound played: status 0"
 }
 
 if [ "${1:-}" = "--inside" ]; then
@@ -80,7 +88,7 @@ echo "== F2 in the game window"
 python3 "$here/soundcheck.py" repeats "$game/Sound/Start.wav" 10 "$work/game.out" || status=1
 
 echo "== quitting while a sound plays"
-"$sink" -- bash "$here/listening.sh" bash "$0" --inside "$work" "$game" quit 15 >"$work/quit.out" 2>"$work/quit.err" || {
+"$sink" -- bash "$here/listening.sh" bash "$0" --inside "$work" "$game" quit 40 5 >"$work/quit.out" 2>"$work/quit.err" || {
   echo "quitting the game failed" >&2; cat "$work/quit.err" >&2; status=1; }
 grep -v '^ *[0-9.]* s ' "$work/quit.out" | grep -v 'sounds heard' || true
 exit $status
