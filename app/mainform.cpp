@@ -118,6 +118,9 @@ void TMainForm1::applyDesign() {
     setFontColor(ui.Label1, clAqua);
     setFontColor(ui.Label2, clAqua);
     ui.MsgPanel1->SetTextColor(toQColor(clLime));
+    // The message lies on the skin alone; its looks are made from the skin's own pixels.
+    ui.MsgPanel1->SetBackdrop(LoadBitmapResource(QStringLiteral("SKIN")).image(),
+                              ui.MsgPanel1->pos() - ui.Image1->pos());
     QFont message = ui.MsgPanel1->font();
     message.setPixelSize(15);
     ui.MsgPanel1->setFont(message);

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "pixelscale.h"
+
 TPreparedLabel::TPreparedLabel(QWidget* parent) : QLabel(parent) {
     // The look holds what lies behind, so nothing behind the label is painted for it.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -12,6 +14,13 @@ TPreparedLabel::TPreparedLabel(QWidget* parent) : QLabel(parent) {
 void TPreparedLabel::SetTextColor(const QColor& color) {
     if (color == m_color) return;
     m_color = color;
+    update();
+}
+
+void TPreparedLabel::SetBackdrop(const QImage& picture, const QPoint& corner) {
+    m_backdrop = picture;
+    m_corner = corner;
+    forgetLooks();
     update();
 }
 
@@ -54,8 +63,15 @@ QPixmap TPreparedLabel::renderLook() {
     return picture;
 }
 
-// What the window shows behind the label: its parent's own painting and every sibling below it.
+// What the window shows behind the label: the picture given, enlarged by whole pixels as the
+// window is; or else its parent's own painting and every sibling below it.
 void TPreparedLabel::renderBackdrop(QPixmap& picture) const {
+    if (!m_backdrop.isNull()) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(rect(), m_backdrop, QRect(m_corner, designSize(this)));
+        return;
+    }
     QWidget* parent = parentWidget();
     if (!parent) return;
     const QRect area = geometry();

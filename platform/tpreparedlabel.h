@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -16,6 +17,10 @@ public:
 
     QColor TextColor() const { return m_color; }
     void SetTextColor(const QColor& color);
+    // The still picture behind the label and where the label's corner lies on it, in design
+    // pixels. Without it the looks take what lies behind from the window's own painting, which
+    // costs the program close to a megabyte of painting machinery it keeps.
+    void SetBackdrop(const QImage& picture, const QPoint& corner);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,4 +37,6 @@ private:
     QColor m_color;
     QString m_lookText;
     QHash<QRgb, QPixmap> m_looks;
+    QImage m_backdrop;
+    QPoint m_corner;
 };
