@@ -9,6 +9,8 @@
 #              starts it, waits for its first window to be mapped (found by _NET_WM_PID) and then
 #              reads the window's pixels every millisecond until one is not black (the display's
 #              root is black and there is no window manager, so an unpainted window reads black)
+#   start CPU  the CPU time of all the program's threads, ended ones included, by that frame
+#              (/proc/PID/stat, in ticks of 10 ms)
 #   memory     VmRSS from /proc/PID/status two seconds after that frame
 #   idle CPU   CPU time of all the program's threads over the following ten seconds, from the
 #              scheduler's count in nanoseconds (/proc/PID/task/*/schedstat), as a share of one
@@ -22,8 +24,9 @@
 # game's first start (its time is shown apart, since it also writes the new settings file); every
 # measured run starts from a copy that holds the settings file that first start wrote.
 #
-# Targets: start-up at most 1.5 times the minimal program's, memory at most 1.5 times, idle CPU
-# under 0.5 % of one core. Exits 1 when a target is missed.
+# Targets: start-up at most 1.2 times the minimal program's, memory at most 1.3 times, idle CPU
+# under 0.05 % of one core (5 ms in 10 s); the start's CPU is shown as a ratio, with no target.
+# Exits 1 when a target is missed.
 # Needs: Xvfb and x11-utils (xdpyinfo); the targets tumblor, minimal_window and first_frame.
 set -euo pipefail
 
@@ -32,12 +35,13 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 setUpRun "${1:-}"
 runs=${RUNS:-9}
 
-# measure DIR PROGRAM: prints "frame_ms rss_kib cpu_percent"
+# measure DIR PROGRAM: prints "frame_ms rss_kib cpu_percent start_cpu_ms"
 measure() {
-  local pid frame rss t0 t1 c0 c1
+  local pid frame startCpu rss t0 t1 c0 c1
   startProgram "$1" "$2"
   pid=$running
   frame=$(sed -n 's/.*frame_ms=\([0-9.]*\).*/\1/p' <<<"$probed")
+  startCpu=$(sed -n 's/.*cpu_ms=\([0-9.]*\).*/\1/p' <<<"$probed")
   sleep 2
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   t0=$(date +%s%N) c0=$(cpuNs "$pid")
@@ -45,8 +49,8 @@ measure() {
   t1=$(date +%s%N) c1=$(cpuNs "$pid")
   stopProgram "$pid"
   running=
-  awk -v f="$frame" -v r="$rss" -v dc=$((c1 - c0)) -v dt=$((t1 - t0)) \
-    'BEGIN { printf "%s %s %.4f\n", f, r, 100 * dc / dt }'
+  awk -v f="$frame" -v r="$rss" -v dc=$((c1 - c0)) -v dt=$((t1 - t0)) -v sc="$startCpu" \
+    'BEGIN { printf "%s %s %.4f %s\n", f, r, 100 * dc / dt, sc }'
 }
 
 template=$work/game.template
@@ -81,17 +85,18 @@ report() {
     -v m2="${m[2]}" -v rt="$4" -v at="$5" 'BEGIN {
       ratio = m0 > 0 ? sprintf("%6.2fx", g0 / m0) : "     -"
       ok = (rt == 0 || (m0 > 0 && g0 / m0 <= rt)) && (at == 0 || g0 < at)
-      target = rt > 0 ? sprintf("ratio <= %s", rt) : sprintf("game < %s", at)
+      target = rt > 0 ? sprintf("ratio <= %s", rt) : at > 0 ? sprintf("game < %s", at) : "-"
       printf "%-28s %9.2f %9.2f %9.2f   %9.2f %9.2f %9.2f   %s   %-13s %s\n",
-        l, g0, g1, g2, m0, m1, m2, ratio, target, ok ? "met" : "MISSED"
+        l, g0, g1, g2, m0, m1, m2, ratio, target, target == "-" ? "" : ok ? "met" : "MISSED"
       exit ok ? 0 : 1 }' || missed=1
 }
 
 echo
 printf "%-28s %9s %9s %9s   %9s %9s %9s   %7s   %s\n" "" "game" "min" "max" "minimal" "min" \
   "max" "ratio" "target"
-report "start-up to first frame, ms" 1 1 1.5 0
-report "resident memory, MiB" 2 1024 1.5 0
-report "idle CPU, % of one core" 3 1 0 0.5
+report "start-up to first frame, ms" 1 1 1.2 0
+report "CPU to the first frame, ms" 4 1 0 0
+report "resident memory, MiB" 2 1024 1.3 0
+report "idle CPU, % of one core" 3 1 0 0.05
 echo "(idle CPU: bench/idle.sh measures it against a window blinking on the message's schedule)"
 exit $missed

@@ -2,8 +2,10 @@
 //
 //   first_frame TIMEOUT_SECONDS PROGRAM [ARGUMENT...]
 //
-// Prints "pid=P window=W map_ms=M frame_ms=F" and leaves the program running, for the caller to
-// measure further and stop. The clock starts just before the program is started; "map" is the
+// Prints "pid=P window=W map_ms=M frame_ms=F cpu_ms=C" and leaves the program running, for the
+// caller to measure further and stop. "cpu" is the CPU time the program has used by its first
+// frame, all its threads together, those already ended included (the kernel's count, in ticks of
+// 10 ms). The clock starts just before the program is started; "map" is the
 // moment its first top-level window (found by _NET_WM_PID) becomes visible, "frame" the first
 // moment that window holds a pixel other than black. Run it on a server whose root is black
 // (Xvfb -br) and with no window manager, so that a window nobody has painted yet reads black.
@@ -17,7 +19,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -88,6 +93,23 @@ pid_t start(char** argv) {
     _exit(127);
 }
 
+// User and system time of every thread of a process, ended ones too, from /proc/PID/stat.
+double cpuMs(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The name in parentheses may hold blanks; the fields are counted after its end.
+    const auto afterName = text.rfind(')');
+    if (afterName == std::string::npos) return -1;
+    std::istringstream fields(text.substr(afterName + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int n = 3; n <= 15 && fields >> field; ++n) {
+        if (n == 14) user = std::stoull(field);
+        if (n == 15) system = std::stoull(field);
+    }
+    return 1000.0 * double(user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,8 +143,9 @@ int main(int argc, char** argv) {
         }
         usleep(1000);
     }
-    std::printf("pid=%d window=%lu map_ms=%.1f frame_ms=%.1f\n", int(pid), window, mapMs,
-                msSince(started));
+    const double frameMs = msSince(started);
+    std::printf("pid=%d window=%lu map_ms=%.1f frame_ms=%.1f cpu_ms=%.0f\n", int(pid), window,
+                mapMs, frameMs, cpuMs(pid));
     XCloseDisplay(display);
     return 0;
 }
