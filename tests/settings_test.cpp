@@ -5,10 +5,13 @@
 #include <QElapsedTimer>
 #include <QStringEncoder>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <iostream>
 #include <random>
+
+#include <poll.h>
 
 #include "childprocess.h"
 #include "mainformfixture.h"
@@ -418,50 +421,116 @@ int saveOfFile(const QByteArray& bytes) {
     return save >= 0 && bytes == fileOfSave(save) ? save : -1;
 }
 
+// One saver of the trials below: a child in a folder of its own, saving table after table from
+// save number `trial * 100000` on until it is killed. It tells of its first completed save
+// through `note`.
+struct Saver {
+    int trial = 0;
+    QString folder;
+    pid_t pid = -1;
+    int note = -1;
+    bool savedOnce = false;
+    qint64 killAt = -1;  // nanoseconds on the trials' clock; -1 until the first save is told
+    bool killed = false;
+};
+
+// A bare store is all a saver needs: forking a process without a game window in it is quick.
+void startSaver(Saver& saver) {
+    int note[2];
+    ASSERT_EQ(::pipe(note), 0);
+    GameStore store(saver.folder + QStringLiteral("/Tumblor.ini"));
+    store.setWindowSize(QStringLiteral("1"));
+    const int first = saver.trial * 100000;
+    saver.pid = child::start([&] {
+        ::close(note[0]);
+        for (int save = first;; ++save) {
+            holdTableOfSave(store, save);
+            store.save();
+            if (save == first) child::writeAll(note[1], "saved");
+        }
+    });
+    ::close(note[1]);
+    saver.note = note[0];
+}
+
+// Hears each saver's first save and kills it `delay()` nanoseconds later, each on its own time.
+void killEachSoonAfterItsFirstSave(std::vector<Saver>& savers, const std::function<qint64()>& delay,
+                                   const QElapsedTimer& clock) {
+    for (;;) {
+        std::vector<pollfd> waiting;
+        qint64 nextKill = -1;
+        for (const Saver& s : savers) {
+            if (s.note >= 0) waiting.push_back(pollfd{s.note, POLLIN, 0});
+            if (!s.killed && s.killAt >= 0 && (nextKill < 0 || s.killAt < nextKill))
+                nextKill = s.killAt;
+        }
+        if (waiting.empty() && nextKill < 0) return;
+        const qint64 wait =
+            nextKill < 0 ? 10'000'000'000 : std::max<qint64>(0, nextKill - clock.nsecsElapsed());
+        const timespec timeout{time_t(wait / 1'000'000'000), long(wait % 1'000'000'000)};
+        ::ppoll(waiting.data(), waiting.size(), &timeout, nullptr);
+        for (Saver& s : savers) {
+            for (const pollfd& p : waiting) {
+                if (p.fd != s.note || p.revents == 0) continue;
+                char told[5];
+                s.savedOnce = ::read(s.note, told, sizeof told) > 0;
+                ::close(s.note);
+                s.note = -1;
+                s.killAt = clock.nsecsElapsed() + (s.savedOnce ? delay() : 0);
+            }
+            if (s.killed || s.killAt < 0 || s.killAt > clock.nsecsElapsed()) continue;
+            ::kill(s.pid, SIGKILL);
+            s.killed = true;
+        }
+    }
+}
+
 // A program killed at any moment of its saving leaves one table that a save wrote, whole. The
 // kill comes within a few saves' time of the saver's first completed save, so on a slow or busy
-// machine too every trial strikes while saves are under way.
+// machine too every trial strikes while saves are under way. The trials run a few at a time,
+// each in a folder of its own, so that one's saving overlaps another's waiting.
 TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
-    startProgram();
+    constexpr int trials = 200;
+    constexpr int atATime = 4;
+    GameStore timed(folder.filePath(QStringLiteral("Tumblor.ini")));
+    timed.setWindowSize(QStringLiteral("1"));
     QElapsedTimer clock;
     clock.start();
     for (int save = 0; save < 20; ++save) {
-        holdTableOfSave(store(), save);
-        store().save();
+        holdTableOfSave(timed, save);
+        timed.save();
     }
-    const auto saveMicroseconds = int(clock.nsecsElapsed() / 20000);
+    const qint64 saveNanoseconds = clock.nsecsElapsed() / 20;
     std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<int> microseconds(0, 3 * saveMicroseconds);
+    std::uniform_int_distribution<qint64> nanoseconds(0, 3 * saveNanoseconds);
+    const auto delay = [&] { return nanoseconds(random); };
     int broken = 0;
-    int fresh = 0;  // trials that left a table of the child's own
-    for (int trial = 1; trial <= 200; ++trial) {
-        int saved[2];
-        ASSERT_EQ(::pipe(saved), 0);
-        const pid_t saver = child::start([&] {
-            for (int save = trial * 100000;; ++save) {
-                holdTableOfSave(store(), save);
-                store().save();
-                if (save == trial * 100000) child::writeAll(saved[1], "saved");
-            }
-        });
-        ::close(saved[1]);
-        char note[5];
-        const bool savedOnce = ::read(saved[0], note, sizeof note) > 0;
-        ::close(saved[0]);
-        ::usleep(useconds_t(microseconds(random)));
-        ::kill(saver, SIGKILL);
-        ::waitpid(saver, nullptr, 0);
-        const int save = saveOfFile(settings());
-        if (save < 0) ++broken;
-        if (save >= trial * 100000) ++fresh;
-        if (save < 0) ADD_FAILURE() << "trial " << trial << " left:\n" << settings().toStdString();
-        if (!savedOnce) ADD_FAILURE() << "trial " << trial << ": the saver never saved";
-        if (broken >= 3) break;
+    int fresh = 0;  // trials that left a table of the saver's own
+    QStringList left;
+    for (int trial = 1; trial <= trials && broken < 3; trial += atATime) {
+        std::vector<Saver> savers;
+        for (int t = trial; t < trial + atATime && t <= trials; ++t) {
+            const QString slot = QStringLiteral("slot%1").arg(t % atATime);
+            QDir(folder.path()).mkpath(slot);
+            savers.push_back(Saver{t, folder.filePath(slot)});
+            ASSERT_NO_FATAL_FAILURE(startSaver(savers.back()));
+        }
+        killEachSoonAfterItsFirstSave(savers, delay, clock);
+        for (const Saver& s : savers) {
+            ::waitpid(s.pid, nullptr, 0);
+            QFile file(s.folder + QStringLiteral("/Tumblor.ini"));
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            const int save = saveOfFile(bytes);
+            if (save < 0) ++broken;
+            if (save >= s.trial * 100000) ++fresh;
+            if (save < 0) ADD_FAILURE() << "trial " << s.trial << " left:\n" << bytes.toStdString();
+            if (!s.savedOnce) ADD_FAILURE() << "trial " << s.trial << ": the saver never saved";
+            if (trial + atATime > trials) left << QDir(s.folder).entryList(QDir::Files);
+        }
     }
     EXPECT_EQ(broken, 0);
-    EXPECT_EQ(fresh, 200) << "a file from before the saver's first save came back";
-    const QStringList left = QDir(folder.path()).entryList(QDir::Files);
-    std::cout << "a save takes " << saveMicroseconds
+    EXPECT_EQ(fresh, trials) << "a file from before the saver's first save came back";
+    std::cout << "a save takes " << saveNanoseconds / 1000
               << " us; files left: " << left.join(u' ').toStdString() << "\n";
 }
 
