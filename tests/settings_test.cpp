@@ -434,10 +434,10 @@ struct Saver {
     bool killed = false;
 };
 
-// A bare store is all a saver needs: forking a process without a game window in it is quick.
-void startSaver(Saver& saver) {
+// A bare store is all a saver needs: forking a process without a game window in it is quicker.
+bool startSaver(Saver& saver) {
     int note[2];
-    ASSERT_EQ(::pipe(note), 0);
+    if (::pipe(note) != 0) return false;
     GameStore store(saver.folder + QStringLiteral("/Tumblor.ini"));
     store.setWindowSize(QStringLiteral("1"));
     const int first = saver.trial * 100000;
@@ -451,6 +451,7 @@ void startSaver(Saver& saver) {
     });
     ::close(note[1]);
     saver.note = note[0];
+    return saver.pid > 0;
 }
 
 // Hears each saver's first save and kills it `delay()` nanoseconds later, each on its own time.
@@ -485,13 +486,59 @@ void killEachSoonAfterItsFirstSave(std::vector<Saver>& savers, const std::functi
     }
 }
 
+// How a trial ended: whether its saver saved once, and the file it left.
+struct TrialEnd {
+    int trial = 0;
+    bool savedOnce = false;
+    QByteArray left;
+};
+
+// Runs these trials a few at a time in `folder`, each in a slot folder of its own that a later
+// trial reuses, so that a file from before a saver's first save would be there to come back.
+std::vector<TrialEnd> runTrials(const std::vector<int>& trials, const QString& folder,
+                                const std::function<qint64()>& delay) {
+    constexpr size_t atATime = 3;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<TrialEnd> ends;
+    for (size_t first = 0; first < trials.size(); first += atATime) {
+        std::vector<Saver> savers;
+        for (size_t i = first; i < std::min(first + atATime, trials.size()); ++i) {
+            savers.push_back(
+                Saver{trials[i], QStringLiteral("%1/slot%2").arg(folder).arg(i % atATime)});
+            QDir().mkpath(savers.back().folder);
+            if (!startSaver(savers.back())) return ends;
+        }
+        killEachSoonAfterItsFirstSave(savers, delay, clock);
+        for (const Saver& s : savers) {
+            ::waitpid(s.pid, nullptr, 0);
+            QFile file(s.folder + QStringLiteral("/Tumblor.ini"));
+            ends.push_back(
+                TrialEnd{s.trial, s.savedOnce,
+                         file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
+        }
+    }
+    return ends;
+}
+
+// A trial's end as a line of text, from a child that ran it to the test.
+QByteArray lineOf(const TrialEnd& end) {
+    return QByteArray::number(end.trial) + ' ' + (end.savedOnce ? '1' : '0') + ' ' +
+           end.left.toBase64() + '\n';
+}
+
+TrialEnd endOfLine(const QByteArray& line) {
+    const QList<QByteArray> parts = line.split(' ');
+    if (parts.size() != 3) return {};
+    return {parts[0].toInt(), parts[1] == "1", QByteArray::fromBase64(parts[2])};
+}
+
 // A program killed at any moment of its saving leaves one table that a save wrote, whole. The
 // kill comes within a few saves' time of the saver's first completed save, so on a slow or busy
-// machine too every trial strikes while saves are under way. The trials run a few at a time,
-// each in a folder of its own, so that one's saving overlaps another's waiting.
+// machine too every trial strikes while saves are under way. Forking takes a while here, so two
+// processes start the savers, half the trials each, a few at a time.
 TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
     constexpr int trials = 200;
-    constexpr int atATime = 4;
     GameStore timed(folder.filePath(QStringLiteral("Tumblor.ini")));
     timed.setWindowSize(QStringLiteral("1"));
     QElapsedTimer clock;
@@ -504,34 +551,38 @@ TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
     std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<qint64> nanoseconds(0, 3 * saveNanoseconds);
     const auto delay = [&] { return nanoseconds(random); };
+    std::vector<int> odd, even;
+    for (int trial = 1; trial <= trials; ++trial) (trial % 2 ? odd : even).push_back(trial);
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t helper = child::start([&] {
+        ::close(told[0]);
+        random.seed(std::random_device{}());
+        QByteArray lines;
+        for (const TrialEnd& end : runTrials(odd, folder.filePath(QStringLiteral("odd")), delay))
+            lines += lineOf(end);
+        child::writeAll(told[1], lines.toStdString());
+    });
+    ::close(told[1]);
+    std::vector<TrialEnd> ends = runTrials(even, folder.filePath(QStringLiteral("even")), delay);
+    for (const QByteArray& line : QByteArray::fromStdString(child::readAll(told[0])).split('\n'))
+        if (!line.isEmpty()) ends.push_back(endOfLine(line));
+    ::close(told[0]);
+    ::waitpid(helper, nullptr, 0);
+    ASSERT_EQ(ends.size(), size_t(trials)) << "some trials did not run";
     int broken = 0;
     int fresh = 0;  // trials that left a table of the saver's own
-    QStringList left;
-    for (int trial = 1; trial <= trials && broken < 3; trial += atATime) {
-        std::vector<Saver> savers;
-        for (int t = trial; t < trial + atATime && t <= trials; ++t) {
-            const QString slot = QStringLiteral("slot%1").arg(t % atATime);
-            QDir(folder.path()).mkpath(slot);
-            savers.push_back(Saver{t, folder.filePath(slot)});
-            ASSERT_NO_FATAL_FAILURE(startSaver(savers.back()));
-        }
-        killEachSoonAfterItsFirstSave(savers, delay, clock);
-        for (const Saver& s : savers) {
-            ::waitpid(s.pid, nullptr, 0);
-            QFile file(s.folder + QStringLiteral("/Tumblor.ini"));
-            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            const int save = saveOfFile(bytes);
-            if (save < 0) ++broken;
-            if (save >= s.trial * 100000) ++fresh;
-            if (save < 0) ADD_FAILURE() << "trial " << s.trial << " left:\n" << bytes.toStdString();
-            if (!s.savedOnce) ADD_FAILURE() << "trial " << s.trial << ": the saver never saved";
-            if (trial + atATime > trials) left << QDir(s.folder).entryList(QDir::Files);
-        }
+    for (const TrialEnd& end : ends) {
+        const int save = saveOfFile(end.left);
+        if (save < 0) ++broken;
+        if (save >= end.trial * 100000) ++fresh;
+        if (save < 0 && broken <= 3)
+            ADD_FAILURE() << "trial " << end.trial << " left:\n" << end.left.toStdString();
+        if (!end.savedOnce) ADD_FAILURE() << "trial " << end.trial << ": the saver never saved";
     }
     EXPECT_EQ(broken, 0);
     EXPECT_EQ(fresh, trials) << "a file from before the saver's first save came back";
-    std::cout << "a save takes " << saveNanoseconds / 1000
-              << " us; files left: " << left.join(u' ').toStdString() << "\n";
+    std::cout << "a save takes " << saveNanoseconds / 1000 << " us\n";
 }
 
 // ---- A settings file that cannot be written ---------------------------------------------------
