@@ -297,11 +297,15 @@ QImage titleStrip(const QImage& skin, QRect place, const StripColours& colours) 
 
 }  // namespace
 
-std::vector<NamedImage> makeWindowArt(const SkinPlaces& places) {
+std::vector<NamedImage> makeSkinArt(const SkinPlaces& places) {
     const QImage skin = makeSkin(places);
-    std::vector<NamedImage> art{{"SKIN", skin},
-                                {"TITLE_ACTIVE", titleStrip(skin, places.titleStrip, kActive)},
-                                {"TITLE_INACTIVE", titleStrip(skin, places.titleStrip, kInactive)}};
+    return {{"SKIN", skin},
+            {"TITLE_ACTIVE", titleStrip(skin, places.titleStrip, kActive)},
+            {"TITLE_INACTIVE", titleStrip(skin, places.titleStrip, kInactive)}};
+}
+
+std::vector<NamedImage> makeWindowArt(const SkinPlaces& places) {
+    std::vector<NamedImage> art = makeSkinArt(places);
     for (auto* make : {makeAboutFaces, makeButtonFaces, makeCursors, makeIcons})
         for (NamedImage& named : make()) art.push_back(std::move(named));
     return art;

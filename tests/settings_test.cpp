@@ -5,10 +5,13 @@
 #include <QElapsedTimer>
 #include <QStringEncoder>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <iostream>
 #include <random>
+
+#include <poll.h>
 
 #include "childprocess.h"
 #include "mainformfixture.h"
@@ -418,51 +421,168 @@ int saveOfFile(const QByteArray& bytes) {
     return save >= 0 && bytes == fileOfSave(save) ? save : -1;
 }
 
+// One saver of the trials below: a child in a folder of its own, saving table after table from
+// save number `trial * 100000` on until it is killed. It tells of its first completed save
+// through `note`.
+struct Saver {
+    int trial = 0;
+    QString folder;
+    pid_t pid = -1;
+    int note = -1;
+    bool savedOnce = false;
+    qint64 killAt = -1;  // nanoseconds on the trials' clock; -1 until the first save is told
+    bool killed = false;
+};
+
+// A bare store is all a saver needs: forking a process without a game window in it is quicker.
+bool startSaver(Saver& saver) {
+    int note[2];
+    if (::pipe(note) != 0) return false;
+    GameStore store(saver.folder + QStringLiteral("/Tumblor.ini"));
+    store.setWindowSize(QStringLiteral("1"));
+    const int first = saver.trial * 100000;
+    saver.pid = child::start([&] {
+        ::close(note[0]);
+        for (int save = first;; ++save) {
+            holdTableOfSave(store, save);
+            store.save();
+            if (save == first) child::writeAll(note[1], "saved");
+        }
+    });
+    ::close(note[1]);
+    saver.note = note[0];
+    return saver.pid > 0;
+}
+
+// Hears each saver's first save and kills it `delay()` nanoseconds later, each on its own time.
+void killEachSoonAfterItsFirstSave(std::vector<Saver>& savers, const std::function<qint64()>& delay,
+                                   const QElapsedTimer& clock) {
+    for (;;) {
+        std::vector<pollfd> waiting;
+        qint64 nextKill = -1;
+        for (const Saver& s : savers) {
+            if (s.note >= 0) waiting.push_back(pollfd{s.note, POLLIN, 0});
+            if (!s.killed && s.killAt >= 0 && (nextKill < 0 || s.killAt < nextKill))
+                nextKill = s.killAt;
+        }
+        if (waiting.empty() && nextKill < 0) return;
+        const qint64 wait =
+            nextKill < 0 ? 10'000'000'000 : std::max<qint64>(0, nextKill - clock.nsecsElapsed());
+        const timespec timeout{time_t(wait / 1'000'000'000), long(wait % 1'000'000'000)};
+        ::ppoll(waiting.data(), waiting.size(), &timeout, nullptr);
+        for (Saver& s : savers) {
+            for (const pollfd& p : waiting) {
+                if (p.fd != s.note || p.revents == 0) continue;
+                char told[5];
+                s.savedOnce = ::read(s.note, told, sizeof told) > 0;
+                ::close(s.note);
+                s.note = -1;
+                s.killAt = clock.nsecsElapsed() + (s.savedOnce ? delay() : 0);
+            }
+            if (s.killed || s.killAt < 0 || s.killAt > clock.nsecsElapsed()) continue;
+            ::kill(s.pid, SIGKILL);
+            s.killed = true;
+        }
+    }
+}
+
+// How a trial ended: whether its saver saved once, and the file it left.
+struct TrialEnd {
+    int trial = 0;
+    bool savedOnce = false;
+    QByteArray left;
+};
+
+// Runs these trials a few at a time in `folder`, each in a slot folder of its own that a later
+// trial reuses, so that a file from before a saver's first save would be there to come back.
+std::vector<TrialEnd> runTrials(const std::vector<int>& trials, const QString& folder,
+                                const std::function<qint64()>& delay) {
+    constexpr size_t atATime = 3;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<TrialEnd> ends;
+    for (size_t first = 0; first < trials.size(); first += atATime) {
+        std::vector<Saver> savers;
+        for (size_t i = first; i < std::min(first + atATime, trials.size()); ++i) {
+            savers.push_back(
+                Saver{trials[i], QStringLiteral("%1/slot%2").arg(folder).arg(i % atATime)});
+            QDir().mkpath(savers.back().folder);
+            if (!startSaver(savers.back())) return ends;
+        }
+        killEachSoonAfterItsFirstSave(savers, delay, clock);
+        for (const Saver& s : savers) {
+            ::waitpid(s.pid, nullptr, 0);
+            QFile file(s.folder + QStringLiteral("/Tumblor.ini"));
+            ends.push_back(
+                TrialEnd{s.trial, s.savedOnce,
+                         file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
+        }
+    }
+    return ends;
+}
+
+// A trial's end as a line of text, from a child that ran it to the test.
+QByteArray lineOf(const TrialEnd& end) {
+    return QByteArray::number(end.trial) + ' ' + (end.savedOnce ? '1' : '0') + ' ' +
+           end.left.toBase64() + '\n';
+}
+
+TrialEnd endOfLine(const QByteArray& line) {
+    const QList<QByteArray> parts = line.split(' ');
+    if (parts.size() != 3) return {};
+    return {parts[0].toInt(), parts[1] == "1", QByteArray::fromBase64(parts[2])};
+}
+
 // A program killed at any moment of its saving leaves one table that a save wrote, whole. The
 // kill comes within a few saves' time of the saver's first completed save, so on a slow or busy
-// machine too every trial strikes while saves are under way.
+// machine too every trial strikes while saves are under way. Forking takes a while here, so two
+// processes start the savers, half the trials each, a few at a time.
 TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
-    startProgram();
+    constexpr int trials = 200;
+    GameStore timed(folder.filePath(QStringLiteral("Tumblor.ini")));
+    timed.setWindowSize(QStringLiteral("1"));
     QElapsedTimer clock;
     clock.start();
     for (int save = 0; save < 20; ++save) {
-        holdTableOfSave(store(), save);
-        store().save();
+        holdTableOfSave(timed, save);
+        timed.save();
     }
-    const auto saveMicroseconds = int(clock.nsecsElapsed() / 20000);
+    const qint64 saveNanoseconds = clock.nsecsElapsed() / 20;
     std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<int> microseconds(0, 3 * saveMicroseconds);
+    std::uniform_int_distribution<qint64> nanoseconds(0, 3 * saveNanoseconds);
+    const auto delay = [&] { return nanoseconds(random); };
+    std::vector<int> odd, even;
+    for (int trial = 1; trial <= trials; ++trial) (trial % 2 ? odd : even).push_back(trial);
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t helper = child::start([&] {
+        ::close(told[0]);
+        random.seed(std::random_device{}());
+        QByteArray lines;
+        for (const TrialEnd& end : runTrials(odd, folder.filePath(QStringLiteral("odd")), delay))
+            lines += lineOf(end);
+        child::writeAll(told[1], lines.toStdString());
+    });
+    ::close(told[1]);
+    std::vector<TrialEnd> ends = runTrials(even, folder.filePath(QStringLiteral("even")), delay);
+    for (const QByteArray& line : QByteArray::fromStdString(child::readAll(told[0])).split('\n'))
+        if (!line.isEmpty()) ends.push_back(endOfLine(line));
+    ::close(told[0]);
+    ::waitpid(helper, nullptr, 0);
+    ASSERT_EQ(ends.size(), size_t(trials)) << "some trials did not run";
     int broken = 0;
-    int fresh = 0;  // trials that left a table of the child's own
-    for (int trial = 1; trial <= 200; ++trial) {
-        int saved[2];
-        ASSERT_EQ(::pipe(saved), 0);
-        const pid_t saver = child::start([&] {
-            for (int save = trial * 100000;; ++save) {
-                holdTableOfSave(store(), save);
-                store().save();
-                if (save == trial * 100000) child::writeAll(saved[1], "saved");
-            }
-        });
-        ::close(saved[1]);
-        char note[5];
-        const bool savedOnce = ::read(saved[0], note, sizeof note) > 0;
-        ::close(saved[0]);
-        ::usleep(useconds_t(microseconds(random)));
-        ::kill(saver, SIGKILL);
-        ::waitpid(saver, nullptr, 0);
-        const int save = saveOfFile(settings());
+    int fresh = 0;  // trials that left a table of the saver's own
+    for (const TrialEnd& end : ends) {
+        const int save = saveOfFile(end.left);
         if (save < 0) ++broken;
-        if (save >= trial * 100000) ++fresh;
-        if (save < 0) ADD_FAILURE() << "trial " << trial << " left:\n" << settings().toStdString();
-        if (!savedOnce) ADD_FAILURE() << "trial " << trial << ": the saver never saved";
-        if (broken >= 3) break;
+        if (save >= end.trial * 100000) ++fresh;
+        if (save < 0 && broken <= 3)
+            ADD_FAILURE() << "trial " << end.trial << " left:\n" << end.left.toStdString();
+        if (!end.savedOnce) ADD_FAILURE() << "trial " << end.trial << ": the saver never saved";
     }
     EXPECT_EQ(broken, 0);
-    EXPECT_EQ(fresh, 200) << "a file from before the saver's first save came back";
-    const QStringList left = QDir(folder.path()).entryList(QDir::Files);
-    std::cout << "a save takes " << saveMicroseconds
-              << " us; files left: " << left.join(u' ').toStdString() << "\n";
+    EXPECT_EQ(fresh, trials) << "a file from before the saver's first save came back";
+    std::cout << "a save takes " << saveNanoseconds / 1000 << " us\n";
 }
 
 // ---- A settings file that cannot be written ---------------------------------------------------

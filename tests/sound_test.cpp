@@ -107,22 +107,30 @@ const SoundCase soundCases[] = {
     {"Line.wav", 0.2, 1.0},   {"Level.wav", 0.3, 1.0}, {"GameOver.wav", 0.8, 2.0},
 };
 
-// The generator runs once for all the tests of a suite that look at its files.
+// One run of the generator, made for the first test that looks at its files and kept for every
+// other one: each run takes a while.
+struct GeneratorRun {
+    QTemporaryDir folder;
+    int exitCode = runSoundgen(folder.filePath(QStringLiteral("Sound")));
+    QString file(const char* name) const {
+        return folder.filePath(QStringLiteral("Sound/") + name);
+    }
+};
+
+const GeneratorRun& generatorRun() {
+    static const GeneratorRun run;
+    return run;
+}
+
 class GeneratedSounds : public testing::Test {
 public:
     static void SetUpTestSuite() {
-        folder = std::make_unique<QTemporaryDir>();
-        exitCode = runSoundgen(folder->filePath(QStringLiteral("Sound")));
-        for (const SoundCase& c : soundCases)
-            waves[c.file] = readWave(folder->filePath(QStringLiteral("Sound/") + c.file));
+        for (const SoundCase& c : soundCases) waves[c.file] = readWave(generatorRun().file(c.file));
     }
-    static void TearDownTestSuite() { folder.reset(); }
 
 protected:
-    void SetUp() override { ASSERT_EQ(exitCode, 0) << "soundgen failed"; }
+    void SetUp() override { ASSERT_EQ(generatorRun().exitCode, 0) << "soundgen failed"; }
 
-    static inline std::unique_ptr<QTemporaryDir> folder;
-    static inline int exitCode = -1;
     static inline std::map<QString, Wave> waves;
 };
 
@@ -184,11 +192,11 @@ TEST_F(GeneratedSounds, AreSixDifferentSounds) {
 
 // The build may run the generator again at any time; the game folder must not change with it.
 TEST(SoundGenerator, WritesTheSameFilesOnEveryRun) {
-    QTemporaryDir first, second;
-    ASSERT_EQ(runSoundgen(first.path()), 0);
+    QTemporaryDir second;
+    ASSERT_EQ(generatorRun().exitCode, 0);
     ASSERT_EQ(runSoundgen(second.path()), 0);
     for (const SoundCase& c : soundCases) {
-        const QByteArray bytes = readWave(first.filePath(c.file)).bytes;
+        const QByteArray bytes = readWave(generatorRun().file(c.file)).bytes;
         EXPECT_FALSE(bytes.isEmpty()) << c.file;
         EXPECT_EQ(bytes, readWave(second.filePath(c.file)).bytes) << c.file;
     }
@@ -474,8 +482,10 @@ public:
     static void SetUpTestSuite() {
         if (game) return;
         game = std::make_unique<QTemporaryDir>();
-        ready = runSoundgen(game->filePath(QStringLiteral("Sound"))) == 0 &&
+        ready = generatorRun().exitCode == 0 &&
                 QDir(game->path()).mkpath(QStringLiteral("Sound/Folder.wav"));
+        for (const SoundCase& c : soundCases)
+            ready = ready && QFile::copy(generatorRun().file(c.file), path("Sound/") + c.file);
         QFile broken(game->filePath(QStringLiteral("Sound/Broken.wav")));
         ready = ready && broken.open(QIODevice::WriteOnly) && broken.write("RIFF, but not really");
     }

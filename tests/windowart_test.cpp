@@ -456,7 +456,7 @@ void expectStripGroove(const QImage& skin, QRect strip) {
 }
 
 void expectSkinFits(const SkinPlaces& at) {
-    const QImage skin = makeWindowArt(at).front().image;
+    const QImage skin = makeSkinArt(at).front().image;
     const std::pair<const char*, QRect> beds[] = {{"well", at.well},       {"score", at.score},
                                                   {"level", at.level},     {"lines", at.lines},
                                                   {"message", at.message}, {"status", at.status}};
@@ -523,7 +523,7 @@ TEST(Skin, TitleStripsAreCutFromWhereTheStripSits) {
     const SkinPlaces& at = formPlaces();
     SkinPlaces moved = at;
     moved.titleStrip.translate(0, 1);
-    const std::vector<NamedImage> art = makeWindowArt(moved);
+    const std::vector<NamedImage> art = makeSkinArt(moved);
     EXPECT_EQ(art[1].name, "TITLE_ACTIVE");
     EXPECT_NE(art[1].image, imageNamed("TITLE_ACTIVE"));
     EXPECT_EQ(art[1].image.size(), at.titleStrip.size());

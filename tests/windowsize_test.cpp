@@ -9,6 +9,7 @@
 
 #include "credits.h"
 #include "mainformfixture.h"
+#include "manualclock.h"
 #include "tdanhint.h"
 #include "tinifile.h"
 #include "tnewhint.h"
@@ -260,6 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, Clicks,
 
 TEST_P(EverySize, TheBalloonHintGrowsAndStillOpensBesideTheMouse) {
     const int factor = GetParam();
+    ManualClock clock;  // before the game: the hint's delay runs on it
     startShown();
     form->DanHint1->SetHintPauseTime(50);
     TNewHint& balloon = form->DanHint1->hintWindow();
@@ -270,7 +272,8 @@ TEST_P(EverySize, TheBalloonHintGrowsAndStillOpensBesideTheMouse) {
         QTest::mouseMove(form.get(), QPoint(4, 200) * size().Factor());
         const QPoint at = button->rect().center();
         QTest::mouseMove(button, at);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return balloon.isVisible(); }, 2000));
+        clock.advance(50);
+        ASSERT_TRUE(balloon.isVisible());
         sizes[i] = balloon.size();
         // Up and to the right of the mouse, or to its left where the screen ends.
         const QPoint mouse = button->mapToGlobal(at);
