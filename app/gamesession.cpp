@@ -42,9 +42,7 @@ void GameSession::applyStoredSound() {
 }
 
 void GameSession::showIdle() {
-    m_listener.showScore(m_game.Score);
-    m_listener.showLevel(m_game.Level);
-    m_listener.showLines(m_game.Lines);
+    showCount();
     m_listener.showMessage(QStringLiteral("Press F2 to Start"));
 }
 
@@ -226,6 +224,10 @@ void GameSession::resetCount() {
     m_game.Level = 1;
     m_game.Lines = 0;
     m_game.BlockCount = 0;
+    showCount();
+}
+
+void GameSession::showCount() {
     m_listener.showScore(m_game.Score);
     m_listener.showLevel(m_game.Level);
     m_listener.showLines(m_game.Lines);

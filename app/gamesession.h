@@ -85,6 +85,7 @@ private:
     void addPoints(int points);
     void creditLine();
     void resetCount();
+    void showCount();
     void checkHiScore();
     void play(const char* fileName);
 

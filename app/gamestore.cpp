@@ -43,10 +43,19 @@ void setFieldOf(THiScoreRec& record, int field, const QString& value) {
     }
 }
 
-constexpr int RecordFields = 4;  // the first settings keys
+// The settings keys by their place in the table; the first four make a table entry.
+enum SettingsKeyIndex { RecordFields = 4, BackgroundKey = RecordFields, SoundKey, SizeKey };
+static_assert(std::size(SettingsKeys) == SizeKey + 1);
 
-QString fallbackOf(int key) {
-    return QString::fromLatin1(SettingsKeys[key].fallback);
+QString readKey(const TIniFile& ini, int key, int place = 0) {
+    const TSettingsKey& entry = SettingsKeys[key];
+    return ini.ReadString(sectionOf(entry, place), QString::fromLatin1(entry.key),
+                          QString::fromLatin1(entry.fallback));
+}
+
+void writeKey(TIniFile& ini, int key, const QString& value, int place = 0) {
+    const TSettingsKey& entry = SettingsKeys[key];
+    ini.WriteString(sectionOf(entry, place), QString::fromLatin1(entry.key), value);
 }
 
 }  // namespace
@@ -54,44 +63,26 @@ QString fallbackOf(int key) {
 void GameStore::read() {
     const TIniFile ini(m_path);
     for (int place = 1; place <= 3; ++place)
-        for (int field = 0; field < RecordFields; ++field) {
-            const TSettingsKey& entry = SettingsKeys[field];
-            setFieldOf(m_table[size_t(place - 1)], field,
-                       ini.ReadString(sectionOf(entry, place), QString::fromLatin1(entry.key),
-                                      fallbackOf(field)));
-        }
-    const TSettingsKey& background = SettingsKeys[RecordFields];
+        for (int field = 0; field < RecordFields; ++field)
+            setFieldOf(m_table[size_t(place - 1)], field, readKey(ini, field, place));
     // Only a file name: a hand-edited path must not lead the game to a file elsewhere.
-    m_background =
-        GetFileName(ini.ReadString(QString::fromLatin1(background.section),
-                                   QString::fromLatin1(background.key), fallbackOf(RecordFields)));
-    const TSettingsKey& sound = SettingsKeys[RecordFields + 1];
-    const QString value =
-        ini.ReadString(QString::fromLatin1(sound.section), QString::fromLatin1(sound.key),
-                       fallbackOf(RecordFields + 1));
+    m_background = GetFileName(readKey(ini, BackgroundKey));
+    const QString sound = readKey(ini, SoundKey);
     // Anything but the two words leaves the switch as it was.
-    if (value == QLatin1String("On")) m_soundOn = true;
-    if (value == QLatin1String("Off")) m_soundOn = false;
-    const TSettingsKey& size = SettingsKeys[RecordFields + 2];
-    m_windowSize = ini.ReadString(QString::fromLatin1(size.section), QString::fromLatin1(size.key),
-                                  fallbackOf(RecordFields + 2));
+    if (sound == QLatin1String("On")) m_soundOn = true;
+    if (sound == QLatin1String("Off")) m_soundOn = false;
+    m_windowSize = readKey(ini, SizeKey);
 }
 
 void GameStore::save() const {
     TIniFile ini(m_path);
     for (int place = 1; place <= 3; ++place)
         for (int field = 0; field < RecordFields; ++field)
-            ini.WriteString(sectionOf(SettingsKeys[field], place),
-                            QString::fromLatin1(SettingsKeys[field].key),
-                            fieldOf(m_table[size_t(place - 1)], field));
-    const QString options = QString::fromLatin1(OptionsSection);
-    ini.WriteString(options, QString::fromLatin1(SettingsKeys[RecordFields].key), m_background);
-    ini.WriteString(options, QString::fromLatin1(SettingsKeys[RecordFields + 1].key),
-                    m_soundOn ? QStringLiteral("On") : QStringLiteral("Off"));
+            writeKey(ini, field, fieldOf(m_table[size_t(place - 1)], field), place);
+    writeKey(ini, BackgroundKey, m_background);
+    writeKey(ini, SoundKey, m_soundOn ? QStringLiteral("On") : QStringLiteral("Off"));
     // No size yet is no choice to keep: the window makes one once it is shown.
-    if (!m_windowSize.isEmpty())
-        ini.WriteString(options, QString::fromLatin1(SettingsKeys[RecordFields + 2].key),
-                        m_windowSize);
+    if (!m_windowSize.isEmpty()) writeKey(ini, SizeKey, m_windowSize);
     // One replace for all of them: the file on disk is always one whole table.
     ini.UpdateFile();
 }

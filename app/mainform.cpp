@@ -29,9 +29,8 @@
 
 namespace {
 
-// The pause that lets the first frame reach the display before the other windows are built: the
-// window system's output is only sent on when the event loop waits, and building windows would
-// hold it back for tens of milliseconds.
+// The pause that lets the first frame reach the display before start-up's scratch memory is given
+// back: the window system's output is only sent on when the event loop waits.
 constexpr int FrameFlushMs = 50;
 
 QPixmap pictureOf(const QString& name) {

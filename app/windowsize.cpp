@@ -26,7 +26,9 @@ TWindowSize::TWindowSize(QWidget* window, QMenu* menu) : QObject(window), m_wind
         auto* shortcut = new QShortcut(QKeySequence(key), window);
         connect(shortcut, &QShortcut::activated, this, [this, step] { choose(m_factor + step); });
     }
-    SetFactor(screenFactor());
+    // The window is as designed until the stored choice is read: scaling it here would be done
+    // again at once, at start-up.
+    Item(m_factor)->setChecked(true);
 }
 
 void TWindowSize::SetFactor(int factor) {

@@ -15,8 +15,8 @@ class TWindowSize : public QObject {
 public:
     static constexpr int Largest = 3;
 
-    // Adds the Size submenu to `menu` and the keys to `window`, and shows the window at the size
-    // that fits the screen.
+    // Adds the Size submenu to `menu` and the keys to `window`; the window stays at 1x until
+    // ReadSetting says which size to show.
     TWindowSize(QWidget* window, QMenu* menu);
 
     int Factor() const { return m_factor; }

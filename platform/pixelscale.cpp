@@ -112,7 +112,7 @@ QSize designSize(const QWidget* widget) {
 }
 
 QRect scaledUp(const QRect& rect, int factor) {
-    return QRect(rect.topLeft() * factor, rect.size() * factor);
+    return rescaled(rect, 1, factor);
 }
 
 QRect coveringDesign(const QRect& rect, int factor) {

@@ -6,8 +6,6 @@
 #include "pixelscale.h"
 
 TPreparedLabel::TPreparedLabel(QWidget* parent) : QLabel(parent) {
-    // The look holds what lies behind, so nothing behind the label is painted for it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     m_color = palette().color(QPalette::WindowText);
 }
 
@@ -20,6 +18,8 @@ void TPreparedLabel::SetTextColor(const QColor& color) {
 void TPreparedLabel::SetBackdrop(const QImage& picture, const QPoint& corner) {
     m_backdrop = picture;
     m_corner = corner;
+    // A look holds what lies behind, so nothing behind the label is painted for it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull());
     forgetLooks();
     update();
 }
@@ -40,8 +40,9 @@ const QPixmap& TPreparedLabel::look() {
 QPixmap TPreparedLabel::renderLook() {
     QPixmap picture(size() * devicePixelRatio());
     picture.setDevicePixelRatio(devicePixelRatio());
-    picture.fill(Qt::black);
-    renderBackdrop(picture);
+    // Without its picture the look is the text alone, over whatever the window paints behind it.
+    picture.fill(m_backdrop.isNull() ? Qt::transparent : Qt::black);
+    if (!m_backdrop.isNull()) renderBackdrop(picture);
     // The text is drawn by a plain label like this one that is never shown: drawing this label
     // itself would be a paint within its own paint.
     QLabel stamp(text());
@@ -63,28 +64,11 @@ QPixmap TPreparedLabel::renderLook() {
     return picture;
 }
 
-// What the window shows behind the label: the picture given, enlarged by whole pixels as the
-// window is; or else its parent's own painting and every sibling below it.
+// The picture behind the label, enlarged by whole pixels as the window is.
 void TPreparedLabel::renderBackdrop(QPixmap& picture) const {
-    if (!m_backdrop.isNull()) {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(rect(), m_backdrop, QRect(m_corner, designSize(this)));
-        return;
-    }
-    QWidget* parent = parentWidget();
-    if (!parent) return;
-    const QRect area = geometry();
-    parent->render(&picture, {}, QRegion(area), QWidget::DrawWindowBackground);
-    for (QObject* child : parent->children()) {
-        if (child == this) break;
-        auto* sibling = qobject_cast<QWidget*>(child);
-        if (!sibling || sibling->isHidden() || sibling->isWindow()) continue;
-        const QRect shared = area.intersected(sibling->geometry());
-        if (shared.isEmpty()) continue;
-        sibling->render(&picture, shared.topLeft() - area.topLeft(),
-                        QRegion(shared.translated(-sibling->pos())), QWidget::DrawChildren);
-    }
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), m_backdrop, QRect(m_corner, designSize(this)));
 }
 
 void TPreparedLabel::forgetLooks() {
@@ -99,18 +83,12 @@ void TPreparedLabel::changeEvent(QEvent* event) {
         case QEvent::EnabledChange:
         case QEvent::LayoutDirectionChange:
         case QEvent::ContentsRectChange:
-        case QEvent::ParentChange:
             forgetLooks();
             break;
         default:
             break;
     }
     QLabel::changeEvent(event);
-}
-
-void TPreparedLabel::moveEvent(QMoveEvent* event) {
-    forgetLooks();
-    QLabel::moveEvent(event);
 }
 
 void TPreparedLabel::resizeEvent(QResizeEvent* event) {

@@ -17,6 +17,7 @@
 #include "recordingdialogs.h"
 #include "resources.h"
 #include "tbitmap.h"
+#include "tpreparedlabel.h"
 #include "ttimer.h"
 
 namespace {
@@ -221,6 +222,35 @@ TEST(Timer, OnTheSystemClockTicksOncePerInterval) {
 }
 
 // ---- Errors ---------------------------------------------------------------------------------
+
+// A blinking label's look lies over the picture it is given, or over the window's own painting
+// until it has one; either way its text takes the colour of the moment.
+TEST(PreparedLabel, ShowsItsTextOverThePictureBehindIt) {
+    QImage backdrop(40, 40, QImage::Format_RGB32);
+    backdrop.fill(Qt::darkGreen);
+    for (const bool given : {false, true}) {
+        QWidget window;
+        window.resize(40, 20);
+        QPalette ground = window.palette();
+        ground.setColor(QPalette::Window, Qt::blue);
+        window.setPalette(ground);
+        window.setAutoFillBackground(true);
+        TPreparedLabel label(&window);
+        label.setGeometry(0, 0, 40, 20);
+        label.setText(QStringLiteral("W"));
+        label.setAlignment(Qt::AlignCenter);
+        label.SetTextColor(Qt::red);
+        if (given) label.SetBackdrop(backdrop, QPoint(0, 20));
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(QColor(shown.pixel(0, 0)), given ? QColor(Qt::darkGreen) : QColor(Qt::blue))
+            << "picture given: " << given;
+        bool red = false;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                red = red || shown.pixel(x, y) == qRgb(255, 0, 0);
+        EXPECT_TRUE(red) << "picture given: " << given;
+    }
+}
 
 TEST(Guard, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     RecordingDialogs dialogs;
