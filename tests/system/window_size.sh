@@ -160,6 +160,7 @@ start_wm openbox
 no_background() { rm "$1/Graphics/DefaultBack.jpg"; }
 start_game no_background
 focus_game
+xdotool mousemove 1390 1190  # off the window: no face under the pointer changes between shots
 
 # A game with tiles at the bottom, held, at 1x and then at 2x.
 xdotool key F2
@@ -173,7 +174,7 @@ set_size ctrl+plus 2
 design_rects=(11,39,144,288 180,45,81,13 182,86,27,13 225,86,36,13 189,223,61,36 193,267,55,56
   240,12,38,16 13,14,16,16)
 squares() { shot large && python3 "$PIXELS" squares "$SHOTS/small.ppm" "$SHOTS/large.ppm" 2 "${design_rects[@]}"; }
-wait_until 5 squares || { cp "$SHOTS"/*.ppm /tmp/sz/keep/; fail "at 2x: $(squares 2>&1)"; }
+wait_until 5 squares || fail "at 2x: $(squares 2>&1)"
 echo "2x: the well, the counters and the buttons are exact 2 x 2 squares of 1x"
 xdotool key F2
 
