@@ -45,6 +45,7 @@ public:
         m_idle.setInterval(IdleMilliseconds);
         connect(&m_idle, &QTimer::timeout, this, &MixingOutput::closeWhenSilent);
     }
+    ~MixingOutput() override { closeSink(); }
 
     void play(const QString& path) override {
         // Without a sound card Qt would warn on every sound; there is simply nothing to do.
@@ -61,6 +62,7 @@ private:
     std::shared_ptr<const SoundClip> clipFor(const QString& path);
     void openOn(const QAudioDevice& device);
     void closeWhenSilent();
+    void closeSink();
 
     std::map<QString, std::shared_ptr<const SoundClip>> m_clips;
     QTimer m_idle;
@@ -90,7 +92,7 @@ std::shared_ptr<const SoundClip> MixingOutput::clipFor(const QString& path) {
 
 void MixingOutput::openOn(const QAudioDevice& device) {
     if (m_sink && m_device == device && m_sink->state() != QAudio::StoppedState) return;
-    m_sink.reset();  // headphones plugged in, or a stream the sound server ended
+    closeSink();  // headphones plugged in, or a stream the sound server ended
     m_device = device;
     const QAudioFormat format = mixFormat();
     auto sink = std::make_unique<QAudioSink>(device, format);
@@ -105,6 +107,13 @@ void MixingOutput::openOn(const QAudioDevice& device) {
 
 void MixingOutput::closeWhenSilent() {
     if (m_mixer.isPlaying()) return;  // a sound came after the last one ran out
+    closeSink();
+}
+
+// Stopped before it goes: a sink destroyed while it runs delivers the feeds it still has queued
+// after its stream is gone, and the sound library aborts the program on the first of them.
+void MixingOutput::closeSink() {
+    if (m_sink) m_sink->stop();
     m_sink.reset();
 }
 

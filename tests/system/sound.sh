@@ -19,17 +19,34 @@ press_f2() {
   stop_game
 }
 
-# Inside soundsink: ROUNDS times the sound output told to end 100 ms after a sound started, and
-# GAMES times the game started, F2 pressed and the game quit at once by Ctrl+Q and Yes, while the
-# start sound plays and the stream is open. Every one must end with status 0: the sound libraries'
-# own teardown at exit used to abort about one end in fifteen.
+# Inside soundsink: ROUNDS times the sound output told to end while a sound plays, and GAMES times
+# the game started, F2 pressed and the game quit at once by Ctrl+Q and Yes, while the start sound
+# plays and the stream is open. Every one must end with status 0. Odd rounds end 100 ms after a
+# sound came to a running stream: the sound libraries' own teardown at exit used to abort about
+# one such end in fifteen. Even rounds end 80 to 120 ms after the first sound, about when the new
+# stream has filled its buffer: a stream closed with feeds still queued aborted in one to three
+# rounds in a hundred on a busy machine.
 quit_while_sounding() {
   source "$here/desktop.sh"
-  local rounds=$1 games=$2 round status
-  for round in $(seq 1 "$rounds"); do
-    "$BUILD_DIR/soundplay" "$game" 700 0:"$game/Sound/Drop.wav" 100:"$game/Sound/Line.wav" \
-      600:"$game/Sound/Start.wav" >/dev/null || fail "round $round: the sound output ended with status $?"
+  local rounds=$1 games=$2 round status plan spinners=()
+  # Every core kept busy: the sound thread then loses the processor at the worst moments too.
+  # The spinners are the desktop's, so that a failure stops them too.
+  for _ in $(seq 0 "$(nproc)"); do
+    (while :; do :; done) &
+    spinners+=($!)
   done
+  DESKTOP_PIDS+=("${spinners[@]}")
+  for round in $(seq 1 "$rounds"); do
+    if ((round % 2)); then
+      plan=(200 0:"$game/Sound/Drop.wav" 100:"$game/Sound/Line.wav")
+    else
+      plan=($((80 + round % 5 * 10)) 0:"$game/Sound/Drop.wav")
+    fi
+    "$BUILD_DIR/soundplay" "$game" "${plan[@]}" >/dev/null ||
+      fail "round $round: the sound output ended with status $? (${plan[0]} ms)"
+  done
+  kill "${spinners[@]}"
+  wait "${spinners[@]}" 2>/dev/null || true
   echo "$rounds of $rounds ends of the sound output while a sound played: status 0"
   game_ended() {
     local state
@@ -88,7 +105,7 @@ echo "== F2 in the game window"
 python3 "$here/soundcheck.py" repeats "$game/Sound/Start.wav" 10 "$work/game.out" || status=1
 
 echo "== quitting while a sound plays"
-"$sink" -- bash "$here/listening.sh" bash "$0" --inside "$work" "$game" quit 40 5 >"$work/quit.out" 2>"$work/quit.err" || {
+"$sink" -- bash "$here/listening.sh" bash "$0" --inside "$work" "$game" quit 200 5 >"$work/quit.out" 2>"$work/quit.err" || {
   echo "quitting the game failed" >&2; cat "$work/quit.err" >&2; status=1; }
 grep -v '^ *[0-9.]* s ' "$work/quit.out" | grep -v 'sounds heard' || true
 exit $status
