@@ -13,6 +13,10 @@ struct TSettingsKey {
 };
 
 inline constexpr const char* OptionsSection = "Options";
+// Where the game's pictures are, in its data folder, and the one behind the well until the player
+// picks another.
+inline constexpr const char* PicturesFolder = "Graphics/";
+inline constexpr const char* DefaultBackground = "DefaultBack.jpg";
 
 // In the order a fresh file lists them.
 inline constexpr TSettingsKey SettingsKeys[] = {
@@ -20,7 +24,7 @@ inline constexpr TSettingsKey SettingsKeys[] = {
     {nullptr, "Score", "0"},
     {nullptr, "Level", "1"},
     {nullptr, "Lines", "0"},
-    {OptionsSection, "Background", "DefaultBack.jpg"},
+    {OptionsSection, "Background", DefaultBackground},
     {OptionsSection, "Sound", "On"},
     {OptionsSection, "Size", ""},  // none: the window picks the size that fits the screen
 };
@@ -57,7 +61,7 @@ public:
 private:
     QString m_path;
     THiScoreTable m_table;
-    QString m_background = QStringLiteral("DefaultBack.jpg");
+    QString m_background = QString::fromLatin1(DefaultBackground);
     bool m_soundOn = true;
     QString m_windowSize;
 };

@@ -3,20 +3,22 @@
 #include "credits.h"
 #include "dialogs.h"
 #include "displayopening.h"
-#include "fontwarmup.h"
+#include "gamestore.h"
 #include "help.h"
 #include "mainform.h"
 #include "program.h"
+#include "startwarmup.h"
 
 namespace {
 
 int runGame(int argc, char** argv) {
-    FontWarmUp fonts;
+    StartWarmUp warmUp;
     DisplayOpening opening(
         QStringLiteral("Tumblor needs a graphical desktop: no display could be opened"));
     QApplication app(argc, argv);
     opening.opened();
-    fonts.applicationCreated();
+    warmUp.applicationCreated(ProgramDataDir() + QLatin1String(PicturesFolder) +
+                              QLatin1String(DefaultBackground));
     Application.Title = ProductName;
     HelpEngine().SetHelpFile(QStringLiteral("Tumblor.hlp"));
 
@@ -24,7 +26,7 @@ int runGame(int argc, char** argv) {
     TMainForm1 mainForm;
     centreOnScreen(mainForm);
     mainForm.show();
-    fonts.finish();
+    warmUp.finish();
 
     const int result = app.exec();
     HelpEngine().Quit();

@@ -93,7 +93,7 @@ void TMainForm1::ChangeTilesSetClick(QAction* sender) {
 
 void TMainForm1::Background1Click() {
     GameSession::FallHold hold(*m_session);
-    PictureDialog1.InitialDir = m_dataDir + QStringLiteral("Graphics/");
+    PictureDialog1.InitialDir = m_dataDir + QLatin1String(PicturesFolder);
     if (PictureDialog1.Execute()) {
         // A picture that fails to load changes nothing, not even the settings file.
         TBitmap picture = LoadPicture(PictureDialog1.FileName);

@@ -2,12 +2,13 @@
 # idle.sh [BUILD_DIR] [OTHER_GAME_DIR]
 #
 # CPU the game takes while it waits on its first screen with "Press F2 to Start" blinking, against
-# two yardsticks on the same private Xvfb: the minimal window doing nothing at all, and the
-# minimal window woken on the blink's own schedule (500 ms, then 250 ms, and so on) to repaint a
-# small rectangle in one of two colours, the least a program can do to blink something.
+# three yardsticks on the same private Xvfb: the minimal window doing nothing at all; the minimal
+# window woken on the blink's own schedule (500 ms, then 250 ms, and so on) to repaint a small
+# rectangle in one of two colours, the least a program can do to blink something; and the minimal
+# window woken on that schedule to do nothing, what the wake-ups alone cost.
 #
 # Each program is started by first_frame, left SETTLE seconds (default 3) for its start-up to end
-# (the game builds windows and ends its font thread in that time), then its threads' CPU time is
+# (the game builds windows and ends its warm-up thread in that time), then its threads' CPU time is
 # read from the scheduler's count in nanoseconds over SECONDS (default 10). The programs take
 # turns, RUNS times each (default 9), after one warm-up run of each; figures are milliseconds of
 # CPU per ten seconds, median with minimum and maximum, and the game's ratio to the blinking
@@ -65,16 +66,17 @@ for i in $(seq 1 "$runs"); do
   [ -n "$other_dir" ] && measure "$(freshGameCopy other "$i")" ./tumblor >>"$work/other.txt"
   measure "$(dirname "$minimal")" ./minimal_window >>"$work/still.txt"
   measure "$(dirname "$minimal")" ./minimal_window --blink >>"$work/blink.txt"
+  measure "$(dirname "$minimal")" ./minimal_window --wake >>"$work/wake.txt"
   echo "run $i of $runs, ms per 10 s (threads): game $(tail -n 1 "$work/game.txt")," \
     "${other_dir:+other game $(tail -n 1 "$work/other.txt"), }minimal $(tail -n 1 "$work/still.txt")," \
-    "minimal blinking $(tail -n 1 "$work/blink.txt")"
+    "minimal blinking $(tail -n 1 "$work/blink.txt"), minimal woken $(tail -n 1 "$work/wake.txt")"
 done
 
 echo
 printf "%-34s %8s %8s %8s   %s\n" "CPU, ms per 10 s" median min max "/ minimal blinking"
 b=$(stats "$work/blink.txt" 1 1)
 for f in game:"game" other:"game in $other_dir" still:"minimal window" \
-  blink:"minimal window, blinking"; do
+  blink:"minimal window, blinking" wake:"minimal window, woken only"; do
   [ -s "$work/${f%%:*}.txt" ] || continue
   stats "$work/${f%%:*}.txt" 1 1 | awk -v l="${f#*:}" -v b="${b%% *}" '{
     printf "%-34s %8.2f %8.2f %8.2f   %s\n", l, $1, $2, $3, (b > 0 ? sprintf("%.2f", $1 / b) : "-") }'

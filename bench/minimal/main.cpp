@@ -2,7 +2,8 @@
 // does to show a window of the game's size, a frameless 289 by 370 window with one rectangle.
 // With --blink it also repaints a small rectangle of the window, as big as the game's message,
 // in one of two colours on the message's schedule (500 ms in the first, 250 ms in the second):
-// the least a program can spend on blinking something.
+// the least a program can spend on blinking something. With --wake it is woken on that schedule
+// and paints nothing: what the wake-ups alone cost.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
@@ -15,16 +16,18 @@ const QRect blinkArea(180, 180, 86, 32);
 
 class RectangleWindow : public QWidget {
 public:
-    explicit RectangleWindow(bool blink)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_blink(blink) {
+    enum Mode { Still, Blink, Wake };
+
+    explicit RectangleWindow(Mode mode)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_blink(mode == Blink) {
         setWindowTitle(QStringLiteral("Minimal window"));
         resize(289, 370);
-        if (!m_blink) return;
+        if (mode == Still) return;
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setSingleShot(true);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             m_on = !m_on;
-            update(blinkArea);
+            if (m_blink) update(blinkArea);
             m_timer.start(m_on ? 500 : 250);
         });
         m_timer.start(250);
@@ -47,7 +50,10 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    RectangleWindow window(argc > 1 && std::strcmp(argv[1], "--blink") == 0);
+    const char* option = argc > 1 ? argv[1] : "";
+    RectangleWindow window(std::strcmp(option, "--blink") == 0  ? RectangleWindow::Blink
+                           : std::strcmp(option, "--wake") == 0 ? RectangleWindow::Wake
+                                                                : RectangleWindow::Still);
     window.show();
     return app.exec();
 }
