@@ -3,22 +3,20 @@
 #include "credits.h"
 #include "dialogs.h"
 #include "displayopening.h"
-#include "gamestore.h"
+#include "fontwarmup.h"
 #include "help.h"
 #include "mainform.h"
 #include "program.h"
-#include "startwarmup.h"
 
 namespace {
 
 int runGame(int argc, char** argv) {
-    StartWarmUp warmUp;
+    FontWarmUp fonts;
     DisplayOpening opening(
         QStringLiteral("Tumblor needs a graphical desktop: no display could be opened"));
     QApplication app(argc, argv);
     opening.opened();
-    warmUp.applicationCreated(ProgramDataDir() + QLatin1String(PicturesFolder) +
-                              QLatin1String(DefaultBackground));
+    fonts.applicationCreated();
     Application.Title = ProductName;
     HelpEngine().SetHelpFile(QStringLiteral("Tumblor.hlp"));
 
@@ -26,7 +24,7 @@ int runGame(int argc, char** argv) {
     TMainForm1 mainForm;
     centreOnScreen(mainForm);
     mainForm.show();
-    warmUp.finish();
+    fonts.finish();
 
     const int result = app.exec();
     HelpEngine().Quit();

@@ -8,7 +8,7 @@
 # window woken on that schedule to do nothing, what the wake-ups alone cost.
 #
 # Each program is started by first_frame, left SETTLE seconds (default 3) for its start-up to end
-# (the game builds windows and ends its warm-up thread in that time), then its threads' CPU time is
+# (the game builds windows and ends its font thread in that time), then its threads' CPU time is
 # read from the scheduler's count in nanoseconds over SECONDS (default 10). The programs take
 # turns, RUNS times each (default 9), after one warm-up run of each; figures are milliseconds of
 # CPU per ten seconds, median with minimum and maximum, and the game's ratio to the blinking

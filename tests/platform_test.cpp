@@ -3,23 +3,19 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QImage>
-#include <QImageReader>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <vector>
 
 #include "displayopening.h"
+#include "fontwarmup.h"
 #include "guard.h"
 #include "manualclock.h"
 #include "rawimage.h"
 #include "recordingdialogs.h"
 #include "resources.h"
-#include "startwarmup.h"
 #include "tbitmap.h"
 #include "tpreparedlabel.h"
 #include "ttimer.h"
@@ -338,42 +334,24 @@ TEST(RawImage, EveryNamedPictureOfTheGameIsBundled) {
     EXPECT_TRUE(LoadImageResource(QStringLiteral("CURSOR_MOVE")).hasAlphaChannel());
 }
 
-// ---- Start-up warm-up -------------------------------------------------------------------------
+// ---- Font warm-up -----------------------------------------------------------------------------
 
-// The program waits for the warm-up before its event loop: it must end in every order of calls
-// and with any picture named, and leave the fonts and the picture's reader usable.
-TEST(StartWarmUp, EndsWhetherOrNotTheApplicationWasAnnounced) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString picture = dir.filePath(QStringLiteral("back.jpg"));
-    QImage colour(8, 8, QImage::Format_RGB32);
-    colour.fill(Qt::darkCyan);
-    ASSERT_TRUE(colour.save(picture, "JPG"));
-    const QString broken = dir.filePath(QStringLiteral("broken.bmp"));
-    QFile brokenFile(broken);
-    ASSERT_TRUE(brokenFile.open(QIODevice::WriteOnly));
-    brokenFile.write("BM not a bitmap");
-    brokenFile.close();
-    for (const QString& named :
-         {QString(), picture, dir.filePath(QStringLiteral("none.jpg")), broken}) {
-        SCOPED_TRACE(named.toStdString());
-        {
-            StartWarmUp announced;
-            announced.applicationCreated(named);
-            announced.finish();
-            announced.finish();
-        }
-        { StartWarmUp neverAnnounced; }
-        {
-            StartWarmUp finishedEarly;
-            finishedEarly.finish();
-            finishedEarly.applicationCreated(named);
-        }
+// The program waits for the warm-up before its event loop: it must end in every order of calls,
+// and leave the fonts usable.
+TEST(FontWarmUp, EndsWhetherOrNotTheApplicationWasAnnounced) {
+    {
+        FontWarmUp announced;
+        announced.applicationCreated();
+        announced.finish();
+        announced.finish();
+    }
+    { FontWarmUp neverAnnounced; }
+    {
+        FontWarmUp finishedEarly;
+        finishedEarly.finish();
+        finishedEarly.applicationCreated();
     }
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
-    const QImage read = QImageReader(picture).read();
-    ASSERT_FALSE(read.isNull());
-    EXPECT_EQ(read, QImage(picture));
 }
 
 // ---- Opening the display ----------------------------------------------------------------------

@@ -24,8 +24,8 @@ press_f2() {
 # plays and the stream is open. Every one must end with status 0. Odd rounds end 100 ms after a
 # sound came to a running stream: the sound libraries' own teardown at exit used to abort about
 # one such end in fifteen. Even rounds end 80 to 120 ms after the first sound, about when the new
-# stream has filled its buffer: a stream closed with feeds still queued aborted in one to three
-# rounds in a hundred on a busy machine.
+# stream has filled its buffer: a stream closed with feeds still queued aborted about once in a
+# hundred rounds on a busy machine.
 quit_while_sounding() {
   source "$here/desktop.sh"
   local rounds=$1 games=$2 round status plan spinners=()

@@ -53,8 +53,12 @@ click_design() {
   xdotool mousemove --window "$MAIN" $(($1 * F)) $(($2 * F)) click 1
   xdotool mousemove 1390 1190
 }
-START="211 138" PAUSE="211 163" ROTATE="219 231" LEFT="197 243" RIGHT="242 243" DROP="218 251"
-MINIMIZE="248 20" CLOSE="270 20" MENU="21 22" ABOUT="220 295"
+# The buttons' middles, from the window's form.
+middle() { python3 "$PIXELS" middle "$1"; }
+START=$(middle StartButton1) PAUSE=$(middle PauseButton1) ROTATE=$(middle RotateButton1)
+LEFT=$(middle LeftButton1) RIGHT=$(middle RightButton1) DROP=$(middle DropButton1)
+MINIMIZE=$(middle MinimizeBtn1) CLOSE=$(middle CloseBtn1) MENU=$(middle MenuBtn1)
+ABOUT=$(middle BtnAbout1)
 
 menu_window() {
   local w
@@ -171,9 +175,9 @@ xdotool key F3
 wait_until 10 eval 'grid >"$SHOTS/a"; sleep 0.3; grid >"$SHOTS/b"; cmp -s "$SHOTS/a" "$SHOTS/b"' || fail "no rest"
 shot small
 set_size ctrl+plus 2
-design_rects=(11,39,144,288 180,45,81,13 182,86,27,13 225,86,36,13 189,223,61,36 193,267,55,56
-  240,12,38,16 13,14,16,16)
-squares() { shot large && python3 "$PIXELS" squares "$SHOTS/small.ppm" "$SHOTS/large.ppm" 2 "${design_rects[@]}"; }
+pictured=(Fructix1 ScoreCounter1 LevelCounter1 ColsCounter1 LeftButton1 RotateButton1 RightButton1
+  DropButton1 BtnAbout1 MinimizeBtn1 CloseBtn1 MenuBtn1)
+squares() { shot large && python3 "$PIXELS" squares "$SHOTS/small.ppm" "$SHOTS/large.ppm" 2 "${pictured[@]}"; }
 wait_until 5 squares || fail "at 2x: $(squares 2>&1)"
 echo "2x: the well, the counters and the buttons are exact 2 x 2 squares of 1x"
 xdotool key F2

@@ -1,16 +1,34 @@
 #!/usr/bin/env python3
 """Looks at screenshots of the game's window (binary PPM files, as `import ... ppm:FILE` writes).
 
-squares DESIGN SHOWN FACTOR X,Y,W,H...  every pixel of DESIGN within the rectangles (design
-    pixels) shows in SHOWN as a FACTOR x FACTOR square of exactly its colour; exit 1 if not.
+squares DESIGN SHOWN FACTOR CONTROL...  every pixel of DESIGN within the named controls shows in
+    SHOWN as a FACTOR x FACTOR square of exactly its colour; exit 1 if not.
 grid SHOT FACTOR  the cells of a well of one colour in SHOT (at FACTOR), one row a line: '.'
     where the middle of the cell has the colour of the well's top left corner, else a short
     fingerprint of what lies there, the same at every factor.
+middle CONTROL  the middle of the named control, "X Y" in design pixels.
+
+The controls' places are read from the window's form, app/mainform.ui, where the game has them.
 """
 import hashlib
+import pathlib
 import sys
+import xml.etree.ElementTree as ElementTree
 
-WELL_X, WELL_Y, CELL, COLUMNS, ROWS = 11, 39, 16, 9, 18
+FORM = pathlib.Path(__file__).resolve().parents[2] / "app" / "mainform.ui"
+CELL, COLUMNS, ROWS = 16, 9, 18
+
+
+def control_place(name):
+    """The control's rectangle in design pixels: x, y, width, height."""
+    for widget in ElementTree.parse(FORM).iter("widget"):
+        if widget.get("name") == name:
+            rect = widget.find("property[@name='geometry']/rect")
+            return tuple(int(rect.find(field).text) for field in ("x", "y", "width", "height"))
+    sys.exit(f"{FORM} has no control {name}")
+
+
+WELL_X, WELL_Y = control_place("Fructix1")[:2]
 
 
 def read_ppm(path):
@@ -40,12 +58,12 @@ def pixel(image, x, y):
     return pixels[at:at + 3]
 
 
-def squares(design, shown, factor, rects):
+def squares(design, shown, factor, controls):
     design, shown, factor = read_ppm(design), read_ppm(shown), int(factor)
     if (shown[0], shown[1]) != (design[0] * factor, design[1] * factor):
         sys.exit(f"shown {shown[0]}x{shown[1]}, not {factor} x {design[0]}x{design[1]}")
-    for rect in rects:
-        x0, y0, w, h = (int(v) for v in rect.split(","))
+    for control in controls:
+        x0, y0, w, h = control_place(control)
         for y in range(y0, y0 + h):
             for x in range(x0, x0 + w):
                 want = pixel(design, x, y)
@@ -82,5 +100,8 @@ if __name__ == "__main__":
         squares(args[0], args[1], args[2], args[3:])
     elif command == "grid":
         grid(*args)
+    elif command == "middle":
+        x, y, w, h = control_place(args[0])
+        print(x + w // 2, y + h // 2)
     else:
         sys.exit(f"unknown command {command}")
