@@ -19,28 +19,13 @@ QString sectionOf(const TSettingsKey& entry, int place) {
     return entry.section ? QString::fromLatin1(entry.section) : QString::number(place);
 }
 
-// The fields of a table entry, in the order of the settings keys.
-const QString& fieldOf(const THiScoreRec& record, int field) {
-    const QString* fields[] = {&record.Name.text(), &record.Score.text(), &record.Level.text(),
-                               &record.Lines.text()};
-    return *fields[field];
-}
-
-void setFieldOf(THiScoreRec& record, int field, const QString& value) {
-    switch (field) {
-        case 0:
-            record.Name = value;
-            break;
-        case 1:
-            record.Score = value;
-            break;
-        case 2:
-            record.Level = value;
-            break;
-        default:
-            record.Lines = value;
-            break;
-    }
+// Calls `visit(field, value)` for each field of a table entry, in the order of the settings keys.
+template <class Record, class Visit>
+void forEachField(Record& record, Visit visit) {
+    visit(0, record.Name);
+    visit(1, record.Score);
+    visit(2, record.Level);
+    visit(3, record.Lines);
 }
 
 // The settings keys by their place in the table; the first four make a table entry.
@@ -63,8 +48,8 @@ void writeKey(TIniFile& ini, int key, const QString& value, int place = 0) {
 void GameStore::read() {
     const TIniFile ini(m_path);
     for (int place = 1; place <= 3; ++place)
-        for (int field = 0; field < RecordFields; ++field)
-            setFieldOf(m_table[size_t(place - 1)], field, readKey(ini, field, place));
+        forEachField(m_table[size_t(place - 1)],
+                     [&](int field, auto& value) { value = readKey(ini, field, place); });
     // Only a file name: a hand-edited path must not lead the game to a file elsewhere.
     m_background = GetFileName(readKey(ini, BackgroundKey));
     const QString sound = readKey(ini, SoundKey);
@@ -77,8 +62,9 @@ void GameStore::read() {
 void GameStore::save() const {
     TIniFile ini(m_path);
     for (int place = 1; place <= 3; ++place)
-        for (int field = 0; field < RecordFields; ++field)
-            writeKey(ini, field, fieldOf(m_table[size_t(place - 1)], field), place);
+        forEachField(m_table[size_t(place - 1)], [&](int field, const auto& value) {
+            writeKey(ini, field, value.text(), place);
+        });
     writeKey(ini, BackgroundKey, m_background);
     writeKey(ini, SoundKey, m_soundOn ? QStringLiteral("On") : QStringLiteral("Off"));
     // No size yet is no choice to keep: the window makes one once it is shown.

@@ -86,7 +86,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     applyDesign();
     createMenu();
     CoolTrayIcon1 = new TCoolTrayIcon(this);
-    CoolTrayIcon1->SetIcon(QIcon(pictureOf(QStringLiteral("MAINICON"))));
+    CoolTrayIcon1->SetIcon(windowIcon());  // the one the design gave the window
     CoolTrayIcon1->SetHint(ProductName + QStringLiteral(" - ") + CreditLine);
     CoolTrayIcon1->SetShowHint(true);
     CoolTrayIcon1->SetPopupMenu(PopupMenu1);
