@@ -39,26 +39,25 @@ std::optional<QRect> readGeometryProperty(QXmlStreamReader& xml) {
 
 struct Widget {
     QString name;
-    QPoint origin;  // of its parent, in the window's coordinates
+    QPoint origin;       // of its parent, in the window's coordinates
+    QPoint childOrigin;  // its own, once its geometry is read: where its children are placed
 };
 
 // A child's geometry is relative to its parent: each widget on the stack knows where its own
 // parent sits, so every control lands in the window's coordinates.
 void readWidgets(QXmlStreamReader& xml, FormGeometry& geometry) {
     std::vector<Widget> open;
-    std::vector<QPoint> childOrigins{QPoint()};
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement && xml.name() == u"widget" && !open.empty()) {
             open.pop_back();
-            childOrigins.pop_back();
             continue;
         }
         if (token != QXmlStreamReader::StartElement) continue;
         if (xml.name() == u"widget") {
+            const QPoint origin = open.empty() ? QPoint() : open.back().childOrigin;
             open.push_back(
-                {xml.attributes().value(QLatin1String("name")).toString(), childOrigins.back()});
-            childOrigins.push_back(childOrigins.back());
+                {xml.attributes().value(QLatin1String("name")).toString(), origin, origin});
             continue;
         }
         if (xml.name() != u"property" || open.empty() ||
@@ -72,7 +71,7 @@ void readWidgets(QXmlStreamReader& xml, FormGeometry& geometry) {
             continue;
         }
         const QRect placed = rect->translated(open.back().origin);
-        childOrigins.back() = placed.topLeft();
+        open.back().childOrigin = placed.topLeft();
         geometry.controls.insert(open.back().name, placed);
     }
 }
