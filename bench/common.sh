@@ -31,9 +31,11 @@ stopRun() {
 }
 
 # startDisplay: a display of our own, on a number Xvfb picks itself, with a black root (-br) and
-# no window manager; sets DISPLAY and xpid.
+# no window manager; sets DISPLAY and xpid. Without -noreset the server resets whenever its last
+# client leaves, and a program started at that moment cannot open the display.
 startDisplay() {
-  Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
   xpid=$!
   for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   export DISPLAY=:$(cat "$work/display")

@@ -55,7 +55,10 @@ start_display() {
   DESKTOP_DIRS+=("$dir")
   # Xvfb picks a free display number itself and writes it down: two tests choosing at once could
   # otherwise both take one number, and one of them talk to the other's display.
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp "$@" 3>"$dir/number" >/dev/null 2>&1 &
+  # -noreset: by default the server resets each time its last client leaves, and refuses every
+  # connection while it does; a window manager started just after the check of the display below
+  # failed to open it about one time in six.
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset "$@" 3>"$dir/number" >/dev/null 2>&1 &
   pid=$!
   DESKTOP_PIDS+=("$pid")
   wait_until 10 test -s "$dir/number" || fail "Xvfb did not start"
