@@ -92,7 +92,7 @@ cp "$(dirname "$0")/listening.sh" "$work/listening"
 chmod 644 "$work/listening"
 
 # Xvfb picks a free display number itself: no other display's server can answer in its place.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 wait_for 10 test -s "$work/display" || fail "the private display did not start"
 export DISPLAY=:$(cat "$work/display")
