@@ -32,6 +32,8 @@ namespace {
 // The pause that lets the first frame reach the display before start-up's scratch memory is given
 // back: the window system's output is only sent on when the event loop waits.
 constexpr int FrameFlushMs = 50;
+// How long the tray icon waits for the window's first frame at most.
+constexpr int TrayIconLatestMs = 1000;
 
 QPixmap pictureOf(const QString& name) {
     return QPixmap::fromImage(LoadBitmapResource(name).image());
@@ -85,8 +87,11 @@ TMainForm1::TMainForm1(QWidget* parent)
     m_session = std::make_unique<GameSession>(*m_well, m_store, view);
     applyDesign();
     createMenu();
+    // Docking an icon in a notification area takes several round trips to the window system and
+    // its panel, 5 ms and more on a desktop that has one, so the window's first frame comes first.
+    // A window not painted by then (started on another desktop, say) gets its icon all the same.
     CoolTrayIcon1 = new TCoolTrayIcon(this);
-    CoolTrayIcon1->SetIcon(windowIcon());  // the one the design gave the window
+    QTimer::singleShot(TrayIconLatestMs, this, [this] { showTrayIcon(); });
     CoolTrayIcon1->SetHint(ProductName + QStringLiteral(" - ") + CreditLine);
     CoolTrayIcon1->SetShowHint(true);
     CoolTrayIcon1->SetPopupMenu(PopupMenu1);
@@ -370,6 +375,7 @@ void TMainForm1::setStatusText(const QString& text) {
 bool TMainForm1::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !m_firstFrameSeen) {
         m_firstFrameSeen = true;
+        QTimer::singleShot(0, this, [this] { showTrayIcon(); });
         QTimer::singleShot(FrameFlushMs, this, [this] { afterFirstFrame(); });
     }
     // A modal box of the game's own takes the focus without the window losing it.
@@ -405,6 +411,10 @@ void TMainForm1::afterFirstFrame() {
     // scattered through the heap, where it would stay resident while the game runs.
     malloc_trim(0);
 #endif
+}
+
+void TMainForm1::showTrayIcon() {
+    if (CoolTrayIcon1->Icon().isNull()) CoolTrayIcon1->SetIcon(windowIcon());
 }
 
 TGuideForm1& TMainForm1::guideForm() {

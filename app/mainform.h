@@ -86,6 +86,7 @@ private:
     void CaptionImage1MouseDown(Qt::MouseButton button);
     bool dragWindow(QEvent* event);
     void afterFirstFrame();
+    void showTrayIcon();
 
     struct TileSetChoice {
         QAction* TMainForm1::*item;

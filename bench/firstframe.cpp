@@ -6,9 +6,9 @@
 // caller to measure further and stop. "cpu" is the CPU time the program has used by its first
 // frame, all its threads together, those already ended included (the kernel's count, in ticks of
 // 10 ms). The clock starts just before the program is started; "map" is the
-// moment its first top-level window (found by _NET_WM_PID) becomes visible, "frame" the first
-// moment that window holds a pixel other than black. Run it on a server whose root is black
-// (Xvfb -br) and with no window manager, so that a window nobody has painted yet reads black.
+// moment its first top-level window (found by _NET_WM_PID, also inside a window manager's frame)
+// becomes visible, "frame" the first moment that window holds a pixel other than black. Run it on
+// a server whose root is black (Xvfb -br), so that a window nobody has painted yet reads black.
 // Polling every millisecond keeps the error small against start-up times of a few hundred ms.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -58,6 +58,20 @@ bool waitForEvent(Display* display, int timeoutMs) {
     return poll(&fd, 1, timeoutMs) > 0;
 }
 
+// The window of the process at or below this one: a window manager that frames its windows maps
+// the frame, with the program's window inside, on the root.
+Window findOwnWindow(Display* display, Window window, pid_t pid, int depth = 0) {
+    if (windowPid(display, window) == pid) return window;
+    Window root = None, parent = None, *children = nullptr;
+    unsigned count = 0;
+    if (depth == 3 || !XQueryTree(display, window, &root, &parent, &children, &count)) return None;
+    Window found = None;
+    for (unsigned i = 0; i < count && found == None; ++i)
+        found = findOwnWindow(display, children[i], pid, depth + 1);
+    if (children) XFree(children);
+    return found;
+}
+
 // The first window of the process that gets mapped, or None when the deadline passes.
 Window waitForMap(Display* display, pid_t pid, Clock::time_point deadline) {
     while (Clock::now() < deadline) {
@@ -65,7 +79,7 @@ Window waitForMap(Display* display, pid_t pid, Clock::time_point deadline) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type != MapNotify) continue;
-        if (windowPid(display, event.xmap.window) == pid) return event.xmap.window;
+        if (const Window own = findOwnWindow(display, event.xmap.window, pid)) return own;
     }
     return None;
 }

@@ -52,6 +52,7 @@ protected:
         form->move(100, 80);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        finishStart();
         form->StartButton1Click();
     }
     // The mouse as the player moves it: to a place on a control, through the window.
@@ -207,6 +208,22 @@ TEST_F(ChromeTest, HiddenToTheTrayTheGameWaitsAndComesBackAtTheSamePlace) {
     const int row = board().Piece().Row;
     form->Timer1Timer();
     EXPECT_EQ(board().Piece().Row, row + 1) << "the piece falls on";
+}
+
+// Docking the icon waits for the window's first frame, which it would hold back; a window that is
+// never painted (started where it cannot be seen) gets its icon all the same.
+TEST_F(ChromeTest, TheTrayIconComesAfterTheFirstFrameOrWithoutOne) {
+    startProgram();
+    EXPECT_FALSE(form->CoolTrayIcon1->iconShown()) << "docked before the window was painted";
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    finishStart();
+    EXPECT_TRUE(form->CoolTrayIcon1->iconShown());
+
+    form.reset();
+    startProgram();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->CoolTrayIcon1->iconShown(); }, 3000))
+        << "no icon for a window never painted";
 }
 
 // Hidden with no icon to click, the window could never come back: where the desktop has no

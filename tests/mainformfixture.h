@@ -4,6 +4,7 @@
 // boxes, the sounds and the piece colours in the test's hands.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +82,10 @@ protected:
         form = std::make_unique<TestMainForm1>();
         board().SetColorIndexSource(colorSequence({0, 1, 2, 3, 4, 5, 6}));
     }
+
+    // Once the shown window has had its first paint, the program puts up what waited for it: the
+    // tray icon.
+    static void finishStart() { QCoreApplication::processEvents(); }
 
     // The game's state, as a test may set it up without playing there.
     TGameState& game() { return GameSessionTestAccess::state(form->session()); }

@@ -55,6 +55,7 @@ protected:
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        finishStart();
     }
     TWindowSize& size() { return *form->WindowSize1; }
     // What a first start picks on this screen.

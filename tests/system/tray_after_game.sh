@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A notification area that starts after the game (a panel started late at login, or started
 # again) gets the game's icon, whose hint shows when the mouse rests on it; Minimize hides the
-# window to the tray only while the icon is there, and leaves it in reach otherwise. IceWM's task
-# bar holds the notification area here.
+# window to the tray only while the icon is there, and leaves it in reach otherwise. A game started
+# while the area is there gets its icon as well. IceWM's task bar holds the notification area here.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/desktop.sh"
 
@@ -45,5 +45,12 @@ stays_viewable "Minimize hid the window after the notification area had gone"
 # And comes again: the icon is back, and the window hides to it once more.
 start_wm icewm
 wait_until 15 find_tray_icon || fail "the icon did not come back to the restarted notification area"
+hides_and_comes_back
+
+# A game started with the notification area already there docks its icon too, once its window
+# has shown its first frame.
+stop_game
+start_game
+wait_until 15 find_tray_icon || fail "no icon from a game started with the notification area there"
 hides_and_comes_back
 echo "the icon came with each notification area, showed its hint, and Minimize used it only while it was there"
