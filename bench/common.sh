@@ -16,7 +16,7 @@ setUpRun() {
   command -v Xvfb >/dev/null && command -v xdpyinfo >/dev/null ||
     { echo "needs Xvfb and xdpyinfo (apt-get install xvfb x11-utils)" >&2; exit 2; }
   work=$(mktemp -d)
-  xpid='' running=''
+  xpid='' wmpid='' running=''
   trap stopRun EXIT
   startDisplay
   export QT_QPA_PLATFORM=xcb
@@ -26,6 +26,7 @@ setUpRun() {
 
 stopRun() {
   [ -n "$running" ] && kill "$running" 2>/dev/null
+  [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
   rm -rf "$work"
 }
@@ -39,9 +40,26 @@ startDisplay() {
   xpid=$!
   for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   export DISPLAY=:$(cat "$work/display")
-  for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+  for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && { startWindowManager; return 0; }; sleep 0.05; done
   echo "Xvfb did not start:" >&2
   cat "$work/xvfb.log" >&2
+  exit 2
+}
+
+# startWindowManager: the window manager named by WM, if any, on the display, with settings of its
+# own (WM=icewm gives a desktop with a notification area, where the game docks its tray icon).
+startWindowManager() {
+  [ -n "${WM:-}" ] || return 0
+  command -v "$WM" >/dev/null || { echo "WM=$WM: no such program" >&2; exit 2; }
+  mkdir -p "$work/wm"
+  HOME=$work/wm "$WM" >"$work/wm/output.log" 2>&1 &
+  wmpid=$!
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  echo "$WM did not start:" >&2
+  cat "$work/wm/output.log" >&2
   exit 2
 }
 

@@ -27,6 +27,8 @@
 # Targets: start-up at most 1.2 times the minimal program's, memory at most 1.3 times, idle CPU
 # under 0.05 % of one core (5 ms in 10 s); the start's CPU is shown as a ratio, with no target.
 # Exits 1 when a target is missed.
+# WM=PROGRAM puts that window manager on the display first: WM=icewm gives a desktop with a
+# notification area, where the game docks its tray icon.
 # Needs: Xvfb and x11-utils (xdpyinfo); the targets tumblor, minimal_window and first_frame.
 set -euo pipefail
 
