@@ -14,8 +14,8 @@ int runGame(int argc, char** argv) {
     // Through shared memory, each paint first waits on a round trip to the X server, so that it
     // does not draw into pixels the server is still reading: two threads more wake for every blink
     // of the message. The game's paints are small enough to go down the connection itself, which
-    // halves what an idle blink costs and costs no more while playing. A player who set this
-    // either way keeps that.
+    // takes a third off what the idle game costs and costs no more while playing. A player who
+    // set this either way keeps that.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     FontWarmUp fonts;
     DisplayOpening opening(
