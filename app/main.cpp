@@ -14,9 +14,9 @@ int runGame(int argc, char** argv) {
     // Through shared memory, each paint first waits on a round trip to the X server, so that it
     // does not draw into pixels the server is still reading: two threads more wake for every blink
     // of the message. The game's paints are small enough to go down the connection itself, which
-    // takes a third off what the idle game costs and costs no more while playing. It is set here,
-    // before any thread starts, and left set: taking it out again later would race the threads
-    // reading the environment.
+    // takes a third off what the idle game costs and, at 1x, a third off playing too. It is set
+    // here, before any thread starts, and left set: taking it out again later would race the
+    // threads reading the environment.
     qputenv("QT_XCB_NO_MITSHM", "1");
     FontWarmUp fonts;
     DisplayOpening opening(

@@ -31,11 +31,12 @@ stopRun() {
   rm -rf "$work"
 }
 
-# startDisplay: a display of our own, on a number Xvfb picks itself, with a black root (-br) and
-# no window manager; sets DISPLAY and xpid. Without -noreset the server resets whenever its last
-# client leaves, and a program started at that moment cannot open the display.
+# startDisplay: a display of our own, on a number Xvfb picks itself, with a black root (-br), of
+# screen_size pixels (default 800x600) and no window manager unless WM names one; sets DISPLAY and
+# xpid. Without -noreset the server resets whenever its last client leaves, and a program started
+# at that moment cannot open the display.
 startDisplay() {
-  Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp -noreset 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-800x600}x24" -br -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xpid=$!
   for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
