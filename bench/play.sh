@@ -16,6 +16,8 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/bench/common.sh"
 command -v xdotool >/dev/null || { echo "needs xdotool (apt-get install xdotool)" >&2; exit 2; }
 screen_size=1000x1200  # room for the window at 3x, 867 by 1110
+# The keys reach the game by the pointer resting on it, which holds only with no window manager.
+unset WM
 setUpRun "${1:-}"
 runs=${RUNS:-5} rounds=${ROUNDS:-35}
 other_dir=${2:+$(readlink -f "$2")}
@@ -28,7 +30,6 @@ play() {
   printf '[Options]\nSize=%s\n' "$3" >"$copy/Tumblor.ini"
   startProgram "$copy" ./tumblor
   window=$(sed -n 's/.*window=\([0-9]*\).*/\1/p' <<<"$probed")
-  # With no window manager the keys go to the window under the pointer.
   xdotool mousemove --window "$window" 20 20
   sleep 1
   xdotool key F2
