@@ -20,6 +20,11 @@ GAP = 0.15          # silence between separate sounds; soundsink splits at 60 ms
 PAUSE = 1.5         # a rest now and then, long enough for the output to go idle
 ROUNDS = 30
 FIRST_LATE = 0.25   # seconds the first sound may start later than the others
+# A sound that opens the stream is played at once by the sound server rewriting the stretch it
+# had already mixed ahead, up to its latency (20 ms, the recorder's). The recorder has taken that
+# stretch by then, silent, so up to that much of the start of such a sound is missing from the
+# recording, whoever plays it: paplay loses the same. The rest must be there sample for sample.
+LOST_START = 0.03
 FILES = ["Start.wav", "Pause.wav", "Drop.wav", "Line.wav", "Level.wav", "GameOver.wav"]
 # Overlapping plays: (file, milliseconds after the first of its group).
 BURSTS = [
@@ -110,10 +115,11 @@ def match(plan_events, heard, starts):
 
 def best_lag(rec, clip, around, reach):
     """Where `clip` starts in `rec`, searched within `reach` samples of `around`: the lag at which
-    most of a stretch just after the clip's start is found sample for sample. A sound server at
-    full volume passes samples through unchanged, and the tones of a sound make a plain
-    correlation peak at every period."""
-    probe = range(441, min(len(clip), 441 + 400))     # 10 ms in, past a fade-in
+    most of a stretch of the clip is found sample for sample. The stretch lies past any start the
+    recorder may have missed. A sound server at full volume passes samples through unchanged, and
+    the tones of a sound make a plain correlation peak at every period."""
+    first = int((LOST_START + 0.01) * RATE)
+    probe = range(first, min(len(clip), first + 400))
     def score(lag):
         if lag < 0 or lag + probe.stop > len(rec):
             return -1
@@ -121,9 +127,22 @@ def best_lag(rec, clip, around, reach):
     return max(range(around - reach, around + reach + 1), key=score)
 
 
+def heard_from(rec, clip, lag):
+    """The first sample of `clip`, placed at `lag` in `rec`, from which the recording holds it: the
+    first of a millisecond of sound found sample for sample. None if that is past LOST_START."""
+    run = RATE // 1000
+    for k in range(int(LOST_START * RATE) + 1):
+        stretch = range(k, min(k + run, len(clip), len(rec) - lag))
+        if (max((abs(clip[i]) for i in stretch), default=0) > 64
+                and all(abs(rec[lag + i] - clip[i]) <= 2 for i in stretch)):
+            return k
+    return None
+
+
 def check_overlap(event, heard, rec, clips):
     """Takes each play of an overlapping group out of the recording in turn; then every one must
-    be there at full level from its first sample to its last, and nothing else may remain."""
+    be there at full level from its first sample to its last (past LOST_START for the first), and
+    nothing else may remain."""
     start = int(heard[0] * RATE)
     base = max(0, start - RATE // 10)
     # Up to where soundsink found silence, short of the next sound.
@@ -132,20 +151,27 @@ def check_overlap(event, heard, rec, clips):
     # The output feeds the card ahead by up to its buffer, so a later play may join up to that
     # much before or after its time.
     reach = RATE * 80 // 1000
-    placed, first = [], None
+    placed, first, problems = [], None, []
     for f, off in event["plays"]:
         clip = clips[f]
         guess = start - base if first is None else first + off * RATE // 1000
         lag = best_lag(rest, clip, guess, reach)
+        # Only the play that opened the stream may have lost its start to the recorder.
+        skip = 0
+        if first is None:
+            skip = heard_from(rest, clip, lag)
+            if skip is None:
+                problems.append(f"{f} at +{off} ms: its first {LOST_START * 1000:.0f} ms not heard")
+                skip = 0
         first = lag if first is None else first
-        for i, c in enumerate(clip[:len(rest) - lag]):
-            rest[lag + i] -= c
-        placed.append((f, off, lag))
-    problems = []
-    for f, off, lag in placed:
+        for i in range(skip, min(len(clip), len(rest) - lag)):
+            rest[lag + i] -= clip[i]
+        placed.append((f, off, lag, skip))
+    for f, off, lag, skip in placed:
         clip = clips[f]
-        n = min(len(clip), len(rest) - lag)
-        gain = 1 + sum(clip[i] * rest[lag + i] for i in range(n)) / (sum(c * c for c in clip) or 1)
+        kept = range(skip, min(len(clip), len(rest) - lag))
+        level = sum(clip[i] ** 2 for i in kept) or 1
+        gain = 1 + sum(clip[i] * rest[lag + i] for i in kept) / level
         if abs(gain - 1) > TOLERANCE:
             problems.append(f"{f} at +{off} ms heard at {gain:.2f} of its level")
     left = sum(x * x for x in rest) / energy
