@@ -20,6 +20,8 @@ GAP = 0.15          # silence between separate sounds; soundsink splits at 60 ms
 PAUSE = 1.5         # a rest now and then, long enough for the output to go idle
 ROUNDS = 30
 FIRST_LATE = 0.25   # seconds the first sound may start later than the others
+NEAR = 0.08         # seconds a sound may start off its usual delay
+STREAM_BUFFER = 0.15  # how far ahead the game feeds its sound stream
 # A sound that opens the stream is played at once by the sound server rewriting the stretch it
 # had already mixed ahead, up to its latency (20 ms, the recorder's). The recorder has taken that
 # stretch by then, silent, so up to that much of the start of such a sound is missing from the
@@ -104,11 +106,13 @@ def offset_of(heard, starts):
 
 
 def match(plan_events, heard, starts):
-    """Pairs every planned event with the heard sound that starts when it should."""
+    """Pairs every planned event with the heard sound that starts when it should: within NEAR of
+    the usual delay, which is that of a sound joining a running stream. A sound that opens the
+    stream does not wait behind what is queued in it, and may come sooner by up to its buffer."""
     offset = offset_of(heard, starts)
     pairs = []
     for e, s in zip(plan_events, starts):
-        near = [h for h in heard if abs(h[0] - s - offset) <= 0.08]
+        near = [h for h in heard if -NEAR - STREAM_BUFFER <= h[0] - s - offset <= NEAR]
         pairs.append((e, near[0] if near else None, s + offset))
     return pairs
 
