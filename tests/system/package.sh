@@ -4,6 +4,7 @@
 # typed into the high-score table, quit, a second start, and the name is still in the player's
 # own settings file. Sounds and the sound module must come from their installed folders.
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/desktop.sh"
 
 need_command dpkg-deb dpkg-buildflags dpkg-shlibdeps cpack lintian appstreamcli apt-get runuser \
   pactl paplay python3 Xvfb xdotool xdpyinfo readelf
@@ -16,16 +17,16 @@ fi
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/tumblor-package.XXXXXX)
 chmod 755 "$work"
-xvfb_pid='' game_pid='' session_pid=''
+game_pid='' session_pid=''
 cleanup() {
   local status=$?
   set +e
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   if [ -n "$session_pid" ]; then
-    wait_for 10 session_ended || kill "$session_pid" 2>/dev/null
+    wait_until 10 session_ended || kill "$session_pid" 2>/dev/null
     wait "$session_pid" 2>/dev/null
   fi
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_desktop
   if dpkg-query -W -f='${Status}' tumblor 2>/dev/null | grep -q 'install ok installed'; then
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tumblor >/dev/null 2>&1 || true
   fi
@@ -39,17 +40,6 @@ fail() {
   echo "FAILED: $*" >&2
   for log in "$work"/game*.log; do [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }; done
   exit 1
-}
-
-# Waits up to $1 seconds for a command to succeed.
-wait_for() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
 }
 
 # ---- Build and check -----------------------------------------------------------------------------
@@ -91,12 +81,7 @@ cp "$soundsink" "$work/soundsink"
 cp "$(dirname "$0")/listening.sh" "$work/listening"
 chmod 644 "$work/listening"
 
-# Xvfb picks a free display number itself: no other display's server can answer in its place.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "the private display did not start"
-export DISPLAY=:$(cat "$work/display")
-wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "the private display did not start"
+start_display
 
 # The player's session: a clean environment, the game on the PATH as a desktop would have it, and
 # a private sound server that counts the sounds played.
@@ -146,7 +131,7 @@ quit_game() {
   question=$(wait_window Confirm 10)
   [ -n "$question" ] || fail "Ctrl+Q asked nothing"
   press_in "$question" Return
-  wait_for 20 session_ended || fail "the game did not end"
+  wait_until 20 session_ended || fail "the game did not end"
   wait "$session_pid" || true
   game_pid='' session_pid=''
 }
@@ -160,7 +145,7 @@ start_game 1
 
 # Down drops a piece for points and Space lands it at once: the well soon fills to the top.
 xdotool key --window "$game_wid" F2
-wait_for 10 module_loaded || fail "the sound module was not loaded from /usr/lib/games/tumblor"
+wait_until 10 module_loaded || fail "the sound module was not loaded from /usr/lib/games/tumblor"
 name_box=
 deadline=$((SECONDS + 90))
 while [ $SECONDS -lt $deadline ]; do
@@ -176,14 +161,14 @@ player="ZoeQuartz7"
 press_in "$name_box" ctrl+a
 xdotool type --delay 30 "$player"
 xdotool key Return
-wait_for 10 grep -q "Name=$player" "$settings" ||
+wait_until 10 grep -q "Name=$player" "$settings" ||
   fail "the name did not reach $settings (focus on $(xdotool getwindowfocus 2>/dev/null), the box" \
     "was $name_box; it now holds: $(grep '^Name=' "$settings" | tr '\r\n' '  ')"
 table=$(wait_window High-Score 10)
 [ -n "$table" ] || fail "the high-score table did not show"
 press_in "$table" Return
 table_closed() { [ -z "$(window_named High-Score)" ]; }
-wait_for 10 table_closed || fail "the high-score table did not close"
+wait_until 10 table_closed || fail "the high-score table did not close"
 quit_game
 heard=$(grep -Eo '^[0-9]+ sounds heard' "$work/game1.log" || true)
 [ "${heard%% *}" -gt 0 ] 2>/dev/null ||
