@@ -1,9 +1,16 @@
 # Shared by the measuring scripts: their set-up on a private Xvfb, CPU time of a process, stopping
 # a program that is not our child, and the median of a column. Source it after setting repo.
 
-# setUpRun BUILD_DIR: what both scripts start with. Checks the programs they run (sets build,
-# game_dir, minimal, probe), makes the scratch folder work, starts a display of their own, and on
-# exit stops the program being measured (running) and the display.
+# The private display and window manager are the system tests' own.
+. "$repo/tests/system/common.sh"
+. "$repo/tests/system/desktop.sh"
+
+# setUpRun BUILD_DIR: what the scripts start with. Checks the programs they run (sets build,
+# game_dir, minimal, probe), makes the scratch folder work, starts a display of their own with a
+# black root (-br) of screen_size pixels (default 800x600), so that a window nobody has painted
+# yet reads black, and the window manager WM names, if any (WM=icewm gives a desktop with a
+# notification area, where the game docks its tray icon). Sets xpid, the display's server. On exit
+# stops the program being measured (running) and the desktop.
 setUpRun() {
   build=$(readlink -f "${1:-$repo/build}")
   game_dir=$build/Tumblor
@@ -13,12 +20,12 @@ setUpRun() {
   for f in "$game_dir/tumblor" "$minimal" "$probe"; do
     [ -x "$f" ] || { echo "missing $f: build the targets tumblor minimal_window first_frame" >&2; exit 2; }
   done
-  command -v Xvfb >/dev/null && command -v xdpyinfo >/dev/null ||
-    { echo "needs Xvfb and xdpyinfo (apt-get install xvfb x11-utils)" >&2; exit 2; }
   work=$(mktemp -d)
-  xpid='' wmpid='' running=''
+  running=''
   trap stopRun EXIT
-  startDisplay
+  start_display -br -screen 0 "${screen_size:-800x600}x24"
+  xpid=${DESKTOP_PIDS[0]}
+  [ -z "${WM:-}" ] || start_wm "$WM"
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR=$work/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -26,42 +33,8 @@ setUpRun() {
 
 stopRun() {
   [ -n "$running" ] && kill "$running" 2>/dev/null
-  [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  stop_desktop
   rm -rf "$work"
-}
-
-# startDisplay: a display of our own, on a number Xvfb picks itself, with a black root (-br), of
-# screen_size pixels (default 800x600) and no window manager unless WM names one; sets DISPLAY and
-# xpid. Without -noreset the server resets whenever its last client leaves, and a program started
-# at that moment cannot open the display.
-startDisplay() {
-  Xvfb -displayfd 3 -screen 0 "${screen_size:-800x600}x24" -br -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-  xpid=$!
-  for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  export DISPLAY=:$(cat "$work/display")
-  for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && { startWindowManager; return 0; }; sleep 0.05; done
-  echo "Xvfb did not start:" >&2
-  cat "$work/xvfb.log" >&2
-  exit 2
-}
-
-# startWindowManager: the window manager named by WM, if any, on the display, with settings of its
-# own (WM=icewm gives a desktop with a notification area, where the game docks its tray icon).
-startWindowManager() {
-  [ -n "${WM:-}" ] || return 0
-  command -v "$WM" >/dev/null || { echo "WM=$WM: no such program" >&2; exit 2; }
-  mkdir -p "$work/wm"
-  HOME=$work/wm "$WM" >"$work/wm/output.log" 2>&1 &
-  wmpid=$!
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
-  done
-  echo "$WM did not start:" >&2
-  cat "$work/wm/output.log" >&2
-  exit 2
 }
 
 # startProgram DIR PROGRAM [ARGUMENT...]: PROGRAM started in DIR by first_frame, which returns

@@ -29,7 +29,8 @@
 # Exits 1 when a target is missed.
 # WM=PROGRAM puts that window manager on the display first: WM=icewm gives a desktop with a
 # notification area, where the game docks its tray icon.
-# Needs: Xvfb and x11-utils (xdpyinfo); the targets tumblor, minimal_window and first_frame.
+# Needs: the system tests' desktop tools (scripts/setup installs them); the targets
+# tumblor, minimal_window and first_frame.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)

@@ -16,7 +16,8 @@
 # is measured in the same turns, for a before and after under the same load.
 #
 # Target: the game's median at most 5 ms per ten seconds (0.05 % of one core). Exits 1 when missed.
-# Needs: Xvfb and x11-utils (xdpyinfo); the targets tumblor, minimal_window and first_frame.
+# Needs: the system tests' desktop tools (scripts/setup installs them); the targets
+# tumblor, minimal_window and first_frame.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)

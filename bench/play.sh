@@ -9,12 +9,12 @@
 # another build (say, of the commit before), when given, for a before and after under the same
 # load. Figures are milliseconds of CPU over the keys' span, median with minimum and maximum.
 # SIZES="3" plays at those sizes only.
-# Needs: Xvfb, x11-utils (xdpyinfo) and xdotool; the targets tumblor and first_frame.
+# Needs: the system tests' desktop tools (scripts/setup installs them); the targets
+# tumblor and first_frame.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/bench/common.sh"
-command -v xdotool >/dev/null || { echo "needs xdotool (apt-get install xdotool)" >&2; exit 2; }
 screen_size=1000x1200  # room for the window at 3x, 867 by 1110
 # The keys reach the game by the pointer resting on it, which holds only with no window manager.
 unset WM
