@@ -72,16 +72,19 @@ wm_running() {
   xwininfo -id "$id" >/dev/null 2>&1
 }
 
-# start_wm PROGRAM: a window manager with its own empty settings; sets WM_PID.
+# start_wm PROGRAM [PREPARE...]: a window manager with settings of its own, empty unless the
+# command PREPARE, if given, has been run with their folder (its HOME); sets WM_PID.
 start_wm() {
-  need_command "$1"
-  local home
+  local program=$1 home
+  shift
+  need_command "$program"
   home=$(mktemp -d /tmp/tumblor-wm.XXXXXX)
   DESKTOP_DIRS+=("$home")
-  HOME=$home "$1" >"$home/output.log" 2>&1 &
+  if [ $# -gt 0 ]; then "$@" "$home"; fi
+  HOME=$home "$program" >"$home/output.log" 2>&1 &
   WM_PID=$!
   DESKTOP_PIDS+=("$WM_PID")
-  wait_until 15 wm_running || fail "$1 did not start"
+  wait_until 15 wm_running || fail "$program did not start"
 }
 
 stop_wm() {

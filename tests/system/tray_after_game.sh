@@ -2,7 +2,8 @@
 # A notification area that starts after the game (a panel started late at login, or started
 # again) gets the game's icon, whose hint shows when the mouse rests on it; Minimize hides the
 # window to the tray only while the icon is there, and leaves it in reach otherwise. A game started
-# while the area is there gets its icon as well. IceWM's task bar holds the notification area here.
+# while the area is there gets its icon as well, even when its window starts out of view. IceWM's
+# task bar holds the notification area here.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/desktop.sh"
 
@@ -53,4 +54,19 @@ stop_game
 start_game
 wait_until 15 find_tray_icon || fail "no icon from a game started with the notification area there"
 hides_and_comes_back
-echo "the icon came with each notification area, showed its hint, and Minimize used it only while it was there"
+
+# A game whose window starts where it cannot be seen, on another workspace, never paints it: its
+# icon comes all the same.
+on_second_workspace() {
+  mkdir -p "$1/.icewm"
+  echo 'tumblor.workspace: 1' >"$1/.icewm/winoptions"
+}
+stop_game
+stop_wm
+start_wm icewm on_second_workspace
+MAIN=''
+launch_game
+wait_until 10 find_tray_icon || fail "no icon from a game whose window was never in view"
+find_main_window && fail "the window was in view, so this proves nothing"
+echo "the icon came with each notification area and to a window never in view, showed its hint," \
+  "and Minimize used it only while it was there"
