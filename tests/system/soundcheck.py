@@ -160,14 +160,14 @@ def check_overlap(event, heard, rec, clips):
         clip = clips[f]
         guess = start - base if first is None else first + off * RATE // 1000
         lag = best_lag(rest, clip, guess, reach)
-        # Only the play that opened the stream may have lost its start to the recorder.
         skip = 0
         if first is None:
+            first = lag
+            # Only the play that opened the stream may have lost its start to the recorder.
             skip = heard_from(rest, clip, lag)
             if skip is None:
                 problems.append(f"{f} at +{off} ms: its first {LOST_START * 1000:.0f} ms not heard")
                 skip = 0
-        first = lag if first is None else first
         for i in range(skip, min(len(clip), len(rest) - lag)):
             rest[lag + i] -= clip[i]
         placed.append((f, off, lag, skip))
