@@ -156,7 +156,8 @@ void GameSession::pauseOrResume() {
 // ---- The end of a game -----------------------------------------------------------------------
 
 void GameSession::wellFull() {
-    play("GameOver.wav");
+    // Sound off means silence: the end of a game is no exception.
+    if (m_store.soundOn()) play("GameOver.wav");
     // A table that cannot be read or saved is reported, but the game still ends properly.
     guarded([this] { checkHiScore(); });
     setFallPeriod(m_game.BaseInterval);

@@ -1,5 +1,8 @@
 #include "gamestore.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "filenames.h"
 #include "guard.h"
 #include "tinifile.h"
@@ -43,6 +46,12 @@ void writeKey(TIniFile& ini, int key, const QString& value, int place = 0) {
     ini.WriteString(sectionOf(entry, place), QString::fromLatin1(entry.key), value);
 }
 
+// A folder as one name for it: links resolved where it exists.
+QString folderName(const QString& folder) {
+    const QString canonical = QDir(folder).canonicalPath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
 }  // namespace
 
 void GameStore::read() {
@@ -50,8 +59,10 @@ void GameStore::read() {
     for (int place = 1; place <= 3; ++place)
         forEachField(m_table[size_t(place - 1)],
                      [&](int field, auto& value) { value = readKey(ini, field, place); });
-    // Only a file name: a hand-edited path must not lead the game to a file elsewhere.
-    m_background = GetFileName(readKey(ini, BackgroundKey));
+    // A full path is a picture the player chose from elsewhere; anything else is a name in the
+    // game's picture folder, and a hand-edited relative path stays inside it.
+    const QString background = readKey(ini, BackgroundKey);
+    m_background = QDir::isAbsolutePath(background) ? background : GetFileName(background);
     const QString sound = readKey(ini, SoundKey);
     // Anything but the two words leaves the switch as it was.
     if (sound == QLatin1String("On")) m_soundOn = true;
@@ -71,6 +82,16 @@ void GameStore::save() const {
     if (!m_windowSize.isEmpty()) writeKey(ini, SizeKey, m_windowSize);
     // One replace for all of them: the file on disk is always one whole table.
     ini.UpdateFile();
+}
+
+QString GameStore::backgroundPath(const QString& picturesFolder) const {
+    return QDir::isAbsolutePath(m_background) ? m_background : picturesFolder + m_background;
+}
+
+void GameStore::chooseBackground(const QString& path, const QString& picturesFolder) {
+    const QFileInfo file(path);
+    const bool ours = folderName(file.absolutePath()) == folderName(picturesFolder);
+    m_background = ours ? file.fileName() : file.absoluteFilePath();
 }
 
 void GameStore::rankScore(int score, int& rank) const {

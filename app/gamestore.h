@@ -44,8 +44,14 @@ public:
     void save() const;
 
     const THiScoreTable& table() const { return m_table; }
+    // The background picture as stored: a bare name stands for a picture in the game's own
+    // picture folder, a full path for one the player chose from elsewhere.
     const QString& background() const { return m_background; }
-    void setBackground(const QString& fileName) { m_background = fileName; }
+    // The picture file to show, given the game's picture folder (with its trailing separator).
+    QString backgroundPath(const QString& picturesFolder) const;
+    // Keeps a chosen picture: by its name alone when it lies in the game's picture folder, so that
+    // a game folder moved elsewhere still finds it, and by its full path otherwise.
+    void chooseBackground(const QString& path, const QString& picturesFolder);
     bool soundOn() const { return m_soundOn; }
     void setSoundOn(bool on) { m_soundOn = on; }
     // The window's size as stored; the window decides what a value means.

@@ -18,14 +18,15 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
     setObjectName(QStringLiteral("GuideForm1"));
     ui.setupUi(this);
     setFont(pixelFont(11, false));
-    setFixedSize(277, 273);
+    setFixedSize(277, 299);
     ui.Image1->setPixmap(QPixmap::fromImage(LoadImageResource(QStringLiteral("MAINICON"))));
     ui.Label10->setText(VersionHeading);
     ui.Label10->setFont(pixelFont(24, true));
     QPalette blue = ui.Label10->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     ui.Label10->setPalette(blue);
-    for (QLabel* key : {ui.Key1, ui.Key2, ui.Key3, ui.Key4, ui.Key5, ui.Key6, ui.Key7, ui.Key8})
+    for (QLabel* key : {ui.Key1, ui.Key2, ui.Key3, ui.Key4, ui.Key5, ui.Key6, ui.Key7, ui.Key8,
+                        ui.Key9, ui.Key10})
         key->setFont(pixelFont(9, true));
     ui.Label9->setText(AuthorCredit);
     ui.mdURLLabel1->SetCaption(QStringLiteral("email to: ") + ContactAddress);

@@ -357,7 +357,7 @@ void TMainForm1::loadCursors() {
 
 void TMainForm1::loadBackgroundPicture() {
     TFructix* board = ui.Fructix1;
-    const QString path = m_dataDir + QLatin1String(PicturesFolder) + m_store.background();
+    const QString path = m_store.backgroundPath(m_dataDir + QLatin1String(PicturesFolder));
     // Until a picture is in place the well shows its colour, also when loading fails.
     board->SetBackGroundType(btColor);
     // A folder is no picture file: a stored name that is empty or "." or ".." names one.

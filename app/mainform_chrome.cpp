@@ -6,7 +6,6 @@
 
 #include "credits.h"
 #include "dialogs.h"
-#include "filenames.h"
 #include "guard.h"
 #include "guideform.h"
 #include "help.h"
@@ -100,7 +99,7 @@ void TMainForm1::Background1Click() {
         ui.Fructix1->backPicture() = picture;
         ui.Fructix1->SetBackGroundType(btPicture);
         ui.Fructix1->Redraw();
-        m_store.setBackground(GetFileName(PictureDialog1.FileName));
+        m_store.chooseBackground(PictureDialog1.FileName, PictureDialog1.InitialDir);
     }
     m_store.save();
 }

@@ -1,6 +1,7 @@
 #include "windowsize.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
@@ -9,7 +10,8 @@
 #include "guard.h"
 #include "pixelscale.h"
 
-TWindowSize::TWindowSize(QWidget* window, QMenu* menu) : QObject(window), m_window(window) {
+TWindowSize::TWindowSize(QWidget* window, QMenu* menu)
+    : QObject(window), m_window(window), m_menu(menu) {
     QMenu* sizes = menu->addMenu(QStringLiteral("Si&ze"));
     auto* group = new QActionGroup(sizes);
     for (int factor = 1; factor <= Largest; ++factor) {
@@ -19,6 +21,14 @@ TWindowSize::TWindowSize(QWidget* window, QMenu* menu) : QObject(window), m_wind
         connect(item, &QAction::triggered, this, [this, factor] { choose(factor); });
         m_items[factor - 1] = item;
     }
+    // The sizes that do not fit the screen the window is on now are greyed.
+    connect(sizes, &QMenu::aboutToShow, this, [this] { showFactor(); });
+    // The keys, named where a player looks for them.
+    sizes->addSeparator();
+    m_larger = sizes->addAction(QStringLiteral("&Larger\tCtrl++"));
+    m_smaller = sizes->addAction(QStringLiteral("&Smaller\tCtrl+-"));
+    connect(m_larger, &QAction::triggered, this, [this] { choose(m_factor + 1); });
+    connect(m_smaller, &QAction::triggered, this, [this] { choose(m_factor - 1); });
     const std::pair<QKeyCombination, int> keys[] = {{Qt::CTRL | Qt::Key_Plus, +1},
                                                     {Qt::CTRL | Qt::Key_Equal, +1},
                                                     {Qt::CTRL | Qt::Key_Minus, -1}};
@@ -28,41 +38,87 @@ TWindowSize::TWindowSize(QWidget* window, QMenu* menu) : QObject(window), m_wind
     }
     // The window is as designed until the stored choice is read: scaling it here would be done
     // again at once, at start-up.
+    showFactor();
+}
+
+void TWindowSize::showFactor() {
+    const int fitting = qMax(m_factor, fittingFactor(design(), roomOnScreen()));
     Item(m_factor)->setChecked(true);
+    for (int factor = 1; factor <= Largest; ++factor) Item(factor)->setEnabled(factor <= fitting);
+    m_larger->setEnabled(m_factor < fitting);
+    m_smaller->setEnabled(m_factor > 1);
 }
 
 void TWindowSize::SetFactor(int factor) {
     m_factor = qBound(1, factor, Largest);
-    Item(m_factor)->setChecked(true);
+    showFactor();
     setPixelScale(m_window, m_factor);
+    scaleMenus();
     keepOnScreen();
 }
 
 void TWindowSize::choose(int factor) {
     guarded([&] {
         const int before = m_factor;
-        SetFactor(factor);
-        if (m_factor != before && OnChange) OnChange();
+        const int fitting = qMax(before, fittingFactor(design(), roomOnScreen()));
+        SetFactor(qMin(factor, fitting));
+        if (m_factor == before) return;
+        m_setting = QString::number(m_factor);
+        if (OnChange) OnChange();
     });
 }
 
 void TWindowSize::ReadSetting(const QString& stored) {
     const bool chosen = stored.size() == 1 && stored[0] >= QLatin1Char('1') &&
                         stored[0] <= QLatin1Char('0' + Largest);
-    SetFactor(chosen ? stored.toInt() : screenFactor());
+    const QSize room = roomOnScreen();
+    if (chosen) {
+        m_setting = stored;
+        SetFactor(qMin(stored.toInt(), fittingFactor(design(), room)));
+    } else {
+        SetFactor(firstStartFactor(design(), room));
+        m_setting = QString::number(m_factor);
+    }
 }
 
-int TWindowSize::fittingFactor(int height, int availableHeight) {
+int TWindowSize::fittingFactor(QSize design, QSize area) {
     int factor = 1;
-    while (factor < Largest && (factor + 1) * height * 2 <= availableHeight) ++factor;
+    while (factor < Largest && (factor + 1) * design.width() <= area.width() &&
+           (factor + 1) * design.height() <= area.height())
+        ++factor;
     return factor;
 }
 
-int TWindowSize::screenFactor() const {
+int TWindowSize::firstStartFactor(QSize design, QSize area) {
+    return fittingFactor(design, QSize(area.width(), area.height() * 3 / 4));
+}
+
+// The options menu and its submenus, which the window's own scaling does not reach: each is a
+// window of its own.
+void TWindowSize::scaleMenus() {
+    QList<QMenu*> menus = m_menu->findChildren<QMenu*>();
+    menus.append(m_menu);
+    for (QMenu* menu : menus) {
+        QFont font = QApplication::font(menu);
+        if (font.pixelSize() > 0)
+            font.setPixelSize(font.pixelSize() * m_factor);
+        else
+            font.setPointSizeF(font.pointSizeF() * m_factor);
+        menu->setFont(font);
+    }
+}
+
+QSize TWindowSize::design() const {
+    return designSize(m_window);
+}
+
+QSize TWindowSize::roomOnScreen() const {
     const QScreen* screen = m_window->screen();
-    if (!screen) return 1;
-    const int designHeight = m_window->height() / pixelScale(m_window);
-    return fittingFactor(designHeight, screen->availableGeometry().height());
+    if (!screen) return design();
+    // A frame the window system draws around the window takes room too; the game's own window
+    // has none, but a desktop may still add one.
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    return screen->availableGeometry().size() - frame;
 }
 
 // A window grown past the edge of its screen is brought back onto it, top left first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -10,7 +11,9 @@ class QWidget;
 
 // How large the game's window is shown: 1x, 2x or 3x its design, chosen in the Size submenu of
 // the options menu or stepped with Ctrl+Plus (Ctrl+= too) and Ctrl+Minus. Until the player has
-// chosen, the window takes the largest size that fits in half of the screen's height.
+// chosen, the window takes the largest size that fits in three quarters of the screen's height.
+// A size whose window does not fit wholly on the screen is never shown: a stored choice too large
+// for this screen shows the largest that fits, and stays stored for a larger one.
 class TWindowSize : public QObject {
 public:
     static constexpr int Largest = 3;
@@ -24,21 +27,35 @@ public:
     void SetFactor(int factor);
     // The stored choice: "1", "2" or "3"; anything else is no choice at all.
     void ReadSetting(const QString& stored);
-    QString Setting() const { return QString::number(m_factor); }
-    // The largest factor at which a window `height` pixels high takes at most half of
-    // `availableHeight`; at least 1.
-    static int fittingFactor(int height, int availableHeight);
+    // The player's choice, to store: the size shown, or a larger one chosen on a larger screen.
+    QString Setting() const { return m_setting; }
+    // The largest factor at which a window of `design` size lies wholly within `area`; at least 1.
+    static int fittingFactor(QSize design, QSize area);
+    // The first start's choice: the largest factor that fits `area` and takes at most three
+    // quarters of its height, so that the window leaves room for the rest of the desktop.
+    static int firstStartFactor(QSize design, QSize area);
 
     QAction* Item(int factor) const { return m_items[factor - 1]; }
+    // The items that step the size, with the keys that do the same.
+    QAction* Larger() const { return m_larger; }
+    QAction* Smaller() const { return m_smaller; }
     // Called once the player has chosen another size.
     std::function<void()> OnChange;
 
 private:
     void choose(int factor);
-    int screenFactor() const;
+    void showFactor();
+    void scaleMenus();
+    // The screen's area that the window may take, less the window system's frame around it.
+    QSize roomOnScreen() const;
+    QSize design() const;
     void keepOnScreen();
 
     QWidget* m_window;
+    QMenu* m_menu;
     QAction* m_items[Largest] = {};
+    QAction* m_larger = nullptr;
+    QAction* m_smaller = nullptr;
     int m_factor = 1;
+    QString m_setting;
 };

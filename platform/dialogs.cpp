@@ -26,6 +26,10 @@ QMessageBox::StandardButton QtDialogs::message(QMessageBox::Icon icon, const QSt
     box.setAttribute(Qt::WA_QuitOnClose, false);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
+    followProgramScale(&box);
+    if (const int factor = programPixelScale(); factor > 1 && !box.iconPixmap().isNull())
+        box.setIconPixmap(box.iconPixmap().scaled(box.iconPixmap().size() * factor,
+                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -50,7 +54,8 @@ std::optional<QString> QtDialogs::inputBox(const QString& caption, const QString
     layout->addWidget(label);
     layout->addWidget(field);
     layout->addWidget(buttons);
-    box.setMinimumWidth(260);
+    box.setMinimumWidth(260 * programPixelScale());
+    followProgramScale(&box);
     box.adjustSize();
     centreOnScreen(box);
     if (box.exec() != QDialog::Accepted) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "pixelscale.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -105,6 +107,21 @@ void setPixelScale(QWidget* window, int factor) {
 
 void followPixelScale(QWidget* window) {
     if (window && window->parentWidget()) setPixelScale(window, pixelScale(window->parentWidget()));
+}
+
+int programPixelScale() {
+    int factor = 1;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        factor = qMax(factor, window->property(FactorProperty).toInt());
+    return factor;
+}
+
+void followProgramScale(QWidget* box) {
+    const int factor = programPixelScale();
+    if (factor == 1) return;
+    box->setFont(rescaled(box->font(), 1, factor));
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+        button->setIconSize(button->iconSize() * factor);
 }
 
 QSize designSize(const QWidget* widget) {

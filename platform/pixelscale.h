@@ -20,6 +20,13 @@ void setPixelScale(QWidget* window, int factor);
 // Gives a window of its own (a box, say) the factor of the window that owns it.
 void followPixelScale(QWidget* window);
 
+// The factor the program's windows are shown at now: the largest among them.
+int programPixelScale();
+
+// A box or menu laid out by Qt rather than by a design, shown at the program's factor: its text
+// and its buttons' icons grow, and its layout with them. Called once, before it is shown.
+void followProgramScale(QWidget* box);
+
 // The size of a widget in design pixels.
 QSize designSize(const QWidget* widget);
 

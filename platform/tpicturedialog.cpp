@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs.h"
+#include "pixelscale.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ bool TOpenPictureDialog::Execute() {
     offerLastFile(dialog, FileName);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(previewPane(dialog), 0, grid->columnCount(), grid->rowCount(), 1);
+    followProgramScale(&dialog);
+    dialog.resize(dialog.sizeHint().expandedTo(dialog.size() * programPixelScale()));
     if (dialogs().exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FileName = dialog.selectedFiles().constFirst();

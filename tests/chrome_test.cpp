@@ -407,11 +407,16 @@ struct KeyRow {
     const char* action;
 };
 
-constexpr KeyRow AboutKeys[] = {
-    {42, "Left Arrow", "move left"},           {55, "Right Arrow", "move right"},
-    {69, "Down Arrow or Space", "drop piece"}, {82, "Up Arrow", "rotate piece"},
-    {95, "F2 or Enter", "Start/Reset"},        {108, "F3 or P", "Pause/Resume"},
-    {122, "F4 or S", "Sound On/Off"},          {135, "Ctrl+Q", "Quit"}};
+constexpr KeyRow AboutKeys[] = {{42, "Left Arrow", "move left"},
+                                {55, "Right Arrow", "move right"},
+                                {69, "Down Arrow", "drop piece"},
+                                {82, "Space", "step down"},
+                                {95, "Up Arrow", "rotate piece"},
+                                {108, "F2 or Enter", "Start/Reset"},
+                                {122, "F3 or P", "Pause/Resume"},
+                                {135, "F4 or S", "Sound On/Off"},
+                                {148, "Ctrl+Plus, Ctrl+Minus", "window size"},
+                                {161, "Ctrl+Q", "Quit"}};
 
 // The label whose top-left corner is at that place.
 QLabel* labelAt(QWidget* window, QPoint place) {
@@ -424,7 +429,7 @@ TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
     startProgram();
     TGuideForm1& about = *guideForm();
     EXPECT_EQ(about.windowTitle(), "About...");
-    EXPECT_EQ(about.size(), QSize(277, 273));
+    EXPECT_EQ(about.size(), QSize(277, 299));
     EXPECT_EQ(about.ui.Label10->text(), "Tumblor v" TUMBLOR_VERSION);
     EXPECT_TRUE(about.ui.Label10->font().bold());
     EXPECT_EQ(about.ui.Label10->font().pixelSize(), 24);
@@ -799,9 +804,12 @@ TEST_P(BackgroundChoice, LoadsThePictureOrChangesNothing) {
         return;
     }
     EXPECT_TRUE(dialogs.boxes.empty());
-    const QString name = QFileInfo(path).fileName();
-    EXPECT_EQ(store().background(), name);
-    EXPECT_EQ(settingsText(), settingsWith(name));
+    // A picture of the game's own folder by its name, one from elsewhere by its full path.
+    const QString stored = QFileInfo(path).path().endsWith("/Graphics")
+                               ? QFileInfo(path).fileName()
+                               : QFileInfo(path).absoluteFilePath();
+    EXPECT_EQ(store().background(), stored);
+    EXPECT_EQ(settingsText(), settingsWith(stored));
     EXPECT_EQ(board().backPicture().image().size(), QImageReader(path).size()) << "not scaled";
     // Drawn at once: the new picture behind the well, the piece over it.
     EXPECT_TRUE(near(pictureColor(board().surface(), 1, 10), QColor(30, 40, 220)));
@@ -838,7 +846,7 @@ TEST_F(Background, CancellingRewritesTheSettingsUnchangedAndKeepsThePicture) {
     form->Background1->trigger();
     EXPECT_TRUE(fallHeldInDialog);
     EXPECT_EQ(settingsText(), savedSettings);
-    EXPECT_EQ(store().background(), "sky.bmp");
+    EXPECT_EQ(store().background(), folder.filePath("Pictures/sky.bmp"));
     EXPECT_EQ(board().surface(), chosen);
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -859,18 +867,59 @@ TEST_F(Background, TheRealDialogClosedFromTheTrayLeavesTheProgramRunning) {
     EXPECT_EQ(store().background(), "DefaultBack.jpg");
 }
 
-TEST_F(Background, APictureFromElsewhereIsFoundAtTheNextStartOnlyInTheGraphicsFolder) {
+TEST_F(Background, APictureFromElsewhereComesBackAtTheNextStartWhileItIsThere) {
     savePicture("Pictures/sky.bmp", QSize(144, 288), qRgb(30, 40, 220), "BMP");
     choose(folder.filePath("Pictures/sky.bmp"));
     restartProgram();
-    EXPECT_EQ(store().background(), "sky.bmp");
-    EXPECT_EQ(board().BackGroundType(), btColor);
-
-    ASSERT_TRUE(
-        QFile::copy(folder.filePath("Pictures/sky.bmp"), folder.filePath("Graphics/sky.bmp")));
-    restartProgram();
+    EXPECT_EQ(store().background(), folder.filePath("Pictures/sky.bmp"));
     EXPECT_EQ(board().BackGroundType(), btPicture);
     EXPECT_TRUE(near(board().backPicture().image().pixelColor(70, 140), QColor(30, 40, 220)));
+
+    // Gone: the well's colour, and the choice kept for when the picture is back.
+    ASSERT_TRUE(QFile::remove(folder.filePath("Pictures/sky.bmp")));
+    restartProgram();
+    EXPECT_EQ(board().BackGroundType(), btColor);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(store().background(), folder.filePath("Pictures/sky.bmp"));
 }
+
+struct StoredBackgroundCase {
+    const char* title;
+    const char* stored;     // the settings file's value; "<pictures>" stands for the full path
+    const char* shownFrom;  // "Graphics", "Pictures" or nothing for the well's colour
+};
+
+class StoredBackground : public Background,
+                         public testing::WithParamInterface<StoredBackgroundCase> {};
+
+// Old files name a picture of the game's folder; a hand-edited relative path stays inside it.
+TEST_P(StoredBackground, ShowsThePictureTheFileNames) {
+    savePicture("Graphics/sky.bmp", QSize(144, 288), qRgb(30, 40, 220), "BMP");
+    savePicture("Pictures/sky.bmp", QSize(144, 288), qRgb(200, 30, 30), "BMP");
+    QString stored = QString::fromLatin1(GetParam().stored);
+    stored.replace("<pictures>", folder.filePath("Pictures"));
+    writeFile("Tumblor.ini", QString(QString::fromUtf8(settings()))
+                                 .replace("Background=DefaultBack.jpg", "Background=" + stored)
+                                 .toUtf8());
+    restartProgram();
+    const std::string from = GetParam().shownFrom ? GetParam().shownFrom : "";
+    if (from.empty()) {
+        EXPECT_EQ(board().BackGroundType(), btColor);
+        return;
+    }
+    ASSERT_EQ(board().BackGroundType(), btPicture);
+    const QColor expected = from == "Graphics" ? QColor(30, 40, 220) : QColor(200, 30, 30);
+    EXPECT_TRUE(near(board().backPicture().image().pixelColor(70, 140), expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoredBackground,
+    testing::Values(
+        StoredBackgroundCase{"BareName", "sky.bmp", "Graphics"},
+        StoredBackgroundCase{"FullPath", "<pictures>/sky.bmp", "Pictures"},
+        StoredBackgroundCase{"RelativePathStaysInTheGameFolder", "../Pictures/sky.bmp", "Graphics"},
+        StoredBackgroundCase{"WindowsPathIsANameHere", "C:\\Pictures\\sky.bmp", "Graphics"},
+        StoredBackgroundCase{"FullPathGone", "<pictures>/gone.bmp", nullptr}),
+    [](const auto& info) { return std::string(info.param.title); });
 
 }  // namespace

@@ -222,7 +222,6 @@ WellPicture fullColumn() {
 
 TEST_F(MainFormTest, GameOverChecksTheTableAndReturnsToIdleWithItsMessage) {
     startProgram();
-    form->Sound1Click();  // sound off: the game-over sound plays all the same
     form->StartButton1Click();
     addPoints(40);
     sounds.played.clear();

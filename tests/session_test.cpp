@@ -164,7 +164,7 @@ TEST_F(SessionTest, AResetWhilePausedStartsTheNextGameUnpausedAndFalling) {
     EXPECT_EQ(listener.only("fall").back(), "fall on");
 }
 
-TEST_F(SessionTest, WithTheSoundOffOnlyTheEndOfAGameIsHeard) {
+TEST_F(SessionTest, WithTheSoundOffNothingIsHeardNotEvenTheEndOfAGame) {
     store.setSoundOn(false);
     session.startOrReset();
     session.pauseOrResume();
@@ -174,7 +174,7 @@ TEST_F(SessionTest, WithTheSoundOffOnlyTheEndOfAGameIsHeard) {
     game().Lines = 9;
     removeLine();
     session.wellFull();
-    EXPECT_EQ(listener.only("play"), Lines{"play GameOver.wav"});
+    EXPECT_EQ(listener.only("play"), Lines{});
 }
 
 // ---- The count ---------------------------------------------------------------------------------

@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SoundSettingCase{"KeyInOtherCase", "sOUND=Off\r\n", false, "Off"}),
     [](const auto& info) { return std::string(info.param.title); });
 
-TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentButForItsEnd) {
+TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
     writeFile("Tumblor.ini", fileOf(freshTable, "Off"));
     startProgram();
     EXPECT_FALSE(form->Sound1->isChecked());
@@ -285,7 +285,7 @@ TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentButForItsEnd) {
     ASSERT_EQ(game().Level, 2);
     form->StartButton1Click();  // a reset
     endGameWith(30);
-    EXPECT_EQ(sounds.played, QStringList{"GameOver.wav"});
+    EXPECT_EQ(sounds.played, QStringList{});
     EXPECT_TRUE(settings().endsWith("\r\nSound=Off\r\nSize=1\r\n"));
     EXPECT_FALSE(form->Sound1->isChecked());
 }
@@ -396,7 +396,8 @@ void holdTableOfSave(GameStore& store, int save) {
         store.insert(i + 1, THiScoreRec{QStringLiteral("Save %1 #%2").arg(save).arg(i + 1),
                                         QString::number(save * 3 + i), QString::number(save % 1000),
                                         QString::number(save % 10000)});
-    store.setBackground(QStringLiteral("Back%1.jpg").arg(save));
+    store.chooseBackground(QStringLiteral("/pictures/Back%1.jpg").arg(save),
+                           QStringLiteral("/pictures/"));
     store.setSoundOn(save % 2 == 0);
 }
 

@@ -49,6 +49,12 @@ public:
     using MainFormTest::game;
 
 protected:
+    // Each test starts at the design size unless it stores a size of its own: this screen has
+    // room for more, and a first start would take it.
+    void SetUp() override {
+        MainFormTest::SetUp();
+        writeFile("Tumblor.ini", "[Options]\r\nSize=1\r\n");
+    }
     void startShown() {
         startProgram();
         form->move(100, 80);
@@ -60,8 +66,8 @@ protected:
     TWindowSize& size() { return *form->WindowSize1; }
     // What a first start picks on this screen.
     int firstStartFactor() {
-        return TWindowSize::fittingFactor(
-            Design.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+        return TWindowSize::firstStartFactor(
+            Design, QGuiApplication::primaryScreen()->availableGeometry().size());
     }
     testing::AssertionResult shownAt(int factor) {
         if (size().Factor() != factor || form->size() != Design * factor ||
@@ -78,19 +84,28 @@ protected:
 // ---- Which size ----------------------------------------------------------------------------
 
 struct FitCase {
-    int availableHeight;
-    int factor;
+    QSize screen;    // the area windows may take
+    int firstStart;  // a start with no size stored
+    int largest;     // the largest size shown: a stored choice above it shows this one
 };
 
-class FirstStart : public testing::TestWithParam<FitCase> {};
-
-TEST_P(FirstStart, TakesTheLargestWindowWithinHalfTheScreenHeight) {
-    EXPECT_EQ(TWindowSize::fittingFactor(370, GetParam().availableHeight), GetParam().factor);
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.screen.width() << "x" << c.screen.height();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FirstStart,
-                         testing::Values(FitCase{400, 1}, FitCase{1079, 1}, FitCase{1480, 2},
-                                         FitCase{2219, 2}, FitCase{2220, 3}, FitCase{8640, 3}));
+class Screens : public testing::TestWithParam<FitCase> {};
+
+TEST_P(Screens, TheFirstStartTakesThreeQuartersAtMostAndNoSizeLeavesTheScreen) {
+    EXPECT_EQ(TWindowSize::firstStartFactor(Design, GetParam().screen), GetParam().firstStart);
+    EXPECT_EQ(TWindowSize::fittingFactor(Design, GetParam().screen), GetParam().largest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Screens,
+                         testing::Values(FitCase{{1366, 768}, 1, 2}, FitCase{{1366, 740}, 1, 2},
+                                         FitCase{{1366, 739}, 1, 1}, FitCase{{1920, 1080}, 2, 2},
+                                         FitCase{{1920, 1050}, 2, 2}, FitCase{{2560, 1440}, 2, 3},
+                                         FitCase{{3840, 2160}, 3, 3}, FitCase{{1024, 600}, 1, 1},
+                                         FitCase{{800, 480}, 1, 1}, FitCase{{860, 2160}, 2, 2}));
 
 struct StoredCase {
     const char* name;
@@ -131,7 +146,8 @@ TEST_F(WindowSizeTest, TheSizeSubmenuAndItsKeysStepBetweenTheSizesAndStoreTheCho
     EXPECT_TRUE(form->PopupMenu1->actions().contains(sizes->menuAction()));
     QStringList captions;
     for (QAction* item : sizes->actions()) captions << item->text();
-    EXPECT_EQ(captions, QStringList({"&1x", "&2x", "&3x"}));
+    EXPECT_EQ(captions,
+              QStringList({"&1x", "&2x", "&3x", "", "&Larger\tCtrl++", "&Smaller\tCtrl+-"}));
 
     const std::pair<std::function<void()>, int> steps[] = {
         {[&] { QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier); }, 2},
@@ -140,11 +156,16 @@ TEST_F(WindowSizeTest, TheSizeSubmenuAndItsKeysStepBetweenTheSizesAndStoreTheCho
         {[&] { QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier); }, 2},
         {[&] { size().Item(1)->trigger(); }, 1},
         {[&] { QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier); }, 1},
-        {[&] { size().Item(3)->trigger(); }, 3}};
+        {[&] { size().Item(3)->trigger(); }, 3},
+        {[&] { size().Smaller()->trigger(); }, 2},
+        {[&] { size().Larger()->trigger(); }, 3}};
     int step = 0;
     for (const auto& [act, factor] : steps) {
         act();
-        EXPECT_TRUE(shownAt(factor)) << "step " << step++;
+        EXPECT_TRUE(shownAt(factor)) << "step " << step;
+        EXPECT_EQ(size().Larger()->isEnabled(), factor < 3) << "step " << step;
+        EXPECT_EQ(size().Smaller()->isEnabled(), factor > 1) << "step " << step;
+        ++step;
     }
 }
 
@@ -293,7 +314,7 @@ TEST_P(EverySize, TheAboutAndHighScoreWindowsGrowWithTheGame) {
     TGuideForm1* guide = guideForm();
     THiScoreForm1* table = hiScoreForm();
     const std::tuple<QDialog*, QSize, QLabel*> windows[] = {
-        {guide, QSize(277, 273), guide->ui.Key1}, {table, QSize(276, 201), table->ui.Score1}};
+        {guide, QSize(277, 299), guide->ui.Key1}, {table, QSize(276, 201), table->ui.Score1}};
     for (auto [window, design, label] : windows) {
         window->show();
         EXPECT_EQ(window->size(), design * factor) << window->objectName().toStdString();

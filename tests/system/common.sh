@@ -5,8 +5,6 @@
 # CI=true: there a skipped test would hide a part that was never checked.
 set -euo pipefail
 
-SHARED_TOOLS=${TUMBLOR_SHARED_TOOLS:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/shared/tools}
-
 skip_or_fail() {
   if [ "${CI:-}" = "true" ]; then
     echo "FAILED: $*" >&2
@@ -22,10 +20,8 @@ need_command() {
   done
 }
 
-need_shared_tool() {
-  [ -x "$SHARED_TOOLS/$1" ] || skip_or_fail "$SHARED_TOOLS/$1 is missing"
-  echo "$SHARED_TOOLS/$1"
-}
+# Runs a command against a private sound server that records what it plays (soundrecorder.py).
+SOUND_RECORDER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/soundrecorder.py"
 
 # A fresh copy of the built game folder, so a test never writes into build/Tumblor.
 fresh_game_copy() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Started where no display can be opened, the game says so in one line and ends with status 1,
-# without Qt's advice or an abort; on Qt's headless platform it runs as usual.
+# without Qt's advice or an abort; on Qt's headless platform it runs as usual. --help and
+# --version answer in the terminal, without a display, and end with status 0.
 source "$(dirname "$0")/common.sh"
 need_command timeout
 
@@ -8,10 +9,11 @@ want="Tumblor needs a graphical desktop: no display could be opened"
 game=$(fresh_game_copy)
 trap 'rm -rf "$game"' EXIT
 
-# run_game ENV...: the game with only the given display settings; sets STATUS and ERRORS.
+# run_game [ENV...] COMMAND...: the game with only the given display settings; sets STATUS and
+# ERRORS.
 run_game() {
   STATUS=0
-  (cd "$game" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout -s KILL 30 ./tumblor) \
+  (cd "$game" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@") \
     >"$game/out.log" 2>"$game/err.log" || STATUS=$?
   ERRORS=$(cat "$game/err.log")
 }
@@ -24,7 +26,11 @@ free_display() {
 }
 
 for case in "no display" "a display where no server answers"; do
-  if [ "$case" = "no display" ]; then run_game; else run_game DISPLAY="$(free_display)"; fi
+  if [ "$case" = "no display" ]; then
+    run_game timeout -s KILL 30 ./tumblor
+  else
+    run_game DISPLAY="$(free_display)" timeout -s KILL 30 ./tumblor
+  fi
   [ "$STATUS" -eq 1 ] || { echo "FAILED: with $case the game ended with status $STATUS" >&2; cat "$game/err.log" >&2; exit 1; }
   [ "$ERRORS" = "$want" ] || { echo "FAILED: with $case the game said:" >&2; cat "$game/err.log" >&2; exit 1; }
   echo "$case: one line, status 1"
@@ -39,3 +45,18 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 if grep -qF "$want" "$game/err.log"; then echo "FAILED: the offscreen platform was taken for no display" >&2; exit 1; fi
 echo "offscreen: the game runs"
+
+version=${TUMBLOR_VERSION:?}
+run_game ./tumblor --version
+[ "$STATUS" -eq 0 ] && [ "$(cat "$game/out.log")" = "Tumblor $version" ] && [ -z "$ERRORS" ] ||
+  { echo "FAILED: --version gave status $STATUS and printed:" >&2; cat "$game/out.log" "$game/err.log" >&2; exit 1; }
+run_game ./tumblor --help
+[ "$STATUS" -eq 0 ] && head -n 1 "$game/out.log" | grep -qx 'Usage: tumblor \[--help | --version\]' &&
+  grep -q -- '--version' "$game/out.log" && [ -z "$ERRORS" ] ||
+  { echo "FAILED: --help gave status $STATUS and printed:" >&2; cat "$game/out.log" "$game/err.log" >&2; exit 1; }
+# A full terminal is an error, not a silent success.
+if [ -w /dev/full ]; then
+  run_game sh -c './tumblor --version >/dev/full'
+  [ "$STATUS" -ne 0 ] || { echo "FAILED: --version into a full device ended with status 0" >&2; exit 1; }
+fi
+echo "--help and --version without a display: printed, status 0"

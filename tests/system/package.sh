@@ -8,7 +8,6 @@ source "$(dirname "$0")/desktop.sh"
 
 need_command dpkg-deb dpkg-buildflags dpkg-shlibdeps cpack lintian appstreamcli apt-get runuser \
   pactl paplay python3 Xvfb xdotool xdpyinfo readelf
-soundsink=$(need_shared_tool soundsink)
 [ "$(id -u)" -eq 0 ] || skip_or_fail "installing a package needs root"
 if dpkg-query -W -f='${Status}' tumblor 2>/dev/null | grep -q 'install ok installed'; then
   skip_or_fail "tumblor is installed already, and this test removes it when it ends"
@@ -76,10 +75,9 @@ player_home="$work/home"
 mkdir -p "$player_home/run"
 chown -R 65534:65534 "$player_home"
 chmod 700 "$player_home/run"
-cp "$soundsink" "$work/soundsink"
-# Inside the session the game starts once the recorder records; a copy the player can read.
-cp "$(dirname "$0")/listening.sh" "$work/listening"
-chmod 644 "$work/listening"
+# The recorder, where the player can read it.
+cp "$SOUND_RECORDER" "$work/soundrecorder.py"
+chmod 644 "$work/soundrecorder.py"
 
 start_display
 
@@ -88,7 +86,7 @@ start_display
 start_game() {
   runuser -u nobody -- env -i HOME="$player_home" XDG_RUNTIME_DIR="$player_home/run" \
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/games DISPLAY="$DISPLAY" LANG=C.UTF-8 \
-    "$work/soundsink" -q -- bash "$work/listening" tumblor >"$work/game$1.log" 2>&1 &
+    python3 "$work/soundrecorder.py" -q -- tumblor >"$work/game$1.log" 2>&1 &
   session_pid=$!
   game_wid=$(timeout 20 xdotool search --sync --onlyvisible --class tumblor 2>/dev/null |
     head -n 1 || true)

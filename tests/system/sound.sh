@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The game's sounds through the real sound output and a real sound server (private, recorded by
-# soundsink): every request is heard in full, alone, back to back, after a rest and overlapping
+# recorded by soundrecorder.py): every request is heard in full, alone, back to back, after a rest and overlapping
 # others; in the game window, each press of F2 sounds "Start.wav"; and a game quit while a sound
 # plays ends cleanly.
 source "$(dirname "$0")/common.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
-# Inside soundsink: the game on a private display, F2 pressed COUNT times.
+# Inside the recorder: the game on a private display, F2 pressed COUNT times.
 press_f2() {
   source "$here/desktop.sh"
   start_display
@@ -19,7 +19,7 @@ press_f2() {
   stop_game
 }
 
-# Inside soundsink: ROUNDS times the sound output told to end while a sound plays, and GAMES times
+# Inside the recorder: ROUNDS times the sound output told to end while a sound plays, and GAMES times
 # the game started, F2 pressed and the game quit at once by Ctrl+Q and Yes, while the start sound
 # plays and the stream is open. Every one must end with status 0. Odd rounds end 100 ms after a
 # sound came to a running stream: the sound libraries' own teardown at exit used to abort about
@@ -82,7 +82,6 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 need_command python3 pactl paplay Xvfb xdotool timeout
-sink=$(need_shared_tool soundsink)
 [ -x "$BUILD_DIR/soundplay" ] || skip_or_fail "$BUILD_DIR/soundplay is not built"
 
 work=$(mktemp -d /tmp/tumblor-sound.XXXXXX)
@@ -92,7 +91,7 @@ trap 'rm -rf "$work" "$game"' EXIT
 status=0
 echo "== plays through the sound output"
 read -r -a plan < <(python3 "$here/soundcheck.py" plan "$game/Sound" "$work/plan.json")
-"$sink" -o "$work/plays.wav" -- bash "$here/listening.sh" bash "$0" --inside "$work" "$game" plays \
+python3 "$SOUND_RECORDER" -o "$work/plays.wav" -- bash "$0" --inside "$work" "$game" plays \
   "$BUILD_DIR/soundplay" "$game" "${plan[@]}" >"$work/plays.out" 2>"$work/plays.err" || {
   echo "soundplay failed" >&2; cat "$work/plays.err" >&2; status=1; }
 grep -v '^REQUEST' "$work/plays.out" | tail -n 1
@@ -100,12 +99,12 @@ python3 "$here/soundcheck.py" plays "$work/plan.json" "$work/plays.out" "$work/p
   "$work/plays.wav" || status=1
 
 echo "== F2 in the game window"
-"$sink" -- bash "$here/listening.sh" bash "$0" --inside "$work" "$game" game 10 >"$work/game.out" 2>"$work/game.err" || {
+python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" game 10 >"$work/game.out" 2>"$work/game.err" || {
   echo "driving the game failed" >&2; cat "$work/game.err" >&2; status=1; }
 python3 "$here/soundcheck.py" repeats "$game/Sound/Start.wav" 10 "$work/game.out" || status=1
 
 echo "== quitting while a sound plays"
-"$sink" -- bash "$here/listening.sh" bash "$0" --inside "$work" "$game" quit 200 5 >"$work/quit.out" 2>"$work/quit.err" || {
+python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" quit 200 5 >"$work/quit.out" 2>"$work/quit.err" || {
   echo "quitting the game failed" >&2; cat "$work/quit.err" >&2; status=1; }
 grep -v '^ *[0-9.]* s ' "$work/quit.out" | grep -v 'sounds heard' || true
 exit $status

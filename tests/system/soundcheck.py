@@ -5,7 +5,7 @@
   soundcheck.py plays PLAN.json LISTING REQUESTS RECORDING.wav
   soundcheck.py repeats WAV COUNT LISTING     COUNT sounds, each as long as WAV
 
-LISTING is what soundsink printed, REQUESTS what soundplay printed. Lengths come from the files'
+LISTING is what soundrecorder.py printed, REQUESTS what soundplay printed. Lengths come from the files'
 WAV headers; a heard sound may differ from its file's length by 10 %.
 """
 import array
@@ -16,7 +16,7 @@ import wave
 
 RATE = 44100
 TOLERANCE = 0.10
-GAP = 0.15          # silence between separate sounds; soundsink splits at 60 ms
+GAP = 0.15          # silence between separate sounds; the recorder splits at 60 ms
 PAUSE = 1.5         # a rest now and then, long enough for the output to go idle
 ROUNDS = 30
 FIRST_LATE = 0.25   # seconds the first sound may start later than the others
@@ -149,7 +149,7 @@ def check_overlap(event, heard, rec, clips):
     nothing else may remain."""
     start = int(heard[0] * RATE)
     base = max(0, start - RATE // 10)
-    # Up to where soundsink found silence, short of the next sound.
+    # Up to where the recorder found silence, short of the next sound.
     rest = array.array("l", rec[base:start + int((heard[1] + 0.05) * RATE)])
     energy = sum(x * x for x in rest) or 1
     # The output feeds the card ahead by up to its buffer, so a later play may join up to that
