@@ -1,9 +1,11 @@
 #include "tcooltrayicon.h"
 
 #include <qpa/qplatformnativeinterface.h>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "guard.h"
@@ -14,7 +16,9 @@ std::function<bool()> TCoolTrayIcon::NotificationAreaAvailable =
 TCoolTrayIcon::TCoolTrayIcon(QWidget* owner) : QObject(owner), m_owner(owner), m_tray(this) {
     connect(&m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                guarded([&] { handleActivation(reason, QCursor::pos()); });
+                guarded([&] {
+                    handleActivation(reason, QCursor::pos(), QGuiApplication::mouseButtons());
+                });
             });
     watchNotificationArea();
 }
@@ -65,10 +69,16 @@ void TCoolTrayIcon::updateIcon() {
 }
 
 void TCoolTrayIcon::handleActivation(QSystemTrayIcon::ActivationReason reason,
-                                     const QPoint& globalPos) {
+                                     const QPoint& globalPos, Qt::MouseButtons held) {
     switch (reason) {
         case QSystemTrayIcon::Trigger:
-            raiseEvent(OnClick, this);
+            // The icon of the X notification area reports the press; a click counts when the
+            // button comes up again over the icon, as everywhere else. Where the desktop reports
+            // the whole click, no button is held any more.
+            if (held & Qt::LeftButton)
+                qApp->installEventFilter(this);
+            else
+                raiseEvent(OnClick, this);
             return;
         case QSystemTrayIcon::Context:
             showContextMenu(globalPos);
@@ -80,6 +90,19 @@ void TCoolTrayIcon::handleActivation(QSystemTrayIcon::ActivationReason reason,
         default:
             return;
     }
+}
+
+// Watches the application for the release that ends a click begun on the icon.
+bool TCoolTrayIcon::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease || !watched->isWidgetType()) return false;
+    const auto* release = static_cast<QMouseEvent*>(event);
+    if (release->button() != Qt::LeftButton) return false;
+    qApp->removeEventFilter(this);
+    // The icon took the press, and so takes the release wherever it is: over the icon it is a
+    // click, elsewhere the player has changed their mind.
+    if (static_cast<QWidget*>(watched)->rect().contains(release->position().toPoint()))
+        guarded([this] { raiseEvent(OnClick, this); });
+    return false;
 }
 
 void TCoolTrayIcon::showContextMenu(const QPoint& globalPos) {

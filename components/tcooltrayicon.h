@@ -13,9 +13,9 @@ class QMenu;
 class QWidget;
 
 // The program's icon in the notification area, from creation until destruction. A left click
-// raises OnClick; the right button brings the owner window forward and opens the popup menu at
-// the mouse; a double click runs the menu's default item. Where the desktop has no notification
-// area the program goes on without an icon.
+// raises OnClick when the button is released over the icon; the right button brings the owner
+// window forward and opens the popup menu at the mouse; a double click runs the menu's default
+// item. Where the desktop has no notification area the program goes on without an icon.
 class TCoolTrayIcon : public QObject {
 public:
     // The system shows at most this many characters of a hint.
@@ -33,9 +33,11 @@ public:
 
     TNotifyEvent OnClick;
 
-    // What the system reports of the mouse on the icon, with the mouse's screen position. The
-    // real icon calls this; a test may call it without a notification area.
-    void handleActivation(QSystemTrayIcon::ActivationReason reason, const QPoint& globalPos);
+    // What the system reports of the mouse on the icon, with the mouse's screen position and the
+    // buttons held at that moment. The real icon calls this; a test may call it without a
+    // notification area.
+    void handleActivation(QSystemTrayIcon::ActivationReason reason, const QPoint& globalPos,
+                          Qt::MouseButtons held = Qt::NoButton);
     // The text the system is given as the icon's hint.
     QString shownHint() const;
     // Whether the icon is in the notification area now: only while it is, can a window hidden
@@ -47,6 +49,9 @@ public:
 
     // Whether the desktop has a notification area. Tests stand in for the desktop.
     static std::function<bool()> NotificationAreaAvailable;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showContextMenu(const QPoint& globalPos);

@@ -474,6 +474,23 @@ TEST_F(TrayIconTest, LeftClickRaisesOnClick) {
     EXPECT_FALSE(menu.isVisible());
 }
 
+// The icon of the X notification area reports the press: the click counts once the button comes
+// up over the icon, and not at all when it comes up elsewhere.
+TEST_F(TrayIconTest, AClickReportedOnThePressCountsWhenTheButtonComesUpOverTheIcon) {
+    QWidget icon;
+    icon.resize(22, 22);
+    for (const QPoint releasedAt : {QPoint(11, 11), QPoint(40, 11)}) {
+        clicks.clear();
+        tray.handleActivation(QSystemTrayIcon::Trigger, QPoint(10, 10), Qt::LeftButton);
+        EXPECT_TRUE(clicks.empty()) << "nothing on the press";
+        QTest::mouseRelease(&icon, Qt::LeftButton, {}, releasedAt);
+        EXPECT_EQ(clicks.size(), releasedAt.x() < 22 ? 1u : 0u) << releasedAt.x();
+        // Only that release: a later one is no click.
+        QTest::mouseRelease(&icon, Qt::LeftButton, {}, QPoint(11, 11));
+        EXPECT_EQ(clicks.size(), releasedAt.x() < 22 ? 1u : 0u) << releasedAt.x();
+    }
+}
+
 TEST_F(TrayIconTest, RightClickBringsTheWindowForwardAndOpensTheMenuAtTheMouse) {
     SkinWindow other;
     window.showActive();

@@ -36,8 +36,12 @@ QRect inWindow(const QWidget* control, const QRect& rect) {
 DrawnText labelText(const QLabel* label, const QColor& color) {
     const int margin = label->margin();
     const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    return {label->objectName(), label->text(), inWindow(label, area), label->font(),
-            int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), color};
+    return {label->objectName(),
+            label->text(),
+            inWindow(label, area),
+            label->font(),
+            int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+            color};
 }
 
 DrawnText captionText(const TBI_ImageButton* button) {
@@ -56,9 +60,9 @@ DrawnText captionText(const TBI_ImageButton* button) {
 // the rectangle of window pixels they cover.
 QRectF inkOf(const QImage& shot, const QRect& area, const QColor& color) {
     const qreal ratio = shot.devicePixelRatio();
-    const QRect pixels(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
-                       QPoint(qCeil((area.right() + 1) * ratio) - 1,
-                              qCeil((area.bottom() + 1) * ratio) - 1));
+    const QRect pixels(
+        QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
+        QPoint(qCeil((area.right() + 1) * ratio) - 1, qCeil((area.bottom() + 1) * ratio) - 1));
     int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
     for (int y = pixels.top(); y <= pixels.bottom() && y < shot.height(); ++y)
         for (int x = pixels.left(); x <= pixels.right() && x < shot.width(); ++x) {
@@ -81,7 +85,8 @@ class DesktopScale : public MainFormTest, public testing::WithParamInterface<int
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
-        writeFile("Tumblor.ini", QStringLiteral("[Options]\r\nSize=%1\r\n").arg(GetParam()).toUtf8());
+        writeFile("Tumblor.ini",
+                  QStringLiteral("[Options]\r\nSize=%1\r\n").arg(GetParam()).toUtf8());
         startProgram();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -185,7 +190,8 @@ TEST_P(DesktopScale, TheBoxesGrowWithTheWindow) {
     setDialogs(&dialogs);
     const qreal usual = QApplication::font().pointSizeF();
     ASSERT_EQ(seen.size(), 2u);
-    for (const auto& [kind, size] : seen) EXPECT_DOUBLE_EQ(size, usual * factor) << kind.toStdString();
+    for (const auto& [kind, size] : seen)
+        EXPECT_DOUBLE_EQ(size, usual * factor) << kind.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DesktopScale, testing::Values(1, 2),

@@ -16,7 +16,10 @@ stays_viewable() {
 hides_and_comes_back() {
   minimize
   wait_until 5 eval '! window_viewable "$MAIN"' || fail "Minimize left the window up with the icon there"
-  click_in "$TRAY_ICON" 12 12
+  # A click counts when the button comes up, as everywhere else.
+  xdotool mousemove --window "$TRAY_ICON" 12 12 mousedown 1
+  wait_until 1 window_viewable "$MAIN" && fail "the window came back while the button was still down"
+  xdotool mouseup 1
   wait_until 5 window_viewable "$MAIN" || fail "a click on the icon did not bring the window back"
 }
 
@@ -69,4 +72,4 @@ launch_game
 wait_until 10 find_tray_icon || fail "no icon from a game whose window was never in view"
 find_main_window && fail "the window was in view, so this proves nothing"
 echo "the icon came with each notification area and to a window never in view, showed its hint," \
-  "and Minimize used it only while it was there"
+  "brought the window back when the button came up, and Minimize used it only while it was there"

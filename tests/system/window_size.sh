@@ -159,10 +159,14 @@ click_every_button() {
   echo "${F}x: every button did its part"
 }
 
-start_display -screen 0 1400x1200x24  # room for 3x; half its height fits only 1x at the first start
+start_display -screen 0 1400x1200x24  # room for 3x
 start_wm openbox
-no_background() { rm "$1/Graphics/DefaultBack.jpg"; }
-start_game no_background
+# Shown at 1x to begin with, without a picture behind the well.
+at_design_size() {
+  rm "$1/Graphics/DefaultBack.jpg"
+  printf '[Options]\r\nSize=1\r\n' >"$1/Tumblor.ini"
+}
+start_game at_design_size
 focus_game
 xdotool mousemove 1390 1190  # off the window: no face under the pointer changes between shots
 

@@ -7,6 +7,9 @@ grid SHOT FACTOR  the cells of a well of one colour in SHOT (at FACTOR), one row
     where the middle of the cell has the colour of the well's top left corner, else a short
     fingerprint of what lies there, the same at every factor.
 middle CONTROL  the middle of the named control, "X Y" in design pixels.
+inside SHOT SCALE CONTROL RRGGBB  the pixels of about that colour within the control's place
+    (shown SCALE times larger) keep a pixel away from its edges, where a text cut short by its
+    control would touch them; exit 1 if not, or if there are none.
 
 The controls' places are read from the window's form, app/mainform.ui, where the game has them.
 """
@@ -94,12 +97,29 @@ def grid(shot, factor):
         print(" ".join(tokens))
 
 
+def inside(shot, scale, control, colour):
+    shot, scale = read_ppm(shot), float(scale)
+    want = bytes.fromhex(colour)
+    x0, y0, w, h = (round(v * scale) for v in control_place(control))
+    ink = [(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+           if sum(abs(a - b) for a, b in zip(pixel(shot, x, y), want)) <= 60]
+    if not ink:
+        sys.exit(f"nothing of colour {colour} in {control}")
+    xs, ys = [x for x, _ in ink], [y for _, y in ink]
+    box = (min(xs) - x0, min(ys) - y0, max(xs) - x0, max(ys) - y0)
+    if box[0] < 1 or box[1] < 1 or box[2] > w - 2 or box[3] > h - 2:
+        sys.exit(f"{control} ({w}x{h}) has its {colour} pixels from {box[0]},{box[1]} "
+                 f"to {box[2]},{box[3]}: cut at its edge")
+
+
 if __name__ == "__main__":
     command, args = sys.argv[1], sys.argv[2:]
     if command == "squares":
         squares(args[0], args[1], args[2], args[3:])
     elif command == "grid":
         grid(*args)
+    elif command == "inside":
+        inside(*args)
     elif command == "middle":
         x, y, w, h = control_place(args[0])
         print(x + w // 2, y + h // 2)
