@@ -4,18 +4,19 @@
 #include <QFileInfo>
 
 #include "filenames.h"
-#include "guard.h"
+#include "filereplace.h"
 #include "tinifile.h"
 
 namespace {
 
 // A stored score as the table compares it: decimal, blanks before it and a sign allowed. Qt would
-// also take blanks after it, which a hand-edited "12 " must not slip through.
+// also take blanks after it, which a hand-edited "12 " must not slip through. Anything else, a
+// score damaged by hand or by a disk, counts as no points: the entry keeps its text until a
+// better result takes its place, and no result of a game is lost to it.
 int storedScore(const QString& text) {
     bool ok = text.isEmpty() || !text.back().isSpace();
     const int value = ok ? text.toInt(&ok, 10) : 0;
-    if (!ok) throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return value;
+    return ok ? value : 0;
 }
 
 QString sectionOf(const TSettingsKey& entry, int place) {
@@ -55,6 +56,7 @@ QString folderName(const QString& folder) {
 }  // namespace
 
 void GameStore::read() {
+    removeLeftovers(m_path);
     const TIniFile ini(m_path);
     for (int place = 1; place <= 3; ++place)
         forEachField(m_table[size_t(place - 1)],

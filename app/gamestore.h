@@ -58,8 +58,8 @@ public:
     const QString& windowSize() const { return m_windowSize; }
     void setWindowSize(const QString& size) { m_windowSize = size; }
 
-    // The place a score takes, 1 to 3, or 0 when it stays out. A stored score that is no number
-    // throws; `rank` then holds the places already passed.
+    // The place a score takes, 1 to 3, or 0 when it stays out. A stored score that is no whole
+    // number counts as 0.
     void rankScore(int score, int& rank) const;
     // Moves the entries from `rank` on down by one, the last one out, and puts `entry` there.
     void insert(int rank, const THiScoreRec& entry);

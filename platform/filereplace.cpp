@@ -1,9 +1,11 @@
 #include "filereplace.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -133,4 +135,46 @@ bool replaceFile(const QString& fileName, const QByteArray& bytes) {
     }
     if (!name.isEmpty()) ::unlink(name.constData());
     return false;
+}
+
+namespace {
+
+// Whether `rest`, what follows "<file>." in a name, is "<pid>-<tag>" as newName makes it; the
+// process id when it is.
+std::optional<pid_t> leftoverPid(const QByteArray& rest) {
+    const qsizetype dash = rest.indexOf('-');
+    if (dash < 1 || dash == rest.size() - 1) return std::nullopt;
+    const QByteArray pid = rest.left(dash), tag = rest.mid(dash + 1);
+    for (char c : pid)
+        if (c < '0' || c > '9') return std::nullopt;
+    for (char c : tag)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return std::nullopt;
+    bool ok = false;
+    const int value = pid.toInt(&ok);
+    if (!ok || value <= 0) return std::nullopt;
+    return pid_t(value);
+}
+
+}  // namespace
+
+void removeLeftovers(const QString& fileName) {
+    const QByteArray target = targetOf(fileName);
+    const QByteArray folder = folderOf(target);
+    const QByteArray prefix = target.mid(target.lastIndexOf('/') + 1) + '.';
+    const QStringList names =
+        QDir(QFile::decodeName(folder))
+            .entryList({QFile::decodeName(prefix) + QLatin1Char('*')},
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QByteArray encoded = QFile::encodeName(name);
+        const std::optional<pid_t> pid = leftoverPid(encoded.mid(prefix.size()));
+        // A process that still runs may be saving right now.
+        if (!pid || *pid == ::getpid() || ::kill(*pid, 0) == 0 || errno != ESRCH) continue;
+        const QByteArray path = folder + '/' + encoded;
+        struct stat about {};
+        if (::lstat(path.constData(), &about) != 0 || !S_ISREG(about.st_mode) ||
+            about.st_uid != ::geteuid())
+            continue;
+        ::unlink(path.constData());
+    }
 }

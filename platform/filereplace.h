@@ -12,3 +12,9 @@
 // replaced. False when the bytes could not be put there; the old file is then untouched and no
 // new file is left behind.
 bool replaceFile(const QString& fileName, const QByteArray& bytes);
+
+// Removes what saves of this file that were killed between naming their new file and the rename
+// left beside it: files named as replaceFile names its new files, made by this user, by
+// processes that no longer run. Nothing else is touched: not another program's file, not a
+// running game's save in progress, not a link.
+void removeLeftovers(const QString& fileName);

@@ -56,6 +56,9 @@ void rescaleControl(QWidget* control, int from, int to, QObject* pictureScaler) 
         frame->setLineWidth(frame->lineWidth() * to / from);
         frame->setMidLineWidth(frame->midLineWidth() * to / from);
     }
+    // A button's picture, the OK glyph say, grows with its text.
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setIconSize(button->iconSize() * to / from);
     if (qobject_cast<QLabel*>(control)) {
         // Installed once: a second install would only move it to the front.
         control->removeEventFilter(pictureScaler);

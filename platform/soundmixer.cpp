@@ -1,6 +1,7 @@
 #include "soundmixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -46,7 +47,9 @@ qint64 SoundMixer::writeData(const char*, qint64) {
     return -1;
 }
 
-// Sums in 32 bits and clips once, so that two loud clips meeting saturate instead of wrapping.
+// Sums in 32 bits, then keeps the sum under the ceiling: the moment it would pass it the whole mix
+// is turned down just enough, and let back up over the release time. A sound alone, which peaks
+// below the ceiling, passes sample for sample; overlapping ones are never clipped.
 void SoundMixer::mixInto(char* out, std::size_t count) {
     m_sum.assign(count, 0);
     for (Voice& voice : m_voices) {
@@ -56,9 +59,14 @@ void SoundMixer::mixInto(char* out, std::size_t count) {
         voice.next += n;
     }
     std::erase_if(m_voices, [](const Voice& v) { return v.next == v.clip->size(); });
+    static const double release = 1 - std::exp(-1.0 / (ReleaseSeconds * MixSampleRate));
     for (std::size_t i = 0; i < count; ++i) {
-        const auto sample = qint16(std::clamp<qint32>(m_sum[i], std::numeric_limits<qint16>::min(),
-                                                      std::numeric_limits<qint16>::max()));
+        const double level = std::abs(double(m_sum[i]));
+        const double allowed = level > Ceiling ? Ceiling / level : 1.0;
+        m_gain = std::min(m_gain + (1 - m_gain) * release, allowed);
+        const auto sample = qint16(std::lround(m_sum[i] * m_gain));
         std::memcpy(out + i * sizeof sample, &sample, sizeof sample);  // `out` may be unaligned
     }
+    // Nothing sounds any more: the next sound starts at full level.
+    if (m_voices.empty()) m_gain = 1.0;
 }

@@ -43,13 +43,14 @@ bool writeResourceList(const std::vector<NamedImage>& images, const QString& pat
 
 // The theme's layout, ICON_DIR/hicolor/48x48/apps/tumblor.png and so on, ready to be installed.
 bool writeThemeIcons(const std::vector<NamedImage>& window, const QString& iconDir) {
-    QImage icon16, icon32;
+    QImage icon16, icon32, icon48;
     for (const NamedImage& named : window) {
         if (named.name == QLatin1String("MAINICON")) icon32 = named.image;
         if (named.name == QLatin1String("MAINICON_16")) icon16 = named.image;
+        if (named.name == QLatin1String("MAINICON_48")) icon48 = named.image;
     }
     bool ok = true;
-    for (const ThemeIcon& icon : makeThemeIcons(icon16, icon32)) {
+    for (const ThemeIcon& icon : makeThemeIcons(icon16, icon32, icon48)) {
         const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(iconDir).arg(icon.size);
         ok = QDir().mkpath(dir) && writeImage(icon.image, dir + "/tumblor.png") && ok;
     }

@@ -14,8 +14,9 @@ QImage pixelScaled(const QImage& source, int factor) {
 
 }  // namespace
 
-std::vector<ThemeIcon> makeThemeIcons(const QImage& icon16, const QImage& icon32) {
+std::vector<ThemeIcon> makeThemeIcons(const QImage& icon16, const QImage& icon32,
+                                      const QImage& icon48) {
     return {{16, pixelScaled(icon16, 1)},  {32, pixelScaled(icon32, 1)},
-            {48, pixelScaled(icon16, 3)},  {64, pixelScaled(icon32, 2)},
+            {48, pixelScaled(icon48, 1)},  {64, pixelScaled(icon32, 2)},
             {128, pixelScaled(icon32, 4)}, {256, pixelScaled(icon32, 8)}};
 }

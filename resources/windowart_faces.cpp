@@ -545,6 +545,8 @@ std::vector<NamedImage> makeCursors() {
 std::vector<NamedImage> makeIcons() {
     return {{"MAINICON",
              renderTransparent(QSize(32, 32), emblemLayers(QRectF(0.5, 0.5, 31, 31), 16, 0))},
+            {"MAINICON_48",
+             renderTransparent(QSize(48, 48), emblemLayers(QRectF(0.5, 0.5, 47, 47), 16, 0))},
             {"MAINICON_16", renderTransparent(QSize(16, 16), smallEmblemLayers(), true)}};
 }
 

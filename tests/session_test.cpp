@@ -464,18 +464,20 @@ TEST_F(SessionTest, AResetWhileTheTableIsShownLeavesTheGameIdle) {
     EXPECT_EQ(listener.log.front(), "play Start.wav") << "the next game starts as any other";
 }
 
-TEST_F(SessionTest, AStoredScoreThatIsNoNumberIsReportedAndTheGameStillEnds) {
+TEST_F(SessionTest, AStoredScoreThatIsNoNumberCountsAsNothingAndTheResultEnters) {
     QFile file(store.path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[3]\r\nScore=abc\r\n");
+    file.write("[1]\r\nScore=500\r\n[2]\r\nScore=300\r\n[3]\r\nScore=abc\r\n");
     file.close();
     store.read();
     startGame();
     game().Score = 40;
     session.wellFull();
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].text, "'abc' is not a valid integer value");
-    EXPECT_TRUE(listener.only("table").empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(listener.only("ask"), Lines{"ask 3"});
+    EXPECT_EQ(store.table()[0].Score.text(), "500");
+    EXPECT_EQ(store.table()[1].Score.text(), "300");
+    EXPECT_EQ(store.table()[2].Score.text(), "40");
     EXPECT_EQ(listener.only("message").back(), "message Game Over!");
     EXPECT_FALSE(session.state().Playing);
 }
@@ -621,7 +623,10 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"Third", {"500", "300", "100"}, 200, 3, {"500", "300", "200"}},
         RankCase{"EqualToTheThird", {"500", "300", "100"}, 100, 0, {"500", "300", "100"}},
         RankCase{"AHigherThirdKeepsItOut", {"100", "300", "500"}, 200, 0, {"100", "300", "500"}},
-        RankCase{"SignedScores", {"+300", "-5", "-7"}, 0, 2, {"+300", "0", "-5"}}),
+        RankCase{"SignedScores", {"+300", "-5", "-7"}, 0, 2, {"+300", "0", "-5"}},
+        RankCase{"ADamagedScoreCountsAsNothing", {"500", "x9", "abc"}, 1, 2, {"500", "1", "x9"}},
+        RankCase{
+            "NoPointsDoNotBeatADamagedScore", {"500", "300", "abc"}, 0, 0, {"500", "300", "abc"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Store, AFileWithoutTheGamesKeysReadsAsTheFallbacksAndOnlyAFileName) {

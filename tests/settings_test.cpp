@@ -762,48 +762,104 @@ TEST_F(SettingsTest, ABlankedNameReadsAsItsPlaceAlone) {
 struct BrokenScoreCase {
     const char* title;
     const char* storedLine;  // the third entry's Score line as written by hand
-    const char* message;
 };
 
 class BrokenStoredScore : public SettingsTest,
                           public testing::WithParamInterface<BrokenScoreCase> {};
 
-TEST_P(BrokenStoredScore, IsReportedAndTheGameStillEnds) {
+// A score that is no whole number counts as none: the new result takes its place, the other two
+// stay, and nothing is said.
+TEST_P(BrokenStoredScore, CountsAsNothingAndTheNewResultTakesItsPlace) {
     QByteArray file = fileOf(tableOf("500", "300", "100"));
     file.replace("Score=100", GetParam().storedLine);
     writeFile("Tumblor.ini", file);
     startProgram();
-    removeSettings();
     form->StartButton1Click();
     addPoints(40);
+    dialogs.answers.push_back(QStringLiteral("Dee"));
     landIn(4, {0, 1, 2}, fullColumn());
-    EXPECT_EQ(errorBoxes(), GetParam().message);
-    EXPECT_TRUE(dialogs.inputs.empty());
-    EXPECT_TRUE(views.empty());
-    EXPECT_FALSE(settingsExist()) << "no save";
+    EXPECT_EQ(errorBoxes(), "");
+    EXPECT_EQ(dialogs.inputs.size(), 1u);
+    EXPECT_EQ(views.size(), 1u);
     EXPECT_EQ(store().table()[0].Name.text(), "Ann");
-    // The passage around the check completes all the same.
+    EXPECT_EQ(store().table()[1].Name.text(), "Bob");
+    EXPECT_EQ(store().table()[2].Name.text(), "Dee");
+    EXPECT_EQ(store().table()[2].Score.text(), "40");
+    EXPECT_TRUE(settings().contains("[3]\r\nName=Dee\r\nScore=40\r\n"));
     EXPECT_TRUE(messageShows("Game Over!"));
-    EXPECT_EQ(counters(), "0/1/0");
     EXPECT_FALSE(game().Playing);
-    EXPECT_FALSE(game().GameOverFlag);
-    EXPECT_EQ(ui().StartButton1->Caption(), "Start");
-    EXPECT_EQ(wellPicture(board(), 18), WellPicture(18, "........."));
-    form->StartButton1Click();
-    EXPECT_TRUE(game().Playing) << "the next game starts";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, BrokenStoredScore,
-    testing::Values(
-        BrokenScoreCase{"Letters", "Score=abc", "'abc' is not a valid integer value"},
-        BrokenScoreCase{"Empty", "Score=", "'' is not a valid integer value"},
-        BrokenScoreCase{"Fraction", "Score=1.5", "'1.5' is not a valid integer value"},
-        BrokenScoreCase{"TrailingBlank", "Score=\"12 \"", "'12 ' is not a valid integer value"},
-        BrokenScoreCase{"TrailingTab", "Score=\"12\t\"", "'12\t' is not a valid integer value"},
-        BrokenScoreCase{"Hexadecimal", "Score=0x10", "'0x10' is not a valid integer value"},
-        BrokenScoreCase{"Grouped", "Score=1,250", "'1,250' is not a valid integer value"}),
-    [](const auto& info) { return std::string(info.param.title); });
+// Until a result replaces it, the damaged entry stays as it was written.
+TEST_P(BrokenStoredScore, StaysAsWrittenWhenNoResultBeatsIt) {
+    QByteArray file = fileOf(tableOf("500", "300", "100"));
+    file.replace("Score=100", GetParam().storedLine);
+    writeFile("Tumblor.ini", file);
+    startProgram();
+    form->StartButton1Click();
+    landIn(4, {0, 1, 2}, fullColumn());  // no points: no place in the table
+    EXPECT_EQ(errorBoxes(), "");
+    EXPECT_TRUE(dialogs.inputs.empty());
+    EXPECT_TRUE(settings().contains(GetParam().storedLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BrokenStoredScore,
+                         testing::Values(BrokenScoreCase{"Letters", "Score=abc"},
+                                         BrokenScoreCase{"Empty", "Score="},
+                                         BrokenScoreCase{"Fraction", "Score=1.5"},
+                                         BrokenScoreCase{"TrailingBlank", "Score=\"12 \""},
+                                         BrokenScoreCase{"TrailingTab", "Score=\"12\t\""},
+                                         BrokenScoreCase{"Hexadecimal", "Score=0x10"},
+                                         BrokenScoreCase{"Grouped", "Score=1,250"}),
+                         [](const auto& info) { return std::string(info.param.title); });
+
+// A save killed between naming its new file and the rename leaves that file beside the settings;
+// the next start takes away those of programs that have ended, and nothing else.
+TEST(SettingsLeftovers, AreRemovedAtStartOnlyWhenTheirProgramHasEnded) {
+    QTemporaryDir folder;
+    const pid_t ended = child::start([] {});
+    int status = 0;
+    ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+    const QString gone = QString::number(ended), own = QString::number(::getpid());
+    const std::pair<QString, bool> files[] = {
+        {"Tumblor.ini." + gone + "-1x9zq", false},
+        {"Tumblor.ini." + gone + "-0", false},
+        {"Tumblor.ini." + own + "-1x9zq", true},  // a save in progress
+        {"Tumblor.ini.bak", true},
+        {"Tumblor.ini." + gone + "-1X9ZQ", true},  // not a name the game gives
+        {"Tumblor.ini." + gone, true},
+        {"Tumblor.ini." + gone + "-1x9zq.old", true},
+        {"Tumblor.ini.-1x9zq", true},
+        {"Other.ini." + gone + "-1x9zq", true}};
+    for (const auto& [name, stays] : files) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[1]\r\n");
+    }
+    const QString link = folder.filePath("Tumblor.ini." + gone + "-link");
+    ASSERT_TRUE(QFile::link(folder.filePath("Tumblor.ini.bak"), link));
+    const QString dir = folder.filePath("Tumblor.ini." + gone + "-dir");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    // Another user's, where the test can make one.
+    const QString theirs = folder.filePath("Tumblor.ini." + gone + "-theirs");
+    const bool other = ::geteuid() == 0;
+    if (other) {
+        QFile file(theirs);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), child::nobody, child::nobody), 0);
+    }
+
+    GameStore store(folder.filePath("Tumblor.ini"));
+    store.read();
+    for (const auto& [name, stays] : files)
+        EXPECT_EQ(QFileInfo::exists(folder.filePath(name)), stays) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir).isDir());
+    if (other) {
+        EXPECT_TRUE(QFileInfo::exists(theirs));
+    }
+}
 
 // ---- The table window ---------------------------------------------------------------------------
 

@@ -393,12 +393,50 @@ TEST(SoundMixer, AddsASoundToOneStillPlayingWithoutCuttingItShort) {
     EXPECT_EQ(readSamples(mixer, 4), std::vector<qint16>({111, 112, 13, 0}));
 }
 
-TEST(SoundMixer, ClipsTheSumOnceInsteadOfWrapping) {
+// The loudest a generated sound gets, -1 dBFS.
+constexpr qint16 SoundPeak = 29204;
+
+TEST(SoundMixer, ASoundAlonePassesSampleForSampleAtItsPeak) {
     SoundMixer mixer;
-    mixer.play(clipOf({30000, -30000, 30000}));
-    mixer.play(clipOf({30000, -30000, 30000}));
-    mixer.play(clipOf({0, 0, -30000}));
-    EXPECT_EQ(readSamples(mixer, 3), std::vector<qint16>({32767, -32768, 30000}));
+    mixer.play(clipOf({SoundPeak, -SoundPeak, 1, -1, SoundPeak}));
+    EXPECT_EQ(readSamples(mixer, 5),
+              std::vector<qint16>({SoundPeak, -SoundPeak, 1, -1, SoundPeak}));
+}
+
+// Two, three or ten loud sounds at once stay under the ceiling, turned down no more than they
+// must; a sound after them is as loud as it is alone.
+TEST(SoundMixer, OverlappingSoundsStayUnderTheCeilingAndTheLevelComesBack) {
+    for (const int voices : {2, 3, 10}) {
+        SCOPED_TRACE(voices);
+        SoundMixer mixer;
+        std::vector<qint16> tone;
+        for (int i = 0; i < 4410; ++i)  // 100 ms of a 441 Hz tone at the peak
+            tone.push_back(qint16(std::lround(SoundPeak * std::sin(2 * M_PI * i / 100.0))));
+        const auto clip = std::make_shared<const SoundClip>(tone);
+        for (int v = 0; v < voices; ++v) mixer.play(clip);
+        const std::vector<qint16> mixed = readSamples(mixer, tone.size());
+        int loudest = 0;
+        for (qint16 s : mixed) loudest = std::max(loudest, std::abs(int(s)));
+        EXPECT_LE(loudest, int(SoundMixer::Ceiling));
+        EXPECT_GE(loudest, int(SoundMixer::Ceiling) - 200) << "turned down no more than needed";
+        mixer.play(clip);
+        const std::vector<qint16> alone = readSamples(mixer, tone.size());
+        EXPECT_EQ(alone, tone) << "a sound after the others plays at its own level";
+    }
+}
+
+TEST(SoundMixer, ALongOverlapComesBackUpWithinTheReleaseTime) {
+    SoundMixer mixer;
+    std::vector<qint16> loud(4410, SoundPeak), quiet(44100, 5000);
+    mixer.play(std::make_shared<const SoundClip>(loud));
+    mixer.play(std::make_shared<const SoundClip>(loud));
+    mixer.play(std::make_shared<const SoundClip>(quiet));
+    const std::vector<qint16> mixed = readSamples(mixer, quiet.size());
+    EXPECT_LE(*std::max_element(mixed.begin(), mixed.end()), qint16(SoundMixer::Ceiling));
+    // The quiet sound goes on alone; five release times later it is back at its own level.
+    const std::size_t later = loud.size() + std::size_t(5 * SoundMixer::ReleaseSeconds * 44100);
+    EXPECT_LT(mixed[loud.size() + 10], 5000) << "still turned down just after";
+    EXPECT_NEAR(mixed[later], 5000, 40);
 }
 
 TEST(SoundMixer, ClearStopsEverySound) {

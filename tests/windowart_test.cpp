@@ -88,6 +88,7 @@ std::vector<Expected> expectedImages() {
                               {"TITLE_ACTIVE", title, QImage::Format_RGB32},
                               {"TITLE_INACTIVE", title, QImage::Format_RGB32},
                               {"MAINICON", {32, 32}, QImage::Format_ARGB32},
+                              {"MAINICON_48", {48, 48}, QImage::Format_ARGB32},
                               {"MAINICON_16", {16, 16}, QImage::Format_ARGB32}};
     const std::pair<const char*, int> buttons[] = {
         {"BTN_ABOUT", 0}, {"BTN_START", 14}, {"BTN_RESET", 14},   {"BTN_PAUSE", 14},
@@ -304,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Icon, FillsMuchOfItsSquareOnATransparentGround) {
-    for (const char* name : {"MAINICON", "MAINICON_16"}) {
+    for (const char* name : {"MAINICON", "MAINICON_48", "MAINICON_16"}) {
         const QImage& icon = imageNamed(name);
         int covered = 0;
         for (int y = 0; y < icon.height(); ++y)
@@ -323,10 +324,10 @@ TEST(Icon, EveryThemeSizeIsADrawnIconInWholePixels) {
         int factor;
     };
     const Expected expected[] = {{16, "MAINICON_16", 1}, {32, "MAINICON", 1},
-                                 {48, "MAINICON_16", 3}, {64, "MAINICON", 2},
+                                 {48, "MAINICON_48", 1}, {64, "MAINICON", 2},
                                  {128, "MAINICON", 4},   {256, "MAINICON", 8}};
-    const std::vector<ThemeIcon> icons =
-        makeThemeIcons(imageNamed("MAINICON_16"), imageNamed("MAINICON"));
+    const std::vector<ThemeIcon> icons = makeThemeIcons(
+        imageNamed("MAINICON_16"), imageNamed("MAINICON"), imageNamed("MAINICON_48"));
     ASSERT_EQ(icons.size(), std::size(expected));
     for (size_t i = 0; i < icons.size(); ++i) {
         const Expected& e = expected[i];

@@ -4,6 +4,7 @@
 // The mouse goes through the window, as the player's does, to the control under it.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -313,12 +314,15 @@ TEST_P(EverySize, TheAboutAndHighScoreWindowsGrowWithTheGame) {
     size().SetFactor(factor);
     TGuideForm1* guide = guideForm();
     THiScoreForm1* table = hiScoreForm();
-    const std::tuple<QDialog*, QSize, QLabel*> windows[] = {
-        {guide, QSize(277, 299), guide->ui.Key1}, {table, QSize(276, 201), table->ui.Score1}};
-    for (auto [window, design, label] : windows) {
+    const std::tuple<QDialog*, QSize, QLabel*, QPushButton*> windows[] = {
+        {guide, QSize(277, 299), guide->ui.Key1, guide->ui.BitBtn1},
+        {table, QSize(276, 201), table->ui.Score1, table->ui.BitBtn1}};
+    const QSize glyph = QPushButton().iconSize();
+    for (auto [window, design, label, ok] : windows) {
         window->show();
         EXPECT_EQ(window->size(), design * factor) << window->objectName().toStdString();
         EXPECT_EQ(label->height() % factor, 0);
+        EXPECT_EQ(ok->iconSize(), glyph * factor) << "the OK glyph grows too";
         window->hide();
     }
     EXPECT_EQ(guide->ui.Key1->font().pixelSize(), 9 * factor);

@@ -1,10 +1,33 @@
 #!/usr/bin/env bash
 # The game's sounds through the real sound output and a real sound server (private, recorded by
-# recorded by soundrecorder.py): every request is heard in full, alone, back to back, after a rest and overlapping
-# others; in the game window, each press of F2 sounds "Start.wav"; and a game quit while a sound
-# plays ends cleanly.
+# soundrecorder.py): on a machine busy on every core, every request is heard in full and without a
+# gap, alone, back to back, after a rest and overlapping others, and no mix of them peaks above
+# -0.5 dBFS; in the game window, each press of F2 sounds "Start.wav"; a whole game with the sound
+# off, to its end, sounds nothing; and a game quit while a sound plays ends cleanly.
 source "$(dirname "$0")/common.sh"
 here=$(cd "$(dirname "$0")" && pwd)
+
+# Every core kept busy, and one more: the sound thread then loses the processor at the worst
+# moments too.
+busy_cores() {
+  SPINNERS=()
+  for _ in $(seq 0 "$(nproc)"); do
+    (while :; do :; done) &
+    SPINNERS+=($!)
+  done
+}
+quiet_cores() {
+  kill "${SPINNERS[@]}"
+  wait "${SPINNERS[@]}" 2>/dev/null || true
+}
+
+# Inside the recorder, with every core busy: the plays of the plan, each of which must be heard
+# without a gap.
+plays_on_a_busy_machine() {
+  busy_cores
+  trap quiet_cores EXIT
+  "$@"
+}
 
 # Inside the recorder: the game on a private display, F2 pressed COUNT times.
 press_f2() {
@@ -19,6 +42,33 @@ press_f2() {
   stop_game
 }
 
+# Inside the recorder: a whole game with the sound switched off in the settings file, played to
+# its end by dropping every piece, its result entered into the table and the table closed.
+silent_game() {
+  source "$here/desktop.sh"
+  start_display
+  sound_off() { printf '[Options]\r\nSound=Off\r\n' >"$1/Tumblor.ini"; }
+  start_game sound_off
+  xdotool windowfocus "$MAIN" || true
+  xdotool key --window "$MAIN" F2
+  local deadline=$((SECONDS + 90)) name_box='' table=''
+  box_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+  while [ $SECONDS -lt $deadline ]; do
+    name_box=$(box_named Classified)
+    [ -n "$name_box" ] && break
+    xdotool key --window "$MAIN" Down space
+    sleep 0.1
+  done
+  [ -n "$name_box" ] || fail "the game did not end within 90 s"
+  xdotool windowfocus --sync "$name_box" || true
+  xdotool key Return
+  wait_until 10 eval 'table=$(box_named High-Score); [ -n "$table" ]' || fail "no table after the game"
+  xdotool windowfocus --sync "$table" || true
+  xdotool key Return
+  stop_game
+  echo "a whole game played with the sound off"
+}
+
 # Inside the recorder: ROUNDS times the sound output told to end while a sound plays, and GAMES times
 # the game started, F2 pressed and the game quit at once by Ctrl+Q and Yes, while the start sound
 # plays and the stream is open. Every one must end with status 0. Odd rounds end 100 ms after a
@@ -28,14 +78,10 @@ press_f2() {
 # hundred rounds on a busy machine.
 quit_while_sounding() {
   source "$here/desktop.sh"
-  local rounds=$1 games=$2 round status plan spinners=()
-  # Every core kept busy: the sound thread then loses the processor at the worst moments too.
+  local rounds=$1 games=$2 round status plan
+  busy_cores
   # The spinners are the desktop's, so that a failure stops them too.
-  for _ in $(seq 0 "$(nproc)"); do
-    (while :; do :; done) &
-    spinners+=($!)
-  done
-  DESKTOP_PIDS+=("${spinners[@]}")
+  DESKTOP_PIDS+=("${SPINNERS[@]}")
   for round in $(seq 1 "$rounds"); do
     if ((round % 2)); then
       plan=(200 0:"$game/Sound/Drop.wav" 100:"$game/Sound/Line.wav")
@@ -45,8 +91,7 @@ quit_while_sounding() {
     "$BUILD_DIR/soundplay" "$game" "${plan[@]}" >/dev/null ||
       fail "round $round: the sound output ended with status $? (${plan[0]} ms)"
   done
-  kill "${spinners[@]}"
-  wait "${spinners[@]}" 2>/dev/null || true
+  quiet_cores
   echo "$rounds of $rounds ends of the sound output while a sound played: status 0"
   game_ended() {
     local state
@@ -74,7 +119,9 @@ if [ "${1:-}" = "--inside" ]; then
   shift
   work=$1 game=$2 stage=$3; shift 3
   case $stage in
+    plays) plays_on_a_busy_machine "$@" ;;
     game) press_f2 "$@" ;;
+    silent) silent_game ;;
     quit) quit_while_sounding "$@" ;;
     *) "$@" ;;
   esac
@@ -89,7 +136,7 @@ game=$(fresh_game_copy)
 trap 'rm -rf "$work" "$game"' EXIT
 
 status=0
-echo "== plays through the sound output"
+echo "== plays through the sound output, on a machine busy on every core"
 read -r -a plan < <(python3 "$here/soundcheck.py" plan "$game/Sound" "$work/plan.json")
 python3 "$SOUND_RECORDER" -o "$work/plays.wav" -- bash "$0" --inside "$work" "$game" plays \
   "$BUILD_DIR/soundplay" "$game" "${plan[@]}" >"$work/plays.out" 2>"$work/plays.err" || {
@@ -103,8 +150,14 @@ python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" game 10 >"$work/
   echo "driving the game failed" >&2; cat "$work/game.err" >&2; status=1; }
 python3 "$here/soundcheck.py" repeats "$game/Sound/Start.wav" 10 "$work/game.out" || status=1
 
+echo "== a whole game with the sound off"
+python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" silent >"$work/silent.out" 2>"$work/silent.err" || {
+  echo "playing the game failed" >&2; cat "$work/silent.err" >&2; status=1; }
+grep -v '^SOUND' "$work/silent.out"
+grep -qx '0 sounds heard' "$work/silent.out" || { echo "FAILED: sounds were heard with the sound off" >&2; status=1; }
+
 echo "== quitting while a sound plays"
 python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" quit 200 5 >"$work/quit.out" 2>"$work/quit.err" || {
   echo "quitting the game failed" >&2; cat "$work/quit.err" >&2; status=1; }
-grep -v '^ *[0-9.]* s ' "$work/quit.out" | grep -v 'sounds heard' || true
+grep -v -e '^ *[0-9.]* s ' -e '^SOUND ' -e 'sounds heard' "$work/quit.out" || true
 exit $status

@@ -5,8 +5,9 @@
   soundcheck.py plays PLAN.json LISTING REQUESTS RECORDING.wav
   soundcheck.py repeats WAV COUNT LISTING     COUNT sounds, each as long as WAV
 
-LISTING is what soundrecorder.py printed, REQUESTS what soundplay printed. Lengths come from the files'
-WAV headers; a heard sound may differ from its file's length by 10 %.
+LISTING is what soundrecorder.py printed, REQUESTS what soundplay printed. Lengths come from the
+files' WAV headers; a heard sound may differ from its file's length by 10 %. No sound heard may
+peak above -0.5 dBFS, however many play at once.
 """
 import array
 import json
@@ -28,12 +29,20 @@ STREAM_BUFFER = 0.15  # how far ahead the game feeds its sound stream
 # recording, whoever plays it: paplay loses the same. The rest must be there sample for sample.
 LOST_START = 0.03
 FILES = ["Start.wav", "Pause.wav", "Drop.wav", "Line.wav", "Level.wav", "GameOver.wav"]
+# The loudest a mix may be heard, and the level above which the game turns its mix down (its
+# ceiling, -0.6 dBFS): plays whose plain sum stays below that are heard sample for sample.
+LOUDEST_DB = -0.5
+CEILING = 30549
+# Where the mix is turned down, it is still at least this share of its loudest play's level.
+LOUD_LEVEL = 0.9
 # Overlapping plays: (file, milliseconds after the first of its group).
 BURSTS = [
     [("GameOver.wav", 0), ("Drop.wav", 300)],      # a short one inside a long one
     [("Line.wav", 0), ("Level.wav", 300)],         # the second outlasts the first
     [("Line.wav", 0), ("Line.wav", 200)],          # the same file twice at once
     [("Start.wav", 0), ("Pause.wav", 100), ("Drop.wav", 200)],
+    [("Line.wav", 0), ("Line.wav", 0)],                    # two lines of one landing
+    [("Line.wav", 0), ("Level.wav", 0), ("Start.wav", 0)],  # three at the same moment
 ]
 
 
@@ -86,35 +95,42 @@ def plan(sound_dir, plan_path):
 
 
 def read_listing(path):
+    """(start, length, peak dBFS) of each sound heard."""
     heard = []
     for line in open(path):
         parts = line.split()
         if len(parts) == 4 and parts[0] == "SOUND":
-            heard.append((float(parts[1]), float(parts[2])))
+            heard.append((float(parts[1]), float(parts[2]), float(parts[3])))
     return heard
 
 
-def offset_of(heard, starts):
-    """The recording's clock against the driver's: the difference most pairs agree on."""
-    votes = {}
-    for h, _ in heard:
-        for s in starts:
-            d = round((h - s) * 100)
-            for k in (d - 1, d, d + 1):
-                votes[k] = votes.get(k, 0) + 1
-    return max(votes, key=votes.get) / 100 if votes else 0.0
+def placed(event, clips, only=None):
+    """The plays of a group (or the one numbered `only`) added up at their planned offsets, as no
+    mixer would turn them down."""
+    plays = [(f, off * RATE // 1000) for f, off in event["plays"]]
+    total = array.array("l", [0]) * max(start + len(clips[f]) for f, start in plays)
+    for n, (f, start) in enumerate(plays):
+        if only is None or n == only:
+            for i, x in enumerate(clips[f]):
+                total[start + i] += x
+    return total
 
 
-def match(plan_events, heard, starts):
-    """Pairs every planned event with the heard sound that starts when it should: within NEAR of
-    the usual delay, which is that of a sound joining a running stream. A sound that opens the
-    stream does not wait behind what is queued in it, and may come sooner by up to its buffer."""
-    offset = offset_of(heard, starts)
-    pairs = []
-    for e, s in zip(plan_events, starts):
-        near = [h for h in heard if -NEAR - STREAM_BUFFER <= h[0] - s - offset <= NEAR]
-        pairs.append((e, near[0] if near else None, s + offset))
-    return pairs
+def rms(samples):
+    return (sum(x * x for x in samples) / max(1, len(samples))) ** 0.5
+
+
+def check_loud_overlap(event, clips, heard, rec):
+    """A group too loud to add up plainly, so the mix was turned down: where it is, is a matter
+    of the mixer's own tests. Here it must be heard as long as its plays together (checked by the
+    caller), below -0.5 dBFS (likewise), and not quieter than its loudest play alone."""
+    start = int(heard[0] * RATE)
+    length = len(placed(event, clips))
+    level = rms(rec[start:start + length])
+    loudest = max(rms(placed(event, clips, n)) for n in range(len(event["plays"])))
+    if level < LOUD_LEVEL * loudest:
+        return [f"heard at {level / loudest:.2f} of the level of its loudest play alone"]
+    return []
 
 
 def best_lag(rec, clip, around, reach):
@@ -206,8 +222,13 @@ def plays(plan_path, listing_path, requests_path, recording_path):
         problems = []
         if abs(h[1] - e["seconds"]) > TOLERANCE * e["seconds"]:
             problems.append(f"lasted {h[1]:.3f} s, not {e['seconds']:.3f} s")
+        if h[2] > LOUDEST_DB:
+            problems.append(f"peaked at {h[2]:.1f} dBFS")
         if len(e["plays"]) > 1:
-            problems += check_overlap(e, h, rec, clips)
+            if max(abs(x) for x in placed(e, clips)) > CEILING:
+                problems += check_loud_overlap(e, clips, h, rec)
+            else:
+                problems += check_overlap(e, h, rec, clips)
         if problems:
             failures.append(f"play {n + 1} ({name}): " + "; ".join(problems))
         else:
