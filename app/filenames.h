@@ -3,6 +3,9 @@
 #include <QString>
 #include <algorithm>
 
+// The help, in the game's data folder.
+inline constexpr char HelpFileName[] = "Tumblor.hlp";
+
 // Where the last folder of a path ends; a name stored on Windows uses the other separator.
 inline qsizetype lastSeparator(const QString& path) {
     return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));

@@ -38,7 +38,15 @@ void GameSession::play(const char* fileName) {
 
 void GameSession::applyStoredSound() {
     m_listener.showSoundOn(m_store.soundOn());
-    m_store.save();
+    save();
+}
+
+void GameSession::save() {
+    reportingErrors([this] { m_store.save(); });
+}
+
+void GameSession::reportingErrors(const std::function<void()>& work) {
+    guarded(work, [this](const QString& message) { m_listener.showError(message); });
 }
 
 void GameSession::showIdle() {
@@ -158,8 +166,8 @@ void GameSession::pauseOrResume() {
 void GameSession::wellFull() {
     // Sound off means silence: the end of a game is no exception.
     if (m_store.soundOn()) play("GameOver.wav");
-    // A table that cannot be read or saved is reported, but the game still ends properly.
-    guarded([this] { checkHiScore(); });
+    // A table that cannot be saved is reported, but the game still ends properly.
+    reportingErrors([this] { checkHiScore(); });
     setFallPeriod(m_game.BaseInterval);
     resetCount();
     // A reset chosen from the tray icon's menu while the boxes were open has made the window
@@ -193,7 +201,7 @@ void GameSession::fallTick() {
 
 void GameSession::blinkTick() {
     m_game.BlinkOn = !m_game.BlinkOn;
-    m_listener.showBlink(m_game.BlinkOn, m_game.BlinkOn ? 500 : 250);
+    m_listener.showBlink(m_game.BlinkOn, m_game.BlinkOn ? BlinkBrightPeriod : BlinkDimPeriod);
 }
 
 void GameSession::creditLine() {
@@ -274,7 +282,7 @@ void GameSession::drop() {
 void GameSession::toggleSound() {
     m_store.setSoundOn(!m_store.soundOn());
     m_listener.showSoundOn(m_store.soundOn());
-    m_store.save();
+    save();
 }
 
 void GameSession::keyDown(int key, Qt::KeyboardModifiers modifiers) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Qt>
+#include <functional>
 
 #include "gamesessionlistener.h"
 #include "gamestate.h"
@@ -12,7 +13,8 @@ struct TGameSpeed {
     const char* caption;
     int period;  // of the fall at the first level, in milliseconds
 };
-inline constexpr TGameSpeed GameSpeeds[] = {{"&Easy", 1000}, {"&Medium", 800}, {"&Hard", 600}};
+inline constexpr TGameSpeed GameSpeeds[] = {
+    {"&Easy", EasyFallPeriod}, {"&Medium", 800}, {"&Hard", 600}};
 
 // The game above the well: start, reset and pause, the fall and what holds it, the count of
 // points, lines and levels, the end of a game and its place in the table of the three best. It
@@ -22,7 +24,8 @@ class GameSession {
 public:
     GameSession(GameWell& well, GameStore& store, GameSessionListener& listener);
 
-    // The sound switch as stored, shown and written back; throws when the file cannot be written.
+    // The sound switch as stored, shown and written back. Every error, a settings file that cannot
+    // be written say, is reported to the listener; no call throws.
     void applyStoredSound();
     // The count and the invitation to start, as a new window shows them.
     void showIdle();
@@ -88,13 +91,15 @@ private:
     void showCount();
     void checkHiScore();
     void play(const char* fileName);
+    void save();
+    void reportingErrors(const std::function<void()>& work);
 
     GameWell& m_well;
     GameStore& m_store;
     GameSessionListener& m_listener;
     TGameState m_game;
     bool m_fallOn = false;
-    int m_fallPeriod = 1000;
+    int m_fallPeriod = EasyFallPeriod;
     int m_fallHolds = 0;
     bool m_fallWasOn = false;  // before the first hold
     bool m_focusHeld = false;

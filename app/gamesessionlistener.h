@@ -41,6 +41,9 @@ public:
     virtual std::optional<QString> askName(int rank) = 0;
     // The table of the three best, with the place of the latest result (0 for none) marked.
     virtual void showHiScores(const THiScoreTable& table, int rank) = 0;
+    // Something the player must know went wrong, the settings file not written say; the game
+    // goes on.
+    virtual void showError(const QString& message) = 0;
     virtual void exitAsked() = 0;
     virtual void helpAsked() = 0;
 };

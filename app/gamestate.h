@@ -3,13 +3,19 @@
 #include <QString>
 #include <array>
 
+// The fall's period at the first level at the easiest speed, which every start begins with.
+inline constexpr int EasyFallPeriod = 1000;
+// How long the message stays bright, and dim, in its blink.
+inline constexpr int BlinkBrightPeriod = 500;
+inline constexpr int BlinkDimPeriod = 250;
+
 // The game above the well: its count, its pace and where it stands.
 struct TGameState {
     int Score = 0;
     int Level = 1;
     int Lines = 0;
     int BlockCount = 0;  // tiles removed since the last line was credited
-    int BaseInterval = 1000;
+    int BaseInterval = EasyFallPeriod;
     bool Playing = false;
     bool Paused = false;
     bool GameOverFlag = false;  // only while a finished game returns the window to idle

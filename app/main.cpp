@@ -5,6 +5,7 @@
 #include "credits.h"
 #include "dialogs.h"
 #include "displayopening.h"
+#include "filenames.h"
 #include "fontwarmup.h"
 #include "help.h"
 #include "mainform.h"
@@ -27,7 +28,7 @@ int runGame(int argc, char** argv) {
     opening.opened();
     fonts.applicationCreated();
     Application.Title = ProductName;
-    HelpEngine().SetHelpFile(QStringLiteral("Tumblor.hlp"));
+    HelpEngine().SetHelpFile(QLatin1String(HelpFileName));
 
     // The window builds its about and high-score windows itself, once it is on the screen.
     TMainForm1 mainForm;

@@ -158,8 +158,8 @@ void TMainForm1::applyDesign() {
     ui.Fructix1->SetBackGroundType(btPicture);
 
     Timer1->SetEnabled(false);
-    Timer1->SetInterval(1000);
-    Timer2->SetInterval(250);
+    Timer1->SetInterval(EasyFallPeriod);
+    Timer2->SetInterval(BlinkDimPeriod);
 
     DanHint1->SetHintColor(fromQColor(QApplication::palette().color(QPalette::ToolTipBase)));
     DanHint1->SetHintShadow(true);

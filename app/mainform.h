@@ -113,6 +113,7 @@ private:
     void setFallPeriod(int milliseconds) override;
     std::optional<QString> askName(int rank) override;
     void showHiScores(const THiScoreTable& table, int rank) override;
+    void showError(const QString& message) override;
     void exitAsked() override { Close1Click(); }
     void helpAsked() override { Help1Click(); }
 

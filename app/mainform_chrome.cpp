@@ -6,6 +6,7 @@
 
 #include "credits.h"
 #include "dialogs.h"
+#include "filenames.h"
 #include "guard.h"
 #include "guideform.h"
 #include "help.h"
@@ -76,7 +77,7 @@ void TMainForm1::BtnAbout1Click() {
 }
 
 void TMainForm1::Help1Click() {
-    HelpEngine().SetHelpFile(m_dataDir + QStringLiteral("Tumblor.HLP"));
+    HelpEngine().SetHelpFile(m_dataDir + QLatin1String(HelpFileName));
     if (HelpEngine().Contents(this)) HelpEngine().JumpID(QStringLiteral("IDH_110"));
 }
 

@@ -110,6 +110,10 @@ void TMainForm1::setFallPeriod(int milliseconds) {
     Timer1->SetInterval(milliseconds);
 }
 
+void TMainForm1::showError(const QString& message) {
+    ShowError(message);
+}
+
 std::optional<QString> TMainForm1::askName(int rank) {
     return dialogs().inputBox(rankText(rank) + QStringLiteral(" Classified"),
                               QStringLiteral("Enter your name:"), QStringLiteral("Unknown"), 255);

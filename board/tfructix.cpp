@@ -41,7 +41,6 @@ void TFructix::SetRows(int rows) {
 
 void TFructix::applyColumns(int columns) {
     m_well.SetColumns(columns);
-    if (m_designing) laySampleRow();
 }
 
 void TFructix::fitAndPaint() {
@@ -57,16 +56,6 @@ void TFructix::SetbackPicture(const TBitmap& picture) {
 
 void TFructix::SetColorIndexSource(TColorIndexSource source) {
     m_well.Piece().SetColorIndexSource(std::move(source));
-}
-
-void TFructix::laySampleRow() {
-    m_well.ClearBoard();
-    for (int col = 0; col < Columns(); ++col) {
-        if (col % 2 == 0)
-            SetCell(col, Rows() - 1, TileColors[0]);
-        else
-            SetCell(col, Rows() - 2, TileColors[1]);
-    }
 }
 
 void TFructix::NewGame() {

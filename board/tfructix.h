@@ -28,8 +28,6 @@ public:
     // The control's own picture: the owner may load straight into it, then Redraw.
     TBitmap& backPicture() { return m_backPicture; }
     void SetbackPicture(const TBitmap& picture);
-    // While designing a form, a size change lays a sample row of tiles to look at.
-    void SetDesigning(bool designing) { m_designing = designing; }
 
     TNotifyEvent OngameOver;
     TNotifyEvent OnDeleteBlock;
@@ -71,7 +69,6 @@ private:
     int moveSideways(int (TWell::*move)());
     void drawPieceCells(const TPiece& piece, TColor color);
     void drawPictureTile(int x, int y, TColor color);
-    void laySampleRow();
     void applyColumns(int columns);
     void fitAndPaint();
 
@@ -80,5 +77,4 @@ private:
     TbackType m_backGroundType = btColor;
     TBitmap m_backPicture;
     TBitmap m_tileBuffer;
-    bool m_designing = false;
 };

@@ -37,7 +37,6 @@ public:
     void SetFont(const TFont& font);
     // The gap between the face and the caption.
     void SetSpacing(int spacing);
-    bool Flat() const { return m_flat; }
     void SetFlat(bool flat);
     void SetBevelWidth(int width);
     void SetGrayedInactive(bool grayed);

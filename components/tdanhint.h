@@ -45,10 +45,8 @@ public:
     int HintPauseTime() const { return m_pauseTime; }
     void SetHintPauseTime(int milliseconds) { m_pauseTime = qMax(0, milliseconds); }
     // Milliseconds a shown hint stays before it goes by itself.
-    int HintHidePause() const { return m_hidePause; }
     void SetHintHidePause(int milliseconds) { m_hidePause = qMax(0, milliseconds); }
     THintDirection HintDirection() const { return m_direction; }
-    void SetHintDirection(THintDirection direction) { m_direction = direction; }
 
     // The balloon window, shown or not.
     TNewHint& hintWindow() const { return *m_window; }

@@ -13,11 +13,16 @@ QString errorMessage(const std::exception& error) {
 }  // namespace
 
 void guarded(const std::function<void()>& handler) {
+    guarded(handler, ShowError);
+}
+
+void guarded(const std::function<void()>& handler,
+             const std::function<void(const QString&)>& report) {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowError(errorMessage(error));
+        report(errorMessage(error));
     } catch (...) {
-        ShowError(QStringLiteral("Unknown error"));
+        report(QStringLiteral("Unknown error"));
     }
 }

@@ -21,3 +21,7 @@ private:
 // here: an error ends that one handler, is shown in the standard error box, and the program goes
 // on with the next event.
 void guarded(const std::function<void()>& handler);
+// The same, with the error's message handed to `report` instead of shown: for code that has no
+// box of its own to show.
+void guarded(const std::function<void()>& handler,
+             const std::function<void(const QString&)>& report);

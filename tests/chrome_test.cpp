@@ -541,7 +541,7 @@ TEST_F(Help, AMissingHelpFileIsReportedByName) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Warning);
     EXPECT_EQ(dialogs.boxes[0].text, "Cannot find the help file " +
-                                         QDir::toNativeSeparators(folder.filePath("Tumblor.HLP")) +
+                                         QDir::toNativeSeparators(folder.filePath("Tumblor.hlp")) +
                                          ".");
     EXPECT_FALSE(helpWindow() && helpWindow()->isVisible());
     EXPECT_TRUE(game().Playing);

@@ -109,15 +109,6 @@ INSTANTIATE_TEST_SUITE_P(RowsAndColumns, SizeTest,
                                          SizeCase{false, -1, false}, SizeCase{false, 28, false},
                                          SizeCase{false, 1, true}, SizeCase{false, 27, true}));
 
-TEST_F(FructixTest, DesigningASizeLaysTheSampleRow) {
-    board.SetDesigning(true);
-    board.SetColumns(5);
-    EXPECT_EQ(wellPicture(board, 3), (WellPicture{".....", ".A.A.", "B.B.B"}));
-    board.SetRows(6);
-    EXPECT_EQ(wellPicture(board, 6),
-              (WellPicture{".....", ".....", ".....", ".....", ".A.A.", "B.B.B"}));
-}
-
 TEST_F(FructixTest, ARunTimeSizeChangeLeavesTheCellsAlone) {
     board.SetColumns(5);
     EXPECT_EQ(wellPicture(board, 2), (WellPicture{".A.M.", "B.Y.B"}));

@@ -75,6 +75,7 @@ public:
             table[0].Score.text().toStdString());
         if (whileTableShown) whileTableShown();
     }
+    void showError(const QString& message) override { add("error " + message.toStdString()); }
     void exitAsked() override { add("exit?"); }
     void helpAsked() override { add("help"); }
 
@@ -462,6 +463,22 @@ TEST_F(SessionTest, AResetWhileTheTableIsShownLeavesTheGameIdle) {
     listener.whileTableShown = nullptr;
     session.startOrReset();
     EXPECT_EQ(listener.log.front(), "play Start.wav") << "the next game starts as any other";
+}
+
+// The session shows no box: a file it cannot write is the listener's to show, and the game goes on.
+TEST_F(SessionTest, ASaveThatFailsIsReportedToTheListenerAndTheGameGoesOn) {
+    store.setPath(folder.filePath("missing/Tumblor.ini"));
+    session.toggleSound();
+    startGame();
+    game().Score = 40;
+    listener.names.push_back(QStringLiteral("Dee"));
+    session.wellFull();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    const std::string error =
+        "error Unable to write to " + folder.filePath("missing/Tumblor.ini").toStdString();
+    EXPECT_EQ(listener.only("error"), Lines({error, error}));
+    EXPECT_EQ(listener.only("message").back(), "message Game Over!");
+    EXPECT_FALSE(session.state().Playing);
 }
 
 TEST_F(SessionTest, AStoredScoreThatIsNoNumberCountsAsNothingAndTheResultEnters) {

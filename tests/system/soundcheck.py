@@ -133,6 +133,29 @@ def check_loud_overlap(event, clips, heard, rec):
     return []
 
 
+def offset_of(heard, starts):
+    """The recording's clock against the driver's: the difference most pairs agree on."""
+    votes = {}
+    for h, *_ in heard:
+        for s in starts:
+            d = round((h - s) * 100)
+            for k in (d - 1, d, d + 1):
+                votes[k] = votes.get(k, 0) + 1
+    return max(votes, key=votes.get) / 100 if votes else 0.0
+
+
+def match(plan_events, heard, starts):
+    """Pairs every planned event with the heard sound that starts when it should: within NEAR of
+    the usual delay, which is that of a sound joining a running stream. A sound that opens the
+    stream does not wait behind what is queued in it, and may come sooner by up to its buffer."""
+    offset = offset_of(heard, starts)
+    pairs = []
+    for e, s in zip(plan_events, starts):
+        near = [h for h in heard if -NEAR - STREAM_BUFFER <= h[0] - s - offset <= NEAR]
+        pairs.append((e, near[0] if near else None, s + offset))
+    return pairs
+
+
 def best_lag(rec, clip, around, reach):
     """Where `clip` starts in `rec`, searched within `reach` samples of `around`: the lag at which
     most of a stretch of the clip is found sample for sample. The stretch lies past any start the
