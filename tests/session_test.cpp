@@ -468,15 +468,17 @@ TEST_F(SessionTest, AResetWhileTheTableIsShownLeavesTheGameIdle) {
 // The session shows no box: a file it cannot write is the listener's to show, and the game goes on.
 TEST_F(SessionTest, ASaveThatFailsIsReportedToTheListenerAndTheGameGoesOn) {
     store.setPath(folder.filePath("missing/Tumblor.ini"));
+    const std::string error =
+        "error Unable to write to " + folder.filePath("missing/Tumblor.ini").toStdString();
     session.toggleSound();
+    EXPECT_EQ(listener.only("error"), Lines{error});
+    EXPECT_EQ(listener.only("sound"), Lines{"sound off"});
     startGame();
     game().Score = 40;
     listener.names.push_back(QStringLiteral("Dee"));
     session.wellFull();
     EXPECT_TRUE(dialogs.boxes.empty());
-    const std::string error =
-        "error Unable to write to " + folder.filePath("missing/Tumblor.ini").toStdString();
-    EXPECT_EQ(listener.only("error"), Lines({error, error}));
+    EXPECT_EQ(listener.only("error"), Lines{error});
     EXPECT_EQ(listener.only("message").back(), "message Game Over!");
     EXPECT_FALSE(session.state().Playing);
 }
