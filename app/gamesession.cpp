@@ -2,27 +2,28 @@
 
 #include "guard.h"
 #include "scoring.h"
-#include "virtualkeys.h"
 
 namespace {
 
-struct MoveKey {
-    int key;
-    void (GameSession::*action)();  // Space steps down exactly as a tick of the fall does
+// The commands that move the piece: each acts only while a game runs and is not paused, and
+// shows its button held down until its key is let go of.
+struct Move {
+    GameCommand command;
+    void (GameSession::*action)();  // a step down goes as a tick of the fall does
     MoveButton button;
 };
 
-constexpr MoveKey MoveKeys[] = {
-    {VK_LEFT, &GameSession::moveLeft, MoveButton::Left},
-    {VK_UP, &GameSession::rotate, MoveButton::Rotate},
-    {VK_RIGHT, &GameSession::moveRight, MoveButton::Right},
-    {VK_DOWN, &GameSession::drop, MoveButton::Drop},
-    {VK_SPACE, &GameSession::fallTick, MoveButton::Drop},
+constexpr Move Moves[] = {
+    {GameCommand::MoveLeft, &GameSession::moveLeft, MoveButton::Left},
+    {GameCommand::Rotate, &GameSession::rotate, MoveButton::Rotate},
+    {GameCommand::MoveRight, &GameSession::moveRight, MoveButton::Right},
+    {GameCommand::Drop, &GameSession::drop, MoveButton::Drop},
+    {GameCommand::StepDown, &GameSession::fallTick, MoveButton::Drop},
 };
 
-const MoveKey* moveKey(int key) {
-    for (const MoveKey& move : MoveKeys)
-        if (move.key == key) return &move;
+const Move* moveOf(GameCommand command) {
+    for (const Move& move : Moves)
+        if (move.command == command) return &move;
     return nullptr;
 }
 
@@ -285,37 +286,30 @@ void GameSession::toggleSound() {
     save();
 }
 
-void GameSession::keyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (m_game.Playing) {
-        if (const MoveKey* move = moveKey(key); move && !m_game.Paused) {
-            (this->*move->action)();
-            // A step that landed the last piece has ended the game: no key face for an idle well.
-            if (m_game.Playing) m_listener.showKeyHeld(move->button, true);
-        } else if (key == VK_P || key == VK_F3) {
-            pauseOrResume();
-        }
+void GameSession::press(GameCommand command) {
+    if (const Move* move = moveOf(command)) {
+        if (!m_game.Playing || m_game.Paused) return;
+        (this->*move->action)();
+        // A step that landed the last piece has ended the game: no key face for an idle well.
+        if (m_game.Playing) m_listener.showKeyHeld(move->button, true);
+        return;
     }
-    switch (key) {
-        case VK_RETURN:
-        case VK_F2:
+    switch (command) {
+        case GameCommand::StartOrReset:
             startOrReset();
             break;
-        case VK_Q:
-            if ((modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier) m_listener.exitAsked();
+        case GameCommand::PauseOrResume:
+            if (m_game.Playing) pauseOrResume();
             break;
-        case VK_S:
-        case VK_F4:
+        case GameCommand::ToggleSound:
             toggleSound();
-            break;
-        case VK_F1:
-            m_listener.helpAsked();
             break;
         default:
             break;
     }
 }
 
-void GameSession::keyUp(int key) {
+void GameSession::release(GameCommand command) {
     if (!m_game.Playing) return;
-    if (const MoveKey* move = moveKey(key)) m_listener.showKeyHeld(move->button, false);
+    if (const Move* move = moveOf(command)) m_listener.showKeyHeld(move->button, false);
 }

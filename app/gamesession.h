@@ -3,6 +3,7 @@
 #include <Qt>
 #include <functional>
 
+#include "gamecommand.h"
 #include "gamesessionlistener.h"
 #include "gamestate.h"
 #include "gamestore.h"
@@ -37,8 +38,10 @@ public:
     void moveLeft();
     void moveRight();
     void drop();
-    void keyDown(int key, Qt::KeyboardModifiers modifiers);
-    void keyUp(int key);
+    // A command given by a key, and the key let go of: the moves act only while a game runs
+    // unpaused and show their button held down meanwhile; the pause works only in a game.
+    void press(GameCommand command);
+    void release(GameCommand command);
     void toggleSound();
     void chooseSpeed(int speed);
     void showHiScores();

@@ -44,6 +44,4 @@ public:
     // Something the player must know went wrong, the settings file not written say; the game
     // goes on.
     virtual void showError(const QString& message) = 0;
-    virtual void exitAsked() = 0;
-    virtual void helpAsked() = 0;
 };

@@ -11,6 +11,7 @@
 #include <malloc.h>
 #endif
 
+#include "commands.h"
 #include "credits.h"
 #include "facekeys.h"
 #include "filenames.h"
@@ -393,6 +394,29 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == ui.CaptionImage1 || watched == ui.TitleLabel1) return dragWindow(event);
     return false;
+}
+
+void TMainForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+    const std::optional<Command> command = commandOfKey(key, shift);
+    if (!command) return;
+    if (const auto* game = std::get_if<GameCommand>(&*command)) {
+        m_session->press(*game);
+        return;
+    }
+    switch (std::get<WindowCommand>(*command)) {
+        case WindowCommand::Help:
+            Help1Click();
+            break;
+        case WindowCommand::Quit:
+            Close1Click();
+            break;
+    }
+}
+
+void TMainForm1::FormKeyUp(int key) {
+    const std::optional<Command> command = commandOfKey(key, Qt::NoModifier);
+    if (!command) return;
+    if (const auto* game = std::get_if<GameCommand>(&*command)) m_session->release(*game);
 }
 
 void TMainForm1::keyPressEvent(QKeyEvent* event) {

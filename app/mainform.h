@@ -54,8 +54,9 @@ protected:
     void DropButton1Click() { m_session->drop(); }
     void Timer1Timer() { m_session->fallTick(); }
     void Timer2Timer() { m_session->blinkTick(); }
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift) { m_session->keyDown(key, shift); }
-    void FormKeyUp(int key) { m_session->keyUp(key); }
+    // A key's command, from the game's one table of keys.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void FormKeyUp(int key);
     void Sound1Click() { m_session->toggleSound(); }
     void HighScore1Click() { m_session->showHiScores(); }
     void ChangeGameSpeedClick(QAction* sender);
@@ -114,8 +115,6 @@ private:
     std::optional<QString> askName(int rank) override;
     void showHiScores(const THiScoreTable& table, int rank) override;
     void showError(const QString& message) override;
-    void exitAsked() override { Close1Click(); }
-    void helpAsked() override { Help1Click(); }
 
     GameStore m_store;
     std::unique_ptr<GameWell> m_well;

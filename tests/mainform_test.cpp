@@ -3,6 +3,7 @@
 #include <QTest>
 #include <map>
 
+#include "commands.h"
 #include "filenames.h"
 #include "mainformfixture.h"
 #include "manualclock.h"
@@ -709,6 +710,40 @@ TEST_F(MainFormTest, SAndF4SwitchTheSoundInAnyState) {
     form->FormKeyDown(VK_F4, Qt::NoModifier);
     EXPECT_TRUE(store().soundOn());
     EXPECT_TRUE(form->Sound1->isChecked());
+}
+
+// The one table of keys: each key's command, whatever else is held unless the key asks for its
+// own modifiers.
+TEST(KeyTable, GivesEachKeyItsCommand) {
+    const auto game = [](GameCommand c) { return std::optional<Command>(c); };
+    const auto window = [](WindowCommand c) { return std::optional<Command>(c); };
+    const std::tuple<int, Qt::KeyboardModifiers, std::optional<Command>> keys[] = {
+        {VK_LEFT, Qt::NoModifier, game(GameCommand::MoveLeft)},
+        {VK_RIGHT, Qt::ShiftModifier, game(GameCommand::MoveRight)},
+        {VK_UP, Qt::NoModifier, game(GameCommand::Rotate)},
+        {VK_DOWN, Qt::NoModifier, game(GameCommand::Drop)},
+        {VK_SPACE, Qt::NoModifier, game(GameCommand::StepDown)},
+        {VK_F2, Qt::NoModifier, game(GameCommand::StartOrReset)},
+        {VK_RETURN, Qt::KeypadModifier, game(GameCommand::StartOrReset)},
+        {VK_F3, Qt::NoModifier, game(GameCommand::PauseOrResume)},
+        {VK_P, Qt::ShiftModifier, game(GameCommand::PauseOrResume)},
+        {VK_F4, Qt::NoModifier, game(GameCommand::ToggleSound)},
+        {VK_S, Qt::NoModifier, game(GameCommand::ToggleSound)},
+        {VK_F1, Qt::NoModifier, window(WindowCommand::Help)},
+        {VK_Q, Qt::ControlModifier, window(WindowCommand::Quit)},
+        {VK_Q, Qt::ControlModifier | Qt::KeypadModifier, window(WindowCommand::Quit)},
+        {VK_Q, Qt::NoModifier, std::nullopt},
+        {VK_Q, Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
+        {0, Qt::NoModifier, std::nullopt}};
+    for (const auto& [key, modifiers, command] : keys)
+        EXPECT_EQ(commandOfKey(key, modifiers), command) << key << " " << modifiers;
+}
+
+TEST_F(MainFormTest, F1OpensTheHelp) {
+    startProgram();
+    form->FormKeyDown(VK_F1, Qt::NoModifier);
+    ASSERT_EQ(dialogs.boxes.size(), 1u) << "no help file here: its absence is reported";
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Cannot find the help file"));
 }
 
 struct QuitCase {

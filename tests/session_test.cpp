@@ -11,7 +11,6 @@
 #include "gamestore.h"
 #include "recordingdialogs.h"
 #include "sessionaccess.h"
-#include "virtualkeys.h"
 
 namespace {
 
@@ -76,8 +75,6 @@ public:
         if (whileTableShown) whileTableShown();
     }
     void showError(const QString& message) override { add("error " + message.toStdString()); }
-    void exitAsked() override { add("exit?"); }
-    void helpAsked() override { add("help"); }
 
     void add(std::string line) { log.push_back(std::move(line)); }
     // The reports of one kind, in their order.
@@ -505,80 +502,73 @@ TEST_F(SessionTest, AStoredScoreThatIsNoNumberCountsAsNothingAndTheResultEnters)
 
 enum class Stage { Idle, Playing, Paused };
 
-struct KeyCase {
+struct CommandCase {
     const char* name;
     Stage stage;
-    int key;
-    Qt::KeyboardModifiers modifiers;
+    GameCommand command;
     Lines well;     // what the well was asked
     Lines reports;  // of the kinds below
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) {
+void PrintTo(const CommandCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class Key : public SessionTest, public testing::WithParamInterface<KeyCase> {};
+class Command : public SessionTest, public testing::WithParamInterface<CommandCase> {};
 
-TEST_P(Key, ActsAsItsStageAllows) {
-    const KeyCase& c = GetParam();
+TEST_P(Command, ActsAsItsStageAllows) {
+    const CommandCase& c = GetParam();
     if (c.stage != Stage::Idle) startGame();
     if (c.stage == Stage::Paused) session.pauseOrResume();
     well.calls.clear();
     listener.log.clear();
     well.dropMoves = false;
-    session.keyDown(c.key, c.modifiers);
+    session.press(c.command);
     Lines reports;
     for (const std::string& line : listener.log)
-        if (!line.rfind("key", 0) || !line.rfind("exit", 0) || !line.rfind("help", 0) ||
-            !line.rfind("paused", 0) || !line.rfind("unpaused", 0) || !line.rfind("running", 0) ||
-            !line.rfind("idle", 0) || !line.rfind("sound", 0))
+        if (!line.rfind("key", 0) || !line.rfind("paused", 0) || !line.rfind("unpaused", 0) ||
+            !line.rfind("running", 0) || !line.rfind("idle", 0) || !line.rfind("sound", 0))
             reports.push_back(line);
     EXPECT_EQ(well.calls, c.well);
     EXPECT_EQ(reports, c.reports);
 }
 
-constexpr auto None = Qt::NoModifier;
-constexpr auto Ctrl = Qt::ControlModifier;
+using GC = GameCommand;
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, Key,
+    Commands, Command,
     testing::Values(
-        KeyCase{"LeftPlaying", Stage::Playing, VK_LEFT, None, {"left"}, {"key left down"}},
-        KeyCase{"RightPlaying", Stage::Playing, VK_RIGHT, None, {"right"}, {"key right down"}},
-        KeyCase{"UpPlaying", Stage::Playing, VK_UP, None, {"rotate"}, {"key rotate down"}},
-        KeyCase{"DownPlaying", Stage::Playing, VK_DOWN, None, {"drop"}, {"key drop down"}},
-        KeyCase{"SpacePlaying", Stage::Playing, VK_SPACE, None, {"step"}, {"key drop down"}},
-        KeyCase{"LeftIdle", Stage::Idle, VK_LEFT, None, {}, {}},
-        KeyCase{"LeftPaused", Stage::Paused, VK_LEFT, None, {}, {}},
-        KeyCase{"SpacePaused", Stage::Paused, VK_SPACE, None, {}, {}},
-        KeyCase{"PPlaying", Stage::Playing, VK_P, None, {}, {"paused"}},
-        KeyCase{"F3Paused", Stage::Paused, VK_F3, None, {}, {"unpaused"}},
-        KeyCase{"PIdle", Stage::Idle, VK_P, None, {}, {}},
-        KeyCase{"EnterIdle", Stage::Idle, VK_RETURN, None, {"new"}, {"running"}},
-        KeyCase{"F2Playing", Stage::Playing, VK_F2, None, {"stop"}, {"idle", "unpaused"}},
-        KeyCase{"SIdle", Stage::Idle, VK_S, None, {}, {"sound off"}},
-        KeyCase{"F4Paused", Stage::Paused, VK_F4, None, {}, {"sound off"}},
-        KeyCase{"CtrlQ", Stage::Playing, VK_Q, Ctrl, {}, {"exit?"}},
-        KeyCase{"CtrlQOnTheKeypad", Stage::Idle, VK_Q, Ctrl | Qt::KeypadModifier, {}, {"exit?"}},
-        KeyCase{"Q", Stage::Idle, VK_Q, None, {}, {}},
-        KeyCase{"CtrlShiftQ", Stage::Idle, VK_Q, Ctrl | Qt::ShiftModifier, {}, {}},
-        KeyCase{"F1", Stage::Paused, VK_F1, None, {}, {"help"}}),
+        CommandCase{"LeftPlaying", Stage::Playing, GC::MoveLeft, {"left"}, {"key left down"}},
+        CommandCase{"RightPlaying", Stage::Playing, GC::MoveRight, {"right"}, {"key right down"}},
+        CommandCase{"RotatePlaying", Stage::Playing, GC::Rotate, {"rotate"}, {"key rotate down"}},
+        CommandCase{"DropPlaying", Stage::Playing, GC::Drop, {"drop"}, {"key drop down"}},
+        CommandCase{"StepPlaying", Stage::Playing, GC::StepDown, {"step"}, {"key drop down"}},
+        CommandCase{"LeftIdle", Stage::Idle, GC::MoveLeft, {}, {}},
+        CommandCase{"LeftPaused", Stage::Paused, GC::MoveLeft, {}, {}},
+        CommandCase{"StepPaused", Stage::Paused, GC::StepDown, {}, {}},
+        CommandCase{"PausePlaying", Stage::Playing, GC::PauseOrResume, {}, {"paused"}},
+        CommandCase{"ResumePaused", Stage::Paused, GC::PauseOrResume, {}, {"unpaused"}},
+        CommandCase{"PauseIdle", Stage::Idle, GC::PauseOrResume, {}, {}},
+        CommandCase{"StartIdle", Stage::Idle, GC::StartOrReset, {"new"}, {"running"}},
+        CommandCase{
+            "ResetPlaying", Stage::Playing, GC::StartOrReset, {"stop"}, {"idle", "unpaused"}},
+        CommandCase{"SoundIdle", Stage::Idle, GC::ToggleSound, {}, {"sound off"}},
+        CommandCase{"SoundPaused", Stage::Paused, GC::ToggleSound, {}, {"sound off"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionTest, AKeyLetGoOfIsHeardOnlyWhilePlaying) {
-    session.keyUp(VK_LEFT);
+    session.release(GameCommand::MoveLeft);
     EXPECT_TRUE(listener.log.empty());
     startGame();
-    session.keyUp(VK_SPACE);
-    session.keyUp(VK_P);
+    session.release(GameCommand::StepDown);
+    session.release(GameCommand::PauseOrResume);
     EXPECT_EQ(listener.log, Lines{"key drop up"});
 }
 
 TEST_F(SessionTest, AStepThatEndsTheGamePressesNoKey) {
     startGame();
     well.onStep = [this] { session.wellFull(); };
-    session.keyDown(VK_SPACE, Qt::NoModifier);
+    session.press(GameCommand::StepDown);
     EXPECT_TRUE(listener.only("key drop down").empty());
     EXPECT_FALSE(session.state().Playing);
 }
