@@ -130,16 +130,8 @@ void TMainForm1::applyDesign() {
     message.setPixelSize(15);
     ui.MsgPanel1->setFont(message);
 
-    setFaces(ui.BtnAbout1, QStringLiteral("BTN_ABOUT"), fromRgb(facekeys::GreyKey));
-    setFaces(ui.StartButton1, QStringLiteral("BTN_START"), fromRgb(facekeys::GreyKey));
-    setFaces(ui.PauseButton1, QStringLiteral("BTN_PAUSE"), fromRgb(facekeys::GreyKey));
-    setFaces(ui.LeftButton1, QStringLiteral("BTN_LEFT"), fromRgb(facekeys::MoveKey));
-    setFaces(ui.RightButton1, QStringLiteral("BTN_RIGHT"), fromRgb(facekeys::MoveKey));
-    setFaces(ui.RotateButton1, QStringLiteral("BTN_ROTATE"), fromRgb(facekeys::MoveKey));
-    setFaces(ui.DropButton1, QStringLiteral("BTN_DROP"), fromRgb(facekeys::MoveKey));
-    setFaces(ui.MenuBtn1, QStringLiteral("BTN_MENU"), fromRgb(facekeys::MoveKey));
-    setFaces(ui.MinimizeBtn1, QStringLiteral("BTN_MINIMIZE"), fromRgb(facekeys::MoveKey));
-    setFaces(ui.CloseBtn1, QStringLiteral("BTN_CLOSE"), fromRgb(facekeys::MoveKey));
+    for (const ButtonRow& row : Buttons)
+        setFaces(ui.*row.button, QString::fromLatin1(row.faces), fromRgb(row.seeThrough));
     for (auto [button, caption, spacing] :
          {std::tuple{ui.StartButton1, "Start", 5}, std::tuple{ui.PauseButton1, "Pause", 9}}) {
         button->SetCaption(QString::fromLatin1(caption));
@@ -207,6 +199,27 @@ QString menuCaption(const QAction* item) {
     return item->text().section(QLatin1Char('\t'), 0, 0);
 }
 
+const TMainForm1::ButtonRow TMainForm1::Buttons[10] = {
+    {&Ui::TMainForm1::StartButton1, "BTN_START", facekeys::GreyKey, &TMainForm1::StartButton1Click,
+     "Start/Reset Game"},
+    {&Ui::TMainForm1::PauseButton1, "BTN_PAUSE", facekeys::GreyKey, &TMainForm1::PauseButton1Click,
+     "Pause/Resume Game"},
+    {&Ui::TMainForm1::RotateButton1, "BTN_ROTATE", facekeys::MoveKey,
+     &TMainForm1::RotateButton1Click, "Rotate Piece"},
+    {&Ui::TMainForm1::LeftButton1, "BTN_LEFT", facekeys::MoveKey, &TMainForm1::LeftButton1Click,
+     "Move Piece Left"},
+    {&Ui::TMainForm1::RightButton1, "BTN_RIGHT", facekeys::MoveKey, &TMainForm1::RightButton1Click,
+     "Move Piece Right"},
+    {&Ui::TMainForm1::DropButton1, "BTN_DROP", facekeys::MoveKey, &TMainForm1::DropButton1Click,
+     "Drop Piece"},
+    {&Ui::TMainForm1::MenuBtn1, "BTN_MENU", facekeys::MoveKey, nullptr, "Options Menu"},
+    {&Ui::TMainForm1::MinimizeBtn1, "BTN_MINIMIZE", facekeys::MoveKey,
+     &TMainForm1::MinimizeBtn1Click, "Minimize Window"},
+    {&Ui::TMainForm1::CloseBtn1, "BTN_CLOSE", facekeys::MoveKey, &TMainForm1::Close1Click,
+     "Close Program"},
+    {&Ui::TMainForm1::BtnAbout1, "BTN_ABOUT", facekeys::GreyKey, &TMainForm1::BtnAbout1Click,
+     "Game Instructions"}};
+
 // The menu's items for the choices of the tables: a new choice is one more line.
 QAction* TMainForm1::*const TMainForm1::SpeedItems[std::size(GameSpeeds)] = {
     &TMainForm1::Easy1, &TMainForm1::Medium1, &TMainForm1::Hard1};
@@ -267,28 +280,14 @@ void TMainForm1::wireHandlers() {
     Timer1->OnTimer = [this](QObject*) { Timer1Timer(); };
     Timer2->OnTimer = [this](QObject*) { Timer2Timer(); };
 
-    const std::pair<TBI_ImageButton*, void (TMainForm1::*)()> clicks[] = {
-        {ui.StartButton1, &TMainForm1::StartButton1Click},
-        {ui.PauseButton1, &TMainForm1::PauseButton1Click},
-        {ui.RotateButton1, &TMainForm1::RotateButton1Click},
-        {ui.LeftButton1, &TMainForm1::LeftButton1Click},
-        {ui.RightButton1, &TMainForm1::RightButton1Click},
-        {ui.DropButton1, &TMainForm1::DropButton1Click},
-        {ui.MinimizeBtn1, &TMainForm1::MinimizeBtn1Click},
-        {ui.CloseBtn1, &TMainForm1::Close1Click},
-        {ui.BtnAbout1, &TMainForm1::BtnAbout1Click}};
-    for (auto [button, handler] : clicks)
-        button->OnClick = [this, handler](auto&&...) { (this->*handler)(); };
-    ui.MenuBtn1->SetDropDownMenu(PopupMenu1);
-
-    const std::pair<TBI_ImageButton*, const char*> statusTexts[] = {
-        {ui.MenuBtn1, "Options Menu"},          {ui.MinimizeBtn1, "Minimize Window"},
-        {ui.CloseBtn1, "Close Program"},        {ui.StartButton1, "Start/Reset Game"},
-        {ui.PauseButton1, "Pause/Resume Game"}, {ui.RotateButton1, "Rotate Piece"},
-        {ui.LeftButton1, "Move Piece Left"},    {ui.RightButton1, "Move Piece Right"},
-        {ui.DropButton1, "Drop Piece"},         {ui.BtnAbout1, "Game Instructions"}};
-    for (auto [button, text] : statusTexts)
+    for (const ButtonRow& row : Buttons) {
+        TBI_ImageButton* button = ui.*row.button;
+        if (auto handler = row.click)
+            button->OnClick = [this, handler](auto&&...) { (this->*handler)(); };
+        const char* text = row.status;
         button->OnMouseMove = [this, text](auto&&...) { setStatusText(QString::fromLatin1(text)); };
+    }
+    ui.MenuBtn1->SetDropDownMenu(PopupMenu1);
     for (QLabel* label : {ui.Image1, ui.CaptionImage1, ui.TitleLabel1}) {
         label->setMouseTracking(true);
         label->installEventFilter(this);

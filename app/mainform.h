@@ -95,6 +95,17 @@ private:
         const char* caption;
     };
     static const TileSetChoice TileSetItems[9];
+    // The window's picture buttons, a line each: the faces they show, the colour those leave
+    // see-through, what a click does (nothing for the menu button, which opens its menu) and what
+    // the status line says while the mouse is on them.
+    struct ButtonRow {
+        TBI_ImageButton* Ui::TMainForm1::*button;
+        const char* faces;
+        QRgb seeThrough;
+        void (TMainForm1::*click)();
+        const char* status;
+    };
+    static const ButtonRow Buttons[10];
     static QAction* TMainForm1::*const SpeedItems[std::size(GameSpeeds)];
 
     // What the session reports (mainform_view.cpp).
