@@ -167,3 +167,21 @@ click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 focus_game() {
   xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$MAIN"
 }
+
+# A viewable window of that name, or nothing.
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+
+# play_to_the_end WINDOW: a game started in WINDOW is played to its end by dropping every piece
+# (Down drops it for points and Space lands it at once, so the well soon fills to the top), until
+# the name box of a result that enters the table shows; sets NAME_BOX.
+play_to_the_end() {
+  local deadline=$((SECONDS + 90))
+  NAME_BOX=
+  while [ $SECONDS -lt $deadline ]; do
+    NAME_BOX=$(window_named Classified)
+    [ -n "$NAME_BOX" ] && return 0
+    xdotool key --window "$1" Down space
+    sleep 0.1
+  done
+  return 1
+}

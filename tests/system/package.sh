@@ -96,7 +96,6 @@ start_game() {
 }
 
 # xdotool fails when it finds nothing: that is an empty answer here.
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 wait_window() {
   timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
 }
@@ -141,18 +140,10 @@ start_game 1
 [ "$(visible_windows)" -eq 1 ] || fail "the first start shows more than its window"
 [ "$(stat -c %a "$(dirname "$settings")")" = 700 ] || fail "the settings folder is not private"
 
-# Down drops a piece for points and Space lands it at once: the well soon fills to the top.
 xdotool key --window "$game_wid" F2
 wait_until 10 module_loaded || fail "the sound module was not loaded from /usr/lib/games/tumblor"
-name_box=
-deadline=$((SECONDS + 90))
-while [ $SECONDS -lt $deadline ]; do
-  name_box=$(window_named Classified)
-  [ -n "$name_box" ] && break
-  xdotool key --window "$game_wid" Down space
-  sleep 0.1
-done
-[ -n "$name_box" ] || fail "no game ended with a high score within 90 s"
+play_to_the_end "$game_wid" || fail "no game ended with a high score within 90 s"
+name_box=$NAME_BOX
 
 # Letters and digits only: xdotool now and then loses a typed space on its way to the box.
 player="ZoeQuartz7"

@@ -51,18 +51,11 @@ silent_game() {
   start_game sound_off
   xdotool windowfocus "$MAIN" || true
   xdotool key --window "$MAIN" F2
-  local deadline=$((SECONDS + 90)) name_box='' table=''
-  box_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
-  while [ $SECONDS -lt $deadline ]; do
-    name_box=$(box_named Classified)
-    [ -n "$name_box" ] && break
-    xdotool key --window "$MAIN" Down space
-    sleep 0.1
-  done
-  [ -n "$name_box" ] || fail "the game did not end within 90 s"
-  xdotool windowfocus --sync "$name_box" || true
+  play_to_the_end "$MAIN" || fail "the game did not end within 90 s"
+  xdotool windowfocus --sync "$NAME_BOX" || true
   xdotool key Return
-  wait_until 10 eval 'table=$(box_named High-Score); [ -n "$table" ]' || fail "no table after the game"
+  local table=''
+  wait_until 10 eval 'table=$(window_named High-Score); [ -n "$table" ]' || fail "no table after the game"
   xdotool windowfocus --sync "$table" || true
   xdotool key Return
   stop_game
