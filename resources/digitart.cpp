@@ -32,13 +32,6 @@ QImage makeStrip(QSize glyph, const GlyphPainter& paint) {
     return strip;
 }
 
-QRgb mix(QRgb a, QRgb b, qreal t) {
-    t = std::clamp(t, 0.0, 1.0);
-    auto channel = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
-    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
-                channel(qBlue(a), qBlue(b)));
-}
-
 QRgb scaled(QRgb c, qreal f) {
     auto channel = [f](int x) { return std::clamp(int(std::lround(x * f)), 0, 255); };
     return qRgb(channel(qRed(c)), channel(qGreen(c)), channel(qBlue(c)));

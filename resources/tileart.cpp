@@ -24,6 +24,13 @@
 // walked down a short colour ramp in clean bands. Silhouettes are binary, so the game's mask and
 // the picture always agree to the pixel.
 
+QRgb mix(QRgb a, QRgb b, qreal t) {
+    t = std::clamp(t, 0.0, 1.0);
+    auto channel = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
+    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
+                channel(qBlue(a), qBlue(b)));
+}
+
 namespace {
 
 constexpr int kTile = 16;
@@ -38,12 +45,6 @@ const QVector3D kHalfway = (kLight + QVector3D(0, 0, 1)).normalized();
 
 QRgb opaque(QRgb c) {
     return qRgb(qRed(c), qGreen(c), qBlue(c));
-}
-
-QRgb mix(QRgb a, QRgb b, qreal t) {
-    auto channel = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
-    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
-                channel(qBlue(a), qBlue(b)));
 }
 
 // A silhouette colour and a ramp from deep shadow to glint. None of them is pure black: black is

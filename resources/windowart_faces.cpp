@@ -11,13 +11,6 @@
 
 namespace windowart {
 
-QRgb mix(QRgb a, QRgb b, qreal t) {
-    t = std::clamp(t, 0.0, 1.0);
-    auto channel = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
-    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
-                channel(qBlue(a), qBlue(b)));
-}
-
 namespace {
 
 // ------------------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 
 namespace windowart {
 
-QRgb mix(QRgb a, QRgb b, qreal t);
+using ::mix;
 
 // Faces of the start, reset and pause buttons (14 x 14, on grey), the move buttons and the title
 // strip's buttons (16 x 16, on magenta); each in its up, down and over look.
