@@ -258,9 +258,9 @@ void TMainForm1::createMenu() {
         this->*choice.item = addRadioItem(tiles, sets, QString::fromLatin1(choice.caption));
     Gems1->setChecked(true);
     tiles->setDefaultAction(Gems1);
-    WindowSize1 = new TWindowSize(this, PopupMenu1);
-    WindowSize1->OnChange = [this] {
-        m_store.setWindowSize(WindowSize1->Setting());
+    WindowSize1 = new WindowSize(this, PopupMenu1);
+    WindowSize1->onChange = [this] {
+        m_store.setWindowSize(WindowSize1->setting());
         guarded([this] { m_store.save(); });
     };
 
@@ -329,8 +329,8 @@ void TMainForm1::FormCreate() {
         SettingsFilePath(exeDir, QStringLiteral("Tumblor.ini"), QStringLiteral("tumblor")));
     // A settings file that cannot be read or written is reported, and start-up goes on.
     guarded([this] { m_store.read(); });
-    WindowSize1->ReadSetting(m_store.windowSize());
-    m_store.setWindowSize(WindowSize1->Setting());
+    WindowSize1->readSetting(m_store.windowSize());
+    m_store.setWindowSize(WindowSize1->setting());
     guarded([this] { m_session->applyStoredSound(); });
     DanHint1->SetHintActive(true);
     ui.TitleLabel1->setText(ProductName);

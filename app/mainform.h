@@ -15,7 +15,7 @@ class TCoolTrayIcon;
 class TDanHint;
 class TGuideForm1;
 class THiScoreForm1;
-class TWindowSize;
+class WindowSize;
 
 // The game's window: the view of a game session. It turns keys, clicks and timer ticks into the
 // session's calls and the session's reports into counters, button faces, messages and sounds; it
@@ -37,7 +37,7 @@ protected:
     QAction *Gems1, *Pyramids1, *RoundTiles1, *Fruits1, *Balls1, *Donuts1, *Octagons1, *Hexagons1,
         *Symbols1;
     QAction *HighScore1, *About1, *Help1, *Exit1;
-    TWindowSize* WindowSize1;
+    WindowSize* WindowSize1;
 
     GameSession& session() { return *m_session; }
     GameStore& store() { return m_store; }

@@ -10,7 +10,7 @@
 #include "guard.h"
 #include "pixelscale.h"
 
-TWindowSize::TWindowSize(QWidget* window, QMenu* menu)
+WindowSize::WindowSize(QWidget* window, QMenu* menu)
     : QObject(window), m_window(window), m_menu(menu) {
     QMenu* sizes = menu->addMenu(QStringLiteral("Si&ze"));
     auto* group = new QActionGroup(sizes);
@@ -41,15 +41,15 @@ TWindowSize::TWindowSize(QWidget* window, QMenu* menu)
     showFactor();
 }
 
-void TWindowSize::showFactor() {
+void WindowSize::showFactor() {
     const int fitting = qMax(m_factor, fittingFactor(design(), roomOnScreen()));
-    Item(m_factor)->setChecked(true);
-    for (int factor = 1; factor <= Largest; ++factor) Item(factor)->setEnabled(factor <= fitting);
+    item(m_factor)->setChecked(true);
+    for (int factor = 1; factor <= Largest; ++factor) item(factor)->setEnabled(factor <= fitting);
     m_larger->setEnabled(m_factor < fitting);
     m_smaller->setEnabled(m_factor > 1);
 }
 
-void TWindowSize::SetFactor(int factor) {
+void WindowSize::setFactor(int factor) {
     m_factor = qBound(1, factor, Largest);
     showFactor();
     setPixelScale(m_window, m_factor);
@@ -57,31 +57,31 @@ void TWindowSize::SetFactor(int factor) {
     keepOnScreen();
 }
 
-void TWindowSize::choose(int factor) {
+void WindowSize::choose(int factor) {
     guarded([&] {
         const int before = m_factor;
         const int fitting = qMax(before, fittingFactor(design(), roomOnScreen()));
-        SetFactor(qMin(factor, fitting));
+        setFactor(qMin(factor, fitting));
         if (m_factor == before) return;
         m_setting = QString::number(m_factor);
-        if (OnChange) OnChange();
+        if (onChange) onChange();
     });
 }
 
-void TWindowSize::ReadSetting(const QString& stored) {
+void WindowSize::readSetting(const QString& stored) {
     const bool chosen = stored.size() == 1 && stored[0] >= QLatin1Char('1') &&
                         stored[0] <= QLatin1Char('0' + Largest);
     const QSize room = roomOnScreen();
     if (chosen) {
         m_setting = stored;
-        SetFactor(qMin(stored.toInt(), fittingFactor(design(), room)));
+        setFactor(qMin(stored.toInt(), fittingFactor(design(), room)));
     } else {
-        SetFactor(firstStartFactor(design(), room));
+        setFactor(firstStartFactor(design(), room));
         m_setting = QString::number(m_factor);
     }
 }
 
-int TWindowSize::fittingFactor(QSize design, QSize area) {
+int WindowSize::fittingFactor(QSize design, QSize area) {
     int factor = 1;
     while (factor < Largest && (factor + 1) * design.width() <= area.width() &&
            (factor + 1) * design.height() <= area.height())
@@ -89,13 +89,13 @@ int TWindowSize::fittingFactor(QSize design, QSize area) {
     return factor;
 }
 
-int TWindowSize::firstStartFactor(QSize design, QSize area) {
+int WindowSize::firstStartFactor(QSize design, QSize area) {
     return fittingFactor(design, QSize(area.width(), area.height() * 3 / 4));
 }
 
 // The options menu and its submenus, which the window's own scaling does not reach: each is a
 // window of its own.
-void TWindowSize::scaleMenus() {
+void WindowSize::scaleMenus() {
     QList<QMenu*> menus = m_menu->findChildren<QMenu*>();
     menus.append(m_menu);
     for (QMenu* menu : menus) {
@@ -108,11 +108,11 @@ void TWindowSize::scaleMenus() {
     }
 }
 
-QSize TWindowSize::design() const {
+QSize WindowSize::design() const {
     return designSize(m_window);
 }
 
-QSize TWindowSize::roomOnScreen() const {
+QSize WindowSize::roomOnScreen() const {
     const QScreen* screen = m_window->screen();
     if (!screen) return design();
     // A frame the window system draws around the window takes room too; the game's own window
@@ -122,7 +122,7 @@ QSize TWindowSize::roomOnScreen() const {
 }
 
 // A window grown past the edge of its screen is brought back onto it, top left first.
-void TWindowSize::keepOnScreen() {
+void WindowSize::keepOnScreen() {
     const QScreen* screen = m_window->screen();
     if (!screen || !m_window->isVisible()) return;
     const QRect area = screen->availableGeometry();

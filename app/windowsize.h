@@ -14,33 +14,33 @@ class QWidget;
 // chosen, the window takes the largest size that fits in three quarters of the screen's height.
 // A size whose window does not fit wholly on the screen is never shown: a stored choice too large
 // for this screen shows the largest that fits, and stays stored for a larger one.
-class TWindowSize : public QObject {
+class WindowSize : public QObject {
 public:
     static constexpr int Largest = 3;
 
     // Adds the Size submenu to `menu` and the keys to `window`; the window stays at 1x until
     // ReadSetting says which size to show.
-    TWindowSize(QWidget* window, QMenu* menu);
+    WindowSize(QWidget* window, QMenu* menu);
 
-    int Factor() const { return m_factor; }
+    int factor() const { return m_factor; }
     // Shows the window at `factor`, kept between 1x and the largest.
-    void SetFactor(int factor);
+    void setFactor(int factor);
     // The stored choice: "1", "2" or "3"; anything else is no choice at all.
-    void ReadSetting(const QString& stored);
+    void readSetting(const QString& stored);
     // The player's choice, to store: the size shown, or a larger one chosen on a larger screen.
-    QString Setting() const { return m_setting; }
+    QString setting() const { return m_setting; }
     // The largest factor at which a window of `design` size lies wholly within `area`; at least 1.
     static int fittingFactor(QSize design, QSize area);
     // The first start's choice: the largest factor that fits `area` and takes at most three
     // quarters of its height, so that the window leaves room for the rest of the desktop.
     static int firstStartFactor(QSize design, QSize area);
 
-    QAction* Item(int factor) const { return m_items[factor - 1]; }
+    QAction* item(int factor) const { return m_items[factor - 1]; }
     // The items that step the size, with the keys that do the same.
-    QAction* Larger() const { return m_larger; }
-    QAction* Smaller() const { return m_smaller; }
+    QAction* larger() const { return m_larger; }
+    QAction* smaller() const { return m_smaller; }
     // Called once the player has chosen another size.
-    std::function<void()> OnChange;
+    std::function<void()> onChange;
 
 private:
     void choose(int factor);

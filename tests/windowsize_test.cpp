@@ -64,16 +64,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         finishStart();
     }
-    TWindowSize& size() { return *form->WindowSize1; }
+    WindowSize& size() { return *form->WindowSize1; }
     // What a first start picks on this screen.
     int firstStartFactor() {
-        return TWindowSize::firstStartFactor(
+        return WindowSize::firstStartFactor(
             Design, QGuiApplication::primaryScreen()->availableGeometry().size());
     }
     testing::AssertionResult shownAt(int factor) {
-        if (size().Factor() != factor || form->size() != Design * factor ||
-            !size().Item(factor)->isChecked())
-            return testing::AssertionFailure() << "factor " << size().Factor() << ", "
+        if (size().factor() != factor || form->size() != Design * factor ||
+            !size().item(factor)->isChecked())
+            return testing::AssertionFailure() << "factor " << size().factor() << ", "
                                                << form->width() << "x" << form->height();
         const QString stored = TIniFile(form->store().path()).ReadString("Options", "Size", {});
         if (stored != QString::number(factor))
@@ -97,8 +97,8 @@ void PrintTo(const FitCase& c, std::ostream* out) {
 class Screens : public testing::TestWithParam<FitCase> {};
 
 TEST_P(Screens, TheFirstStartTakesThreeQuartersAtMostAndNoSizeLeavesTheScreen) {
-    EXPECT_EQ(TWindowSize::firstStartFactor(Design, GetParam().screen), GetParam().firstStart);
-    EXPECT_EQ(TWindowSize::fittingFactor(Design, GetParam().screen), GetParam().largest);
+    EXPECT_EQ(WindowSize::firstStartFactor(Design, GetParam().screen), GetParam().firstStart);
+    EXPECT_EQ(WindowSize::fittingFactor(Design, GetParam().screen), GetParam().largest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screens,
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowSizeTest, TheSizeSubmenuAndItsKeysStepBetweenTheSizesAndStoreTheChoice) {
     writeFile("Tumblor.ini", "[Options]\r\nSize=1\r\n");
     startShown();
-    auto* sizes = qobject_cast<QMenu*>(size().Item(1)->parent());
+    auto* sizes = qobject_cast<QMenu*>(size().item(1)->parent());
     ASSERT_TRUE(sizes);
     EXPECT_EQ(sizes->title(), "Si&ze");
     EXPECT_TRUE(form->PopupMenu1->actions().contains(sizes->menuAction()));
@@ -155,17 +155,17 @@ TEST_F(WindowSizeTest, TheSizeSubmenuAndItsKeysStepBetweenTheSizesAndStoreTheCho
         {[&] { QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier); }, 3},
         {[&] { QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier); }, 3},
         {[&] { QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier); }, 2},
-        {[&] { size().Item(1)->trigger(); }, 1},
+        {[&] { size().item(1)->trigger(); }, 1},
         {[&] { QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier); }, 1},
-        {[&] { size().Item(3)->trigger(); }, 3},
-        {[&] { size().Smaller()->trigger(); }, 2},
-        {[&] { size().Larger()->trigger(); }, 3}};
+        {[&] { size().item(3)->trigger(); }, 3},
+        {[&] { size().smaller()->trigger(); }, 2},
+        {[&] { size().larger()->trigger(); }, 3}};
     int step = 0;
     for (const auto& [act, factor] : steps) {
         act();
         EXPECT_TRUE(shownAt(factor)) << "step " << step;
-        EXPECT_EQ(size().Larger()->isEnabled(), factor < 3) << "step " << step;
-        EXPECT_EQ(size().Smaller()->isEnabled(), factor > 1) << "step " << step;
+        EXPECT_EQ(size().larger()->isEnabled(), factor < 3) << "step " << step;
+        EXPECT_EQ(size().smaller()->isEnabled(), factor > 1) << "step " << step;
         ++step;
     }
 }
@@ -187,7 +187,7 @@ TEST_P(EverySize, TheArtGrowsSquareBySquareAroundTheTexts) {
           static_cast<QWidget*>(ui().MsgPanel1), static_cast<QWidget*>(ui().StartButton1),
           static_cast<QWidget*>(ui().PauseButton1)})
         texts += text->geometry();
-    size().SetFactor(factor);
+    size().setFactor(factor);
     const QImage shown = grabbed(*form);
     ASSERT_EQ(shown.size(), Design * factor);
     EXPECT_TRUE(squareBySquare(design, shown, factor, texts));
@@ -219,7 +219,7 @@ TEST_P(Clicks, EveryButtonDoesWhatItDoesAtTheDesignSize) {
     ASSERT_TRUE(control);
     const QPoint middle = control->geometry().center();  // in design pixels: shown as designed
     if (click.playing) form->StartButton1Click();
-    size().SetFactor(factor);
+    size().setFactor(factor);
     const std::function<bool()> done = click.expect(*this, *form);
     QTest::mouseClick(form.get(), Qt::LeftButton, {}, middle * factor);
     EXPECT_TRUE(done());
@@ -290,9 +290,9 @@ TEST_P(EverySize, TheBalloonHintGrowsAndStillOpensBesideTheMouse) {
     TNewHint& balloon = form->DanHint1->hintWindow();
     QSize sizes[2];
     for (int i = 0; i < 2; ++i) {
-        size().SetFactor(i == 0 ? 1 : factor);
+        size().setFactor(i == 0 ? 1 : factor);
         QWidget* button = ui().StartButton1;
-        QTest::mouseMove(form.get(), QPoint(4, 200) * size().Factor());
+        QTest::mouseMove(form.get(), QPoint(4, 200) * size().factor());
         const QPoint at = button->rect().center();
         QTest::mouseMove(button, at);
         clock.advance(50);
@@ -311,7 +311,7 @@ TEST_P(EverySize, TheBalloonHintGrowsAndStillOpensBesideTheMouse) {
 TEST_P(EverySize, TheAboutAndHighScoreWindowsGrowWithTheGame) {
     const int factor = GetParam();
     startProgram();
-    size().SetFactor(factor);
+    size().setFactor(factor);
     TGuideForm1* guide = guideForm();
     THiScoreForm1* table = hiScoreForm();
     const std::tuple<QDialog*, QSize, QLabel*, QPushButton*> windows[] = {
@@ -328,11 +328,11 @@ TEST_P(EverySize, TheAboutAndHighScoreWindowsGrowWithTheGame) {
     EXPECT_EQ(guide->ui.Key1->font().pixelSize(), 9 * factor);
     EXPECT_EQ(table->ui.Name1->font().pixelSize(), 13 * factor);
     // The icon in the about window is drawn square by square.
-    size().SetFactor(1);
+    size().setFactor(1);
     guide->show();
     const QImage design = grabbed(*guide->ui.Image1);
     guide->hide();
-    size().SetFactor(factor);
+    size().setFactor(factor);
     guide->show();
     EXPECT_TRUE(squareBySquare(design, grabbed(*guide->ui.Image1), factor));
     guide->hide();
