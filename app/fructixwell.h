@@ -9,12 +9,14 @@ public:
     explicit FructixWell(TFructix& board) : m_board(board) {}
     void newGame() override { m_board.NewGame(); }
     void stopGame() override { m_board.StopGame(); }
-    void stepDown() override { m_board.StepDown(); }
+    WellStep stepDown() override {
+        TStepResult step = m_board.Step();
+        return {step.Landed, std::move(step.Passes), step.Value == TWell::GameOverResult};
+    }
     void rotate() override { m_board.RotatePiece(); }
     void moveLeft() override { m_board.MoveLeft(); }
     void moveRight() override { m_board.MoveRight(); }
     bool drop() override { return m_board.DropPiece(); }
-    int runsInChain() const override { return m_board.FMatchCount(); }
 
 private:
     TFructix& m_board;

@@ -197,7 +197,12 @@ void GameSession::showHiScores() {
 // ---- The fall and the count -------------------------------------------------------------------
 
 void GameSession::fallTick() {
-    m_well.stepDown();
+    const WellStep step = m_well.stepDown();
+    // Each removed tile counts at the pace of its pass: the runs found so far set its points.
+    for (const TLandingPass& pass : step.passes)
+        for (int tile = 0; tile < pass.Tiles; ++tile) countTile(pass.RunsSoFar);
+    // The well has returned: the end of the game, with its boxes, runs on a quiet stack.
+    if (step.full) wellFull();
 }
 
 void GameSession::blinkTick() {
@@ -218,15 +223,10 @@ void GameSession::creditLine() {
     m_game.BlockCount = 0;
 }
 
-void GameSession::tileRemoved() {
+void GameSession::countTile(int runsSoFar) {
     if (++m_game.BlockCount >= 3) creditLine();
-    const int runs = m_well.runsInChain();
-    addPoints(runs <= 1 ? 5 : runs == 2 ? 10 : 20);
-    if (runs >= 2) setFallPeriod(m_game.BaseInterval);
-}
-
-void GameSession::pieceDropped() {
-    if (m_store.soundOn()) play("Drop.wav");
+    addPoints(runsSoFar <= 1 ? 5 : runsSoFar == 2 ? 10 : 20);
+    if (runsSoFar >= 2) setFallPeriod(m_game.BaseInterval);
 }
 
 void GameSession::resetCount() {
@@ -274,6 +274,7 @@ void GameSession::drop() {
     // A piece already at rest keeps the period it is in: a held key neither earns points nor
     // holds the landing off.
     if (!m_well.drop()) return;
+    if (m_store.soundOn()) play("Drop.wav");
     // Off and on again: the dropped piece lands one full period from now.
     setFallRunning(false);
     addPoints(5);

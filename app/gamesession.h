@@ -46,14 +46,11 @@ public:
     void chooseSpeed(int speed);
     void showHiScores();
 
-    // Time passing.
+    // Time passing. A tick of the fall steps the piece down; what the well returns is counted
+    // (tiles, lines, levels) and, when the well is full, the game ends after the well has
+    // returned: its sound, the name box and the table run from here, never inside the well.
     void fallTick();
     void blinkTick();
-
-    // What the well reports.
-    void tileRemoved();
-    void pieceDropped();
-    void wellFull();
 
     // The window losing the focus, being hidden to the tray, and every dialog each hold the fall
     // off; the state it had before the first hold comes back with the last release, so the holds
@@ -92,6 +89,8 @@ private:
     void creditLine();
     void resetCount();
     void showCount();
+    void countTile(int runsSoFar);
+    void wellFull();
     void checkHiScore();
     void play(const char* fileName);
     void save();

@@ -1,18 +1,28 @@
 #pragma once
 
-// What the game asks of the well. The well answers through the session's own calls: a tile
-// removed, a piece come to rest by a drop, a well too full for the next piece.
+#include <vector>
+
+#include "twell.h"
+
+// What a step of the fall did, as the game counts it: a landing, the passes of its search for
+// runs of three (each with the runs found so far and the tiles it removed), and a well left too
+// full for the next piece.
+struct WellStep {
+    bool landed = false;
+    std::vector<TLandingPass> passes;
+    bool full = false;
+};
+
+// What the game asks of the well. Each call returns what happened; the well never calls the game.
 class GameWell {
 public:
     virtual ~GameWell() = default;
     virtual void newGame() = 0;
     virtual void stopGame() = 0;
-    virtual void stepDown() = 0;
+    virtual WellStep stepDown() = 0;
     virtual void rotate() = 0;
     virtual void moveLeft() = 0;
     virtual void moveRight() = 0;
     // False when the piece already rests where a drop would take it.
     virtual bool drop() = 0;
-    // The runs of three removed so far by the landing under way.
-    virtual int runsInChain() const = 0;
 };

@@ -273,10 +273,6 @@ void TMainForm1::createMenu() {
 }
 
 void TMainForm1::wireHandlers() {
-    TFructix* board = ui.Fructix1;
-    board->OngameOver = [this](QObject*) { m_session->wellFull(); };
-    board->OnDeleteBlock = [this](QObject*) { m_session->tileRemoved(); };
-    board->OnBlockAtBottom = [this](QObject*) { m_session->pieceDropped(); };
     Timer1->OnTimer = [this](QObject*) { Timer1Timer(); };
     Timer2->OnTimer = [this](QObject*) { Timer2Timer(); };
 

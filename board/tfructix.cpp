@@ -68,15 +68,15 @@ void TFructix::StopGame() {
     Paint();
 }
 
-int TFructix::StepDown() {
+TStepResult TFructix::Step() {
     const TPiece before = m_well.Piece();
-    const TStepResult step = m_well.StepDown(*this);
+    TStepResult step = m_well.StepDown(*this);
     if (step.Moved) {
         // The lower two cells are drawn again by the piece itself.
         DrawCell(before.Col, before.Row, Backgroundcolor());
         DrawPiece();
     }
-    return step.Value;
+    return step;
 }
 
 int TFructix::moveSideways(int (TWell::*move)()) {

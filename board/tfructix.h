@@ -43,7 +43,9 @@ public:
 
     void NewGame();
     void StopGame();
-    int StepDown();
+    int StepDown() { return Step().Value; }
+    // The same step, with all it did: the landing's passes, the end of the game.
+    TStepResult Step();
     int MoveLeft() { return moveSideways(&TWell::MoveLeft); }
     int MoveRight() { return moveSideways(&TWell::MoveRight); }
     void RotatePiece();

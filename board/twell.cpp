@@ -59,8 +59,8 @@ TStepResult TWell::StepDown(TWellListener& listener) {
     m_piece.SetPos(m_columns / 2, 0);
     m_piece.NewColors();
     const int runs = RemoveMatches(listener);
-    if (CheckGameOver(listener)) return {GameOverResult, false};
-    return {runs, false};
+    const bool over = CheckGameOver(listener);
+    return {over ? GameOverResult : runs, false, true, m_passes};
 }
 
 int TWell::moveSideways(int step) {
@@ -92,8 +92,10 @@ bool TWell::CheckGameOver(TWellListener& listener) {
 
 int TWell::RemoveMatches(TWellListener& listener) {
     m_matchCount = 0;
+    m_passes.clear();
     while (markRuns()) {
-        DeleteMarked(listener);
+        const int tiles = DeleteMarked(listener);
+        m_passes.push_back({m_matchCount, tiles});
         listener.passRemoved();
     }
     return m_matchCount;
@@ -120,12 +122,17 @@ bool TWell::markRuns() {
     return found;
 }
 
-void TWell::DeleteMarked(TWellListener& listener) {
+int TWell::DeleteMarked(TWellListener& listener) {
     // Top to bottom within a column: a deletion moves only the tiles above it, so the marks
     // below still sit on their tiles when their turn comes.
+    int deleted = 0;
     for (int col = 0; col < m_columns; ++col)
         for (int row = 0; row < m_rows; ++row)
-            if (Cell(col, row).Marked) DeleteCell(col, row, listener);
+            if (Cell(col, row).Marked) {
+                DeleteCell(col, row, listener);
+                ++deleted;
+            }
+    return deleted;
 }
 
 void TWell::DeleteCell(int col, int row, TWellListener& listener) {

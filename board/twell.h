@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "tcolor.h"
 #include "tpiece.h"
@@ -24,9 +25,20 @@ public:
     virtual void gameEnded() = 0;
 };
 
+// One pass of a landing's search: the runs of three found so far by the landing, this pass's
+// included, and the tiles this pass removed.
+struct TLandingPass {
+    int RunsSoFar = 0;
+    int Tiles = 0;
+    bool operator==(const TLandingPass&) const = default;
+};
+
+// What a step of the fall did.
 struct TStepResult {
-    int Value = 0;       // 0, the number of runs found by a landing, or -99 when the game ended
-    bool Moved = false;  // the piece went down one row (nothing landed)
+    int Value = 0;        // 0, the number of runs found by a landing, or -99 when the game ended
+    bool Moved = false;   // the piece went down one row (nothing landed)
+    bool Landed = false;  // the piece came to rest and its tiles are part of the well
+    std::vector<TLandingPass> Passes;  // of the landing, in their order
 };
 
 // The rules of the well: cells, the falling piece, landing, runs of three, chains and the end of
@@ -68,11 +80,14 @@ public:
     void SetPieceRow(int row) { m_piece.Row = row; }
 
     int RemoveMatches(TWellListener& listener);
+    // The passes of the last search for runs.
+    const std::vector<TLandingPass>& Passes() const { return m_passes; }
 
 private:
     void ClearRow(int row);
     bool CheckGameOver(TWellListener& listener);
-    void DeleteMarked(TWellListener& listener);
+    // Removes the marked tiles; returns how many.
+    int DeleteMarked(TWellListener& listener);
     void DeleteCell(int col, int row, TWellListener& listener);
     // Marks every run of three present now; returns whether any was found.
     bool markRuns();
@@ -91,4 +106,5 @@ private:
     bool m_playing = false;
     TPiece m_piece;
     int m_matchCount = 0;
+    std::vector<TLandingPass> m_passes;
 };

@@ -423,10 +423,8 @@ TEST_P(FallPeriod, ShrinksLevelByLevelFromTheChosenSpeed) {
     form->ChangeGameSpeedClick(speeds[GetParam().speed]);
     form->StartButton1Click();
     // Single runs only, one line each, until the level is reached.
-    while (game().Level < GetParam().level) {
-        layWell(board(), {"BBB......"});
-        board().RemoveMatches();
-    }
+    for (int lines = 0; game().Level < GetParam().level && lines < 400; ++lines)
+        landIn(2, {3, 4, 0}, {"BB......."});
     EXPECT_EQ(form->Timer1->Interval(), GetParam().period);
 }
 
@@ -450,8 +448,7 @@ TEST_F(MainFormTest, ChoosingHardMidGameSetsThePeriodAtOnce) {
     EXPECT_EQ(form->Timer1->Interval(), 600);
     EXPECT_TRUE(form->Hard1->isChecked());
     EXPECT_FALSE(form->Easy1->isChecked());
-    layWell(board(), {"BBB......"});
-    board().RemoveMatches();
+    landIn(2, {3, 4, 0}, {"BB......."});
     EXPECT_EQ(game().Level, 13);
     EXPECT_EQ(form->Timer1->Interval(), 574);
 }
@@ -478,8 +475,7 @@ TEST_P(Wraps, ValuesPastTheirTopStartAgainAtZero) {
     game().Level = GetParam().level;
     game().Lines = GetParam().lines;
     setFallPeriod(700);
-    layWell(board(), {"BBB......"});
-    board().RemoveMatches();
+    landIn(2, {3, 4, 0}, {"BB......."});
     EXPECT_EQ(counters(), GetParam().counters);
     EXPECT_EQ(form->Timer1->Interval(), 700 - 2 * game().Level * (game().Lines % 10 == 0));
 }

@@ -19,25 +19,21 @@ class FakeWell : public GameWell {
 public:
     void newGame() override { calls.push_back("new"); }
     void stopGame() override { calls.push_back("stop"); }
-    void stepDown() override {
+    WellStep stepDown() override {
         calls.push_back("step");
-        if (onStep) onStep();
+        return std::exchange(next, WellStep{});
     }
     void rotate() override { calls.push_back("rotate"); }
     void moveLeft() override { calls.push_back("left"); }
     void moveRight() override { calls.push_back("right"); }
     bool drop() override {
         calls.push_back("drop");
-        if (dropMoves && session) session->pieceDropped();
         return dropMoves;
     }
-    int runsInChain() const override { return runs; }
 
-    GameSession* session = nullptr;
     std::vector<std::string> calls;
-    std::function<void()> onStep;
+    WellStep next;  // what the next step returns
     bool dropMoves = true;
-    int runs = 1;
 };
 
 // Every report of the session, one line each.
@@ -96,7 +92,6 @@ class SessionTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        well.session = &session;
         store.read();  // no file yet: the table as a first start has it
     }
 
@@ -106,10 +101,16 @@ protected:
         session.startOrReset();
         listener.log.clear();
     }
-    // One line of three: the last tile of it reports the runs of the landing so far.
+    // A step of the fall that lands and removes one line of three, in a pass that brings the
+    // landing's runs to `runs`.
     void removeLine(int runs = 1) {
-        well.runs = runs;
-        for (int tile = 0; tile < 3; ++tile) session.tileRemoved();
+        well.next = WellStep{true, {{runs, 3}}, false};
+        session.fallTick();
+    }
+    // A step of the fall that leaves the well too full for the next piece.
+    void fillWell() {
+        well.next = WellStep{true, {}, true};
+        session.fallTick();
     }
     QByteArray settingsFile() const {
         QFile file(store.path());
@@ -171,7 +172,7 @@ TEST_F(SessionTest, WithTheSoundOffNothingIsHeardNotEvenTheEndOfAGame) {
     removeLine();
     game().Lines = 9;
     removeLine();
-    session.wellFull();
+    fillWell();
     EXPECT_EQ(listener.only("play"), Lines{});
 }
 
@@ -230,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SessionTest, ATileBeyondALineWaitsForTheNext) {
     startGame();
-    well.runs = 2;
-    for (int tile = 0; tile < 4; ++tile) session.tileRemoved();
+    well.next = WellStep{true, {{2, 4}}, false};
+    session.fallTick();
     EXPECT_EQ(session.state().Lines, 1);
     EXPECT_EQ(session.state().BlockCount, 1);
     EXPECT_EQ(session.state().Score, 40);
@@ -410,7 +411,7 @@ TEST_P(GameOver, RanksTheResultSavesAndReturnsToIdle) {
     game().Score = c.score;
     game().Level = 3;
     if (c.typed) listener.names.push_back(*c.typed);
-    session.wellFull();
+    fillWell();
     Lines reports;
     for (const std::string& line : listener.log)
         if (line.rfind("score", 0) && line.rfind("level", 0) && line.rfind("lines", 0))
@@ -423,7 +424,7 @@ TEST_P(GameOver, RanksTheResultSavesAndReturnsToIdle) {
     EXPECT_FALSE(session.state().Playing);
     EXPECT_FALSE(session.state().GameOverFlag);
     EXPECT_EQ(session.state().Score, 0);
-    EXPECT_EQ(well.calls, (Lines{"new", "stop"}));
+    EXPECT_EQ(well.calls, (Lines{"new", "step", "stop"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -452,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SessionTest, AResetWhileTheTableIsShownLeavesTheGameIdle) {
     startGame();
     listener.whileTableShown = [this] { session.startOrReset(); };
-    session.wellFull();
+    fillWell();
     EXPECT_FALSE(session.state().Playing);
     EXPECT_FALSE(session.state().GameOverFlag);
     EXPECT_EQ(listener.only("message").back(), "message Press F2 to Start");
@@ -473,7 +474,7 @@ TEST_F(SessionTest, ASaveThatFailsIsReportedToTheListenerAndTheGameGoesOn) {
     startGame();
     game().Score = 40;
     listener.names.push_back(QStringLiteral("Dee"));
-    session.wellFull();
+    fillWell();
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(listener.only("error"), Lines{error});
     EXPECT_EQ(listener.only("message").back(), "message Game Over!");
@@ -488,7 +489,7 @@ TEST_F(SessionTest, AStoredScoreThatIsNoNumberCountsAsNothingAndTheResultEnters)
     store.read();
     startGame();
     game().Score = 40;
-    session.wellFull();
+    fillWell();
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(listener.only("ask"), Lines{"ask 3"});
     EXPECT_EQ(store.table()[0].Score.text(), "500");
@@ -567,7 +568,7 @@ TEST_F(SessionTest, AKeyLetGoOfIsHeardOnlyWhilePlaying) {
 
 TEST_F(SessionTest, AStepThatEndsTheGamePressesNoKey) {
     startGame();
-    well.onStep = [this] { session.wellFull(); };
+    well.next = WellStep{true, {}, true};
     session.press(GameCommand::StepDown);
     EXPECT_TRUE(listener.only("key drop down").empty());
     EXPECT_FALSE(session.state().Playing);

@@ -160,6 +160,8 @@ TEST(RunSearch, ASecondPassSeesTheFirstPassesRuns) {
     EXPECT_EQ(listener.log,
               (std::vector<std::string>{"delete 1", "delete 1", "delete 1", "pass", "delete 3",
                                         "delete 3", "delete 3", "delete 3", "pass"}));
+    // What the game counts them by: each pass, the runs so far and the tiles it took.
+    EXPECT_EQ(well.Passes(), (std::vector<TLandingPass>{{1, 3}, {3, 4}}));
 }
 
 TEST(RunSearch, AnEmptyWellFindsNothingAndRepaintsNothing) {
@@ -237,7 +239,9 @@ TEST_F(PieceTest, ALandingThatCompletesARowReturnsItsRuns) {
     while (true) {
         const TStepResult step = well.StepDown(listener);
         if (step.Moved) continue;
+        EXPECT_TRUE(step.Landed);
         EXPECT_EQ(step.Value, 1);
+        EXPECT_EQ(step.Passes, (std::vector<TLandingPass>{{1, 3}}));
         break;
     }
     EXPECT_EQ(wellPicture(well, 3), (WellPicture{".........", ".....B...", ".....A..."}));
