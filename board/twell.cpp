@@ -49,7 +49,7 @@ TStepResult TWell::StepDown(TWellListener& listener) {
     const int below = m_piece.Row + 3;
     if (below < m_rows && !Cell(m_piece.Col, below).Occupied) {
         ++m_piece.Row;
-        return {0, true};
+        return {0, true, false, {}};
     }
     for (int i = 0; i < 3; ++i) {
         TCell& landed = cell(m_piece.Col, m_piece.Row + i);
