@@ -154,17 +154,9 @@ void TMainForm1::applyDesign() {
     Timer1->SetInterval(EasyFallPeriod);
     Timer2->SetInterval(BlinkDimPeriod);
 
+    // The balloons keep their own look (shadow, radius, width, pause, font: tdanhint.h); only
+    // their colour is the desktop's tooltip colour as the window shows it.
     DanHint1->SetHintColor(fromQColor(QApplication::palette().color(QPalette::ToolTipBase)));
-    DanHint1->SetHintShadow(true);
-    DanHint1->SetHintShadowColor(clNavy);
-    DanHint1->SetHintRadius(18);
-    DanHint1->SetHintWidth(250);
-    DanHint1->SetHintPauseTime(1500);
-    TFont hintFont;
-    hintFont.Name = QStringLiteral("Arial");
-    hintFont.Height = -11;
-    hintFont.Italic = true;
-    DanHint1->SetHintFont(hintFont);
 
     PictureDialog1.Title = QStringLiteral("Open Background Image (144x288 pixels)");
     PictureDialog1.Filter = QStringLiteral(
