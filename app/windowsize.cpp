@@ -25,8 +25,10 @@ WindowSize::WindowSize(QWidget* window, QMenu* menu)
     connect(sizes, &QMenu::aboutToShow, this, [this] { showFactor(); });
     // The keys, named where a player looks for them.
     sizes->addSeparator();
-    m_larger = sizes->addAction(QStringLiteral("&Larger\tCtrl++"));
-    m_smaller = sizes->addAction(QStringLiteral("&Smaller\tCtrl+-"));
+    m_larger = sizes->addAction(QCoreApplication::translate("WindowSize", "&Larger") +
+                                QStringLiteral("\tCtrl++"));
+    m_smaller = sizes->addAction(QCoreApplication::translate("WindowSize", "&Smaller") +
+                                 QStringLiteral("\tCtrl+-"));
     connect(m_larger, &QAction::triggered, this, [this] { choose(m_factor + 1); });
     connect(m_smaller, &QAction::triggered, this, [this] { choose(m_factor - 1); });
     const std::pair<QKeyCombination, int> keys[] = {{Qt::CTRL | Qt::Key_Plus, +1},
@@ -98,14 +100,7 @@ int WindowSize::firstStartFactor(QSize design, QSize area) {
 void WindowSize::scaleMenus() {
     QList<QMenu*> menus = m_menu->findChildren<QMenu*>();
     menus.append(m_menu);
-    for (QMenu* menu : menus) {
-        QFont font = QApplication::font(menu);
-        if (font.pixelSize() > 0)
-            font.setPixelSize(font.pixelSize() * m_factor);
-        else
-            font.setPointSizeF(font.pointSizeF() * m_factor);
-        menu->setFont(font);
-    }
+    for (QMenu* menu : menus) menu->setFont(rescaled(QApplication::font(menu), 1, m_factor));
 }
 
 QSize WindowSize::design() const {

@@ -75,10 +75,12 @@ void TCoolTrayIcon::handleActivation(QSystemTrayIcon::ActivationReason reason,
             // The icon of the X notification area reports the press; a click counts when the
             // button comes up again over the icon, as everywhere else. Where the desktop reports
             // the whole click, no button is held any more.
-            if (held & Qt::LeftButton)
+            if (held & Qt::LeftButton) {
+                m_pressedOn = QApplication::widgetAt(globalPos);
                 qApp->installEventFilter(this);
-            else
+            } else {
                 raiseEvent(OnClick, this);
+            }
             return;
         case QSystemTrayIcon::Context:
             showContextMenu(globalPos);
@@ -99,9 +101,12 @@ bool TCoolTrayIcon::eventFilter(QObject* watched, QEvent* event) {
     if (release->button() != Qt::LeftButton) return false;
     qApp->removeEventFilter(this);
     // The icon took the press, and so takes the release wherever it is: over the icon it is a
-    // click, elsewhere the player has changed their mind.
-    if (static_cast<QWidget*>(watched)->rect().contains(release->position().toPoint()))
+    // click, elsewhere the player has changed their mind. A release that goes anywhere else ends
+    // a press the icon never saw end.
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget == m_pressedOn && widget->rect().contains(release->position().toPoint()))
         guarded([this] { raiseEvent(OnClick, this); });
+    m_pressedOn = nullptr;
     return false;
 }
 

@@ -65,4 +65,5 @@ private:
     QString m_hint;
     bool m_showHint = true;
     QPointer<QMenu> m_popupMenu;
+    QPointer<QWidget> m_pressedOn;  // the icon's own window, while a press on it waits for its end
 };

@@ -38,14 +38,6 @@ protected:
     }
 };
 
-QFont rescaled(QFont font, int from, int to) {
-    if (font.pixelSize() > 0)
-        font.setPixelSize(font.pixelSize() * to / from);
-    else if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * to / from);
-    return font;
-}
-
 QRect rescaled(const QRect& rect, int from, int to) {
     return QRect(rect.topLeft() * to / from, rect.size() * to / from);
 }
@@ -76,6 +68,14 @@ QObject* pictureScalerOf(QWidget* window) {
 }
 
 }  // namespace
+
+QFont rescaled(QFont font, int from, int to) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * to / from);
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * to / from);
+    return font;
+}
 
 int pixelScale(const QWidget* widget) {
     if (!widget) return 1;

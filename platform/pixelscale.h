@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 
 class QWidget;
@@ -26,6 +27,9 @@ int programPixelScale();
 // A box or menu laid out by Qt rather than by a design, shown at the program's factor: its text
 // and its buttons' icons grow, and its layout with them. Called once, before it is shown.
 void followProgramScale(QWidget* box);
+
+// A font of a window shown at `from` times its design, as it is at `to` times.
+QFont rescaled(QFont font, int from, int to);
 
 // The size of a widget in design pixels.
 QSize designSize(const QWidget* widget);

@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
 
 #include "pixelscale.h"
 
@@ -52,31 +51,25 @@ QPixmap TPreparedLabel::renderLook() {
     // Without its picture the look is the text alone, over whatever the window paints behind it.
     picture.fill(m_backdrop.isNull() ? Qt::transparent : Qt::black);
     if (!m_backdrop.isNull()) renderBackdrop(picture);
-    // The text is set by hand, as a label sets it, straight onto the picture, so that it is laid
-    // out in the label's own pixels and drawn at the picture's resolution. A stand-in label
-    // rendered into the picture would be enlarged twice on a desktop that scales: once by its own
-    // screen and once more by the picture.
-    QPainter painter(&picture);
-    painter.setFont(font());
-    painter.setPen(isEnabled() ? m_color
-                               : palette().color(QPalette::Disabled, QPalette::WindowText));
-    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
-                      (wordWrap() ? Qt::TextWordWrap : 0);
-    painter.drawText(textArea(), flags, text());
+    // The text is drawn by a plain label like this one that is never shown: drawing this label
+    // itself would be a paint within its own paint.
+    QLabel stamp(text());
+    stamp.setTextFormat(textFormat());
+    stamp.setAlignment(alignment());
+    stamp.setWordWrap(wordWrap());
+    stamp.setMargin(margin());
+    stamp.setIndent(indent());
+    stamp.setFrameStyle(frameStyle());
+    stamp.setContentsMargins(contentsMargins());
+    stamp.setLayoutDirection(layoutDirection());
+    stamp.setEnabled(isEnabled());
+    stamp.setFont(font());
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, m_color);
+    stamp.setPalette(colours);
+    stamp.resize(size());
+    stamp.render(&picture, {}, QRegion(), {});
     return picture;
-}
-
-// Where a label sets its text: inside its frame and margin, and its indent on the aligned side.
-QRect TPreparedLabel::textArea() const {
-    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    if (indent() > 0) {
-        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-        if (align & Qt::AlignLeft) area.setLeft(area.left() + indent());
-        if (align & Qt::AlignRight) area.setRight(area.right() - indent());
-        if (align & Qt::AlignTop) area.setTop(area.top() + indent());
-        if (align & Qt::AlignBottom) area.setBottom(area.bottom() - indent());
-    }
-    return area;
 }
 
 // The picture behind the label, enlarged by whole pixels as the window is.

@@ -32,7 +32,6 @@ private:
     const QPixmap& look();
     QPixmap renderLook();
     void renderBackdrop(QPixmap& picture) const;
-    QRect textArea() const;
     void forgetLooks();
 
     QColor m_color;

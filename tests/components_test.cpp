@@ -477,11 +477,20 @@ TEST_F(TrayIconTest, LeftClickRaisesOnClick) {
 // The icon of the X notification area reports the press: the click counts once the button comes
 // up over the icon, and not at all when it comes up elsewhere.
 TEST_F(TrayIconTest, AClickReportedOnThePressCountsWhenTheButtonComesUpOverTheIcon) {
-    QWidget icon;
-    icon.resize(22, 22);
+    QWidget icon(nullptr, Qt::FramelessWindowHint);
+    icon.setGeometry(300, 200, 22, 22);
+    icon.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&icon));
+    const QPoint pressedAt = icon.mapToGlobal(QPoint(11, 11));
+    // A release that goes to another window ends the press and is no click.
+    QWidget elsewhere;
+    tray.handleActivation(QSystemTrayIcon::Trigger, pressedAt, Qt::LeftButton);
+    QTest::mouseRelease(&elsewhere, Qt::LeftButton, {}, QPoint(11, 11));
+    QTest::mouseRelease(&icon, Qt::LeftButton, {}, QPoint(11, 11));
+    EXPECT_TRUE(clicks.empty());
     for (const QPoint releasedAt : {QPoint(11, 11), QPoint(40, 11)}) {
         clicks.clear();
-        tray.handleActivation(QSystemTrayIcon::Trigger, QPoint(10, 10), Qt::LeftButton);
+        tray.handleActivation(QSystemTrayIcon::Trigger, pressedAt, Qt::LeftButton);
         EXPECT_TRUE(clicks.empty()) << "nothing on the press";
         QTest::mouseRelease(&icon, Qt::LeftButton, {}, releasedAt);
         EXPECT_EQ(clicks.size(), releasedAt.x() < 22 ? 1u : 0u) << releasedAt.x();
