@@ -10,4 +10,5 @@ enum class GameCommand {
     Rotate,
     Drop,
     StepDown,  // one row down now, as a tick of the fall
+    ShowHiScores,
 };

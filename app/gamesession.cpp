@@ -287,12 +287,9 @@ void GameSession::toggleSound() {
     save();
 }
 
-void GameSession::press(GameCommand command) {
+void GameSession::perform(GameCommand command) {
     if (const Move* move = moveOf(command)) {
-        if (!m_game.Playing || m_game.Paused) return;
-        (this->*move->action)();
-        // A step that landed the last piece has ended the game: no key face for an idle well.
-        if (m_game.Playing) m_listener.showKeyHeld(move->button, true);
+        if (m_game.Playing && !m_game.Paused) (this->*move->action)();
         return;
     }
     switch (command) {
@@ -305,9 +302,19 @@ void GameSession::press(GameCommand command) {
         case GameCommand::ToggleSound:
             toggleSound();
             break;
+        case GameCommand::ShowHiScores:
+            showHiScores();
+            break;
         default:
             break;
     }
+}
+
+void GameSession::press(GameCommand command) {
+    perform(command);
+    // A step that landed the last piece has ended the game: no key face for an idle well.
+    if (const Move* move = moveOf(command); move && m_game.Playing && !m_game.Paused)
+        m_listener.showKeyHeld(move->button, true);
 }
 
 void GameSession::release(GameCommand command) {

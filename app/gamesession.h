@@ -38,8 +38,11 @@ public:
     void moveLeft();
     void moveRight();
     void drop();
-    // A command given by a key, and the key let go of: the moves act only while a game runs
-    // unpaused and show their button held down meanwhile; the pause works only in a game.
+    // A command given once, by its button or its menu item: the moves act only while a game runs
+    // unpaused, the pause only in a game.
+    void perform(GameCommand command);
+    // A command given by a key, and the key let go of: as performed, and a move shows its button
+    // held down until its key is let go of.
     void press(GameCommand command);
     void release(GameCommand command);
     void toggleSound();

@@ -11,7 +11,6 @@
 #include <malloc.h>
 #endif
 
-#include "commands.h"
 #include "credits.h"
 #include "facekeys.h"
 #include "filenames.h"
@@ -25,7 +24,6 @@
 #include "settingslocation.h"
 #include "tcooltrayicon.h"
 #include "tdanhint.h"
-#include "virtualkeys.h"
 #include "windowsize.h"
 
 namespace {
@@ -81,7 +79,8 @@ TMainForm1::TMainForm1(QWidget* parent)
       Timer2(new TTimer(this)),
       CoolTrayIcon1(nullptr),
       DanHint1(new TDanHint(this)),
-      PopupMenu1(new QMenu(this)) {
+      PopupMenu1(new QMenu(this)),
+      Commands1(new CommandActions(this)) {
     ui.setupUi(this);
     m_well = std::make_unique<FructixWell>(*ui.Fructix1);
     GameSessionListener& view = *this;
@@ -166,50 +165,38 @@ void TMainForm1::applyDesign() {
 
 namespace {
 
-// Menu items show a key beside their caption; the keys themselves belong to the window.
-QAction* addItem(QMenu* menu, const QString& caption, const QString& key = {}) {
-    QAction* item = menu->addAction(key.isEmpty() ? caption : caption + QLatin1Char('\t') + key);
-    item->setProperty("shortcutText", key);
-    return item;
-}
+// The options menu from top to bottom: the commands' own items, the submenus of choices and the
+// lines between them.
+enum class MenuPart { Speeds, TileSets, Sizes, Separator };
+using MenuLine = std::variant<GameCommand, WindowCommand, MenuPart>;
 
-QAction* addRadioItem(QMenu* menu, QActionGroup* group, const QString& caption) {
-    QAction* item = addItem(menu, caption);
-    item->setCheckable(true);
-    group->addAction(item);
-    return item;
-}
+constexpr MenuLine OptionsMenu[] = {
+    GameCommand::StartOrReset, GameCommand::PauseOrResume, GameCommand::ToggleSound,
+    MenuPart::Speeds,          WindowCommand::Background,  MenuPart::TileSets,
+    MenuPart::Sizes,           MenuPart::Separator,        GameCommand::ShowHiScores,
+    WindowCommand::About,      WindowCommand::Help,        MenuPart::Separator,
+    WindowCommand::Quit};
 
 }  // namespace
 
-void setMenuCaption(QAction* item, const QString& caption) {
-    const QString key = item->property("shortcutText").toString();
-    item->setText(key.isEmpty() ? caption : caption + QLatin1Char('\t') + key);
-}
-
-QString menuCaption(const QAction* item) {
-    return item->text().section(QLatin1Char('\t'), 0, 0);
-}
-
 const TMainForm1::ButtonRow TMainForm1::Buttons[10] = {
-    {&Ui::TMainForm1::StartButton1, "BTN_START", facekeys::GreyKey, &TMainForm1::StartButton1Click,
+    {&Ui::TMainForm1::StartButton1, "BTN_START", facekeys::GreyKey, GameCommand::StartOrReset,
      "Start/Reset Game"},
-    {&Ui::TMainForm1::PauseButton1, "BTN_PAUSE", facekeys::GreyKey, &TMainForm1::PauseButton1Click,
+    {&Ui::TMainForm1::PauseButton1, "BTN_PAUSE", facekeys::GreyKey, GameCommand::PauseOrResume,
      "Pause/Resume Game"},
-    {&Ui::TMainForm1::RotateButton1, "BTN_ROTATE", facekeys::MoveKey,
-     &TMainForm1::RotateButton1Click, "Rotate Piece"},
-    {&Ui::TMainForm1::LeftButton1, "BTN_LEFT", facekeys::MoveKey, &TMainForm1::LeftButton1Click,
+    {&Ui::TMainForm1::RotateButton1, "BTN_ROTATE", facekeys::MoveKey, GameCommand::Rotate,
+     "Rotate Piece"},
+    {&Ui::TMainForm1::LeftButton1, "BTN_LEFT", facekeys::MoveKey, GameCommand::MoveLeft,
      "Move Piece Left"},
-    {&Ui::TMainForm1::RightButton1, "BTN_RIGHT", facekeys::MoveKey, &TMainForm1::RightButton1Click,
+    {&Ui::TMainForm1::RightButton1, "BTN_RIGHT", facekeys::MoveKey, GameCommand::MoveRight,
      "Move Piece Right"},
-    {&Ui::TMainForm1::DropButton1, "BTN_DROP", facekeys::MoveKey, &TMainForm1::DropButton1Click,
-     "Drop Piece"},
-    {&Ui::TMainForm1::MenuBtn1, "BTN_MENU", facekeys::MoveKey, nullptr, "Options Menu"},
-    {&Ui::TMainForm1::MinimizeBtn1, "BTN_MINIMIZE", facekeys::MoveKey,
-     &TMainForm1::MinimizeBtn1Click, "Minimize Window"},
-    {&Ui::TMainForm1::CloseBtn1, "BTN_CLOSE", facekeys::MoveKey, &TMainForm1::Close1Click,
+    {&Ui::TMainForm1::DropButton1, "BTN_DROP", facekeys::MoveKey, GameCommand::Drop, "Drop Piece"},
+    {&Ui::TMainForm1::MenuBtn1, "BTN_MENU", facekeys::MoveKey, std::nullopt, "Options Menu"},
+    {&Ui::TMainForm1::MinimizeBtn1, "BTN_MINIMIZE", facekeys::MoveKey, WindowCommand::Minimize,
+     "Minimize Window"},
+    {&Ui::TMainForm1::CloseBtn1, "BTN_CLOSE", facekeys::MoveKey, WindowCommand::Quit,
      "Close Program"},
-    {&Ui::TMainForm1::BtnAbout1, "BTN_ABOUT", facekeys::GreyKey, &TMainForm1::BtnAbout1Click,
+    {&Ui::TMainForm1::BtnAbout1, "BTN_ABOUT", facekeys::GreyKey, WindowCommand::About,
      "Game Instructions"}};
 
 // The menu's items for the choices of the tables: a new choice is one more line.
@@ -228,50 +215,74 @@ const TMainForm1::TileSetChoice TMainForm1::TileSetItems[9] = {
     {&TMainForm1::Symbols1, btSymbols, "&Symbols"}};
 
 void TMainForm1::createMenu() {
-    New1 = addItem(PopupMenu1, QStringLiteral("&New  "), QStringLiteral("F2"));
-    Pause1 = addItem(PopupMenu1, QStringLiteral("Pa&use"), QStringLiteral("F3"));
-    Pause1->setEnabled(false);
-    Sound1 = addItem(PopupMenu1, QStringLiteral("&Sound"), QStringLiteral("F4"));
-    Sound1->setCheckable(true);
-    Sound1->setChecked(true);
-
-    QMenu* speed = PopupMenu1->addMenu(QStringLiteral("&Game Speed"));
-    auto* speeds = new QActionGroup(speed);
-    for (size_t i = 0; i < std::size(GameSpeeds); ++i)
-        this->*SpeedItems[i] =
-            addRadioItem(speed, speeds, QString::fromLatin1(GameSpeeds[i].caption));
-    Easy1->setChecked(true);
-    speed->setDefaultAction(Easy1);
-
-    Background1 = addItem(PopupMenu1, QStringLiteral("&Background..."));
-    QMenu* tiles = PopupMenu1->addMenu(QStringLiteral("&Tiles Set"));
-    auto* sets = new QActionGroup(tiles);
-    for (const TileSetChoice& choice : TileSetItems)
-        this->*choice.item = addRadioItem(tiles, sets, QString::fromLatin1(choice.caption));
-    Gems1->setChecked(true);
-    tiles->setDefaultAction(Gems1);
-    WindowSize1 = new WindowSize(this, PopupMenu1);
+    // The choices' items first: each submenu takes its place in the menu below.
+    std::vector<QAction*> speeds, tileSets;
+    for (size_t i = 0; i < std::size(GameSpeeds); ++i) {
+        this->*SpeedItems[i] = new QAction(QString::fromLatin1(GameSpeeds[i].caption), this);
+        speeds.push_back(this->*SpeedItems[i]);
+    }
+    for (const TileSetChoice& choice : TileSetItems) {
+        this->*choice.item = new QAction(QString::fromLatin1(choice.caption), this);
+        tileSets.push_back(this->*choice.item);
+    }
+    for (const MenuLine& line : OptionsMenu) {
+        if (const auto* game = std::get_if<GameCommand>(&line)) {
+            PopupMenu1->addAction(action(*game));
+        } else if (const auto* window = std::get_if<WindowCommand>(&line)) {
+            PopupMenu1->addAction(action(*window));
+        } else {
+            switch (std::get<MenuPart>(line)) {
+                case MenuPart::Speeds:
+                    addChoices(QStringLiteral("&Game Speed"), speeds);
+                    break;
+                case MenuPart::TileSets:
+                    addChoices(QStringLiteral("&Tiles Set"), tileSets);
+                    break;
+                case MenuPart::Sizes:
+                    WindowSize1 = new WindowSize(this, PopupMenu1, action(WindowCommand::Larger),
+                                                 action(WindowCommand::Smaller));
+                    break;
+                case MenuPart::Separator:
+                    PopupMenu1->addSeparator();
+                    break;
+            }
+        }
+    }
+    QAction* pause = action(GameCommand::PauseOrResume);
+    pause->setEnabled(false);
+    QAction* sound = action(GameCommand::ToggleSound);
+    sound->setCheckable(true);
+    sound->setChecked(true);
     WindowSize1->onChange = [this] {
         m_store.setWindowSize(WindowSize1->setting());
         guarded([this] { m_store.save(); });
     };
+}
 
-    PopupMenu1->addSeparator();
-    HighScore1 = addItem(PopupMenu1, QStringLiteral("High-S&core "));
-    About1 = addItem(PopupMenu1, QStringLiteral("&About..."));
-    Help1 = addItem(PopupMenu1, QStringLiteral("&Help"), QStringLiteral("F1"));
-    PopupMenu1->addSeparator();
-    Exit1 = addItem(PopupMenu1, QStringLiteral("E&xit"), QStringLiteral("Ctrl+Q"));
+// A submenu of choices of which one is ticked; the first is ticked until one is chosen.
+QMenu* TMainForm1::addChoices(const QString& caption, const std::vector<QAction*>& items) {
+    QMenu* menu = PopupMenu1->addMenu(caption);
+    auto* group = new QActionGroup(menu);
+    for (QAction* item : items) {
+        item->setParent(menu);
+        item->setCheckable(true);
+        group->addAction(item);
+        menu->addAction(item);
+    }
+    items.front()->setChecked(true);
+    menu->setDefaultAction(items.front());
+    return menu;
 }
 
 void TMainForm1::wireHandlers() {
     Timer1->OnTimer = [this](QObject*) { Timer1Timer(); };
     Timer2->OnTimer = [this](QObject*) { Timer2Timer(); };
 
+    Commands1->onTriggered = [this](Command command) { guarded([&] { run(command); }); };
     for (const ButtonRow& row : Buttons) {
         TBI_ImageButton* button = ui.*row.button;
-        if (auto handler = row.click)
-            button->OnClick = [this, handler](auto&&...) { (this->*handler)(); };
+        if (const std::optional<Command> command = row.click)
+            button->OnClick = [this, command](auto&&...) { action(*command)->trigger(); };
         const char* text = row.status;
         button->OnMouseMove = [this, text](auto&&...) { setStatusText(QString::fromLatin1(text)); };
     }
@@ -281,14 +292,6 @@ void TMainForm1::wireHandlers() {
         label->installEventFilter(this);
     }
 
-    const std::pair<QAction*, void (TMainForm1::*)()> items[] = {
-        {New1, &TMainForm1::StartButton1Click},     {Pause1, &TMainForm1::PauseButton1Click},
-        {Sound1, &TMainForm1::Sound1Click},         {Background1, &TMainForm1::Background1Click},
-        {HighScore1, &TMainForm1::HighScore1Click}, {About1, &TMainForm1::BtnAbout1Click},
-        {Help1, &TMainForm1::Help1Click},           {Exit1, &TMainForm1::Close1Click}};
-    for (auto [item, handler] : items)
-        connect(item, &QAction::triggered, this,
-                [this, handler] { guarded([&] { (this->*handler)(); }); });
     for (QAction* TMainForm1::*item : SpeedItems) {
         QAction* speed = this->*item;
         connect(speed, &QAction::triggered, this,
@@ -383,37 +386,60 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TMainForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
-    const std::optional<Command> command = commandOfKey(key, shift);
-    if (!command) return;
-    if (const auto* game = std::get_if<GameCommand>(&*command)) {
-        m_session->press(*game);
+void TMainForm1::run(Command command) {
+    if (const auto* game = std::get_if<GameCommand>(&command)) {
+        m_session->perform(*game);
         return;
     }
-    switch (std::get<WindowCommand>(*command)) {
+    switch (std::get<WindowCommand>(command)) {
         case WindowCommand::Help:
             Help1Click();
             break;
         case WindowCommand::Quit:
             Close1Click();
             break;
+        case WindowCommand::About:
+            BtnAbout1Click();
+            break;
+        case WindowCommand::Background:
+            Background1Click();
+            break;
+        case WindowCommand::Larger:
+            WindowSize1->step(+1);
+            break;
+        case WindowCommand::Smaller:
+            WindowSize1->step(-1);
+            break;
+        case WindowCommand::Minimize:
+            MinimizeBtn1Click();
+            break;
     }
 }
 
+void TMainForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+    const std::optional<Command> command =
+        Commands1->commandOfKey(QKeyCombination(shift, Qt::Key(key)));
+    if (!command) return;
+    if (const auto* game = std::get_if<GameCommand>(&*command))
+        m_session->press(*game);
+    else
+        action(*command)->trigger();
+}
+
 void TMainForm1::FormKeyUp(int key) {
-    const std::optional<Command> command = commandOfKey(key, Qt::NoModifier);
+    const std::optional<Command> command = Commands1->commandOfKey(Qt::Key(key));
     if (!command) return;
     if (const auto* game = std::get_if<GameCommand>(&*command)) m_session->release(*game);
 }
 
 void TMainForm1::keyPressEvent(QKeyEvent* event) {
-    guarded([&] { FormKeyDown(virtualKey(*event), event->modifiers()); });
+    guarded([&] { FormKeyDown(event->key(), event->modifiers()); });
 }
 
 void TMainForm1::keyReleaseEvent(QKeyEvent* event) {
     // A held key repeats its press; only letting go of it counts as a release.
     if (event->isAutoRepeat()) return;
-    guarded([&] { FormKeyUp(virtualKey(*event)); });
+    guarded([&] { FormKeyUp(event->key()); });
 }
 
 void TMainForm1::afterFirstFrame() {

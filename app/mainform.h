@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "commands.h"
 #include "gamesession.h"
 #include "gamestore.h"
 #include "tpicturedialog.h"
@@ -33,10 +34,10 @@ protected:
     TCoolTrayIcon* CoolTrayIcon1;
     TDanHint* DanHint1;
     QMenu* PopupMenu1;
-    QAction *New1, *Pause1, *Sound1, *Easy1, *Medium1, *Hard1, *Background1;
+    CommandActions* Commands1;  // every command's action, whichever way it is given
+    QAction *Easy1, *Medium1, *Hard1;
     QAction *Gems1, *Pyramids1, *RoundTiles1, *Fruits1, *Balls1, *Donuts1, *Octagons1, *Hexagons1,
         *Symbols1;
-    QAction *HighScore1, *About1, *Help1, *Exit1;
     WindowSize* WindowSize1;
 
     GameSession& session() { return *m_session; }
@@ -46,19 +47,17 @@ protected:
     TGuideForm1& guideForm();
     THiScoreForm1& hiScoreForm();
 
-    void StartButton1Click() { m_session->startOrReset(); }
-    void PauseButton1Click() { m_session->pauseOrResume(); }
-    void RotateButton1Click() { m_session->rotate(); }
-    void LeftButton1Click() { m_session->moveLeft(); }
-    void RightButton1Click() { m_session->moveRight(); }
-    void DropButton1Click() { m_session->drop(); }
+    QAction* action(Command command) const { return Commands1->action(command); }
+    // A command given by its button or its menu item: the game's go to the session, the window
+    // keeps its own.
+    void run(Command command);
     void Timer1Timer() { m_session->fallTick(); }
     void Timer2Timer() { m_session->blinkTick(); }
-    // A key's command, from the game's one table of keys.
+    // A key (a Qt::Key) pressed and let go of. A key of a game command is the session's to press
+    // and release, so that a held move shows its button held down; any other key triggers its
+    // command's action.
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormKeyUp(int key);
-    void Sound1Click() { m_session->toggleSound(); }
-    void HighScore1Click() { m_session->showHiScores(); }
     void ChangeGameSpeedClick(QAction* sender);
     void FormActivate();
     void FormDeactivate();
@@ -79,6 +78,7 @@ private:
     void FormCreate();
     void applyDesign();
     void createMenu();
+    QMenu* addChoices(const QString& caption, const std::vector<QAction*>& items);
     void wireHandlers();
     void loadCursors();
     void loadBackgroundPicture();
@@ -96,13 +96,13 @@ private:
     };
     static const TileSetChoice TileSetItems[9];
     // The window's picture buttons, a line each: the faces they show, the colour those leave
-    // see-through, what a click does (nothing for the menu button, which opens its menu) and what
-    // the status line says while the mouse is on them.
+    // see-through, the command a click gives (none for the menu button, which opens its menu)
+    // and what the status line says while the mouse is on them.
     struct ButtonRow {
         TBI_ImageButton* Ui::TMainForm1::*button;
         const char* faces;
         QRgb seeThrough;
-        void (TMainForm1::*click)();
+        std::optional<Command> click;
         const char* status;
     };
     static const ButtonRow Buttons[10];
@@ -142,7 +142,3 @@ private:
 // Design helpers shared by the window's source files.
 void setFontColor(QWidget* widget, TColor color);
 void loadFaces(TBI_ImageButton* button, const QString& prefix);
-
-// A menu item's caption without the key shown beside it, and setting it keeping that key.
-QString menuCaption(const QAction* item);
-void setMenuCaption(QAction* item, const QString& caption);

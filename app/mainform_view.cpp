@@ -61,7 +61,8 @@ void TMainForm1::showRunning(bool running) {
     ui.StartButton1->SetCaption(running ? QStringLiteral("Reset") : QStringLiteral("Start"));
     ui.StartButton1->SetHint(running ? QStringLiteral("Reset Game")
                                      : QStringLiteral("Start a new game"));
-    setMenuCaption(New1, running ? QStringLiteral("Reset") : QStringLiteral("Start"));
+    setMenuCaption(action(GameCommand::StartOrReset),
+                   running ? QStringLiteral("Reset") : QStringLiteral("Start"));
     enableMoveButtons(running);
     // Keys let go of from now on are not heard; a held one must not leave its button pressed.
     if (!running)
@@ -70,14 +71,14 @@ void TMainForm1::showRunning(bool running) {
             showKeyHeld(button, false);
     ui.PauseButton1->setVisible(running);
     ui.Label2->setVisible(running);
-    Pause1->setEnabled(running);
+    action(GameCommand::PauseOrResume)->setEnabled(running);
 }
 
 void TMainForm1::showPaused(bool paused) {
     const QString caption = paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
     ui.PauseButton1->SetCaption(caption);
     ui.PauseButton1->SetHint(caption + QStringLiteral(" Game"));
-    setMenuCaption(Pause1, caption);
+    setMenuCaption(action(GameCommand::PauseOrResume), caption);
     enableMoveButtons(!paused);
 }
 
@@ -91,7 +92,7 @@ void TMainForm1::showKeyHeld(MoveButton button, bool held) {
 }
 
 void TMainForm1::showSoundOn(bool on) {
-    Sound1->setChecked(on);
+    action(GameCommand::ToggleSound)->setChecked(on);
 }
 
 void TMainForm1::showSpeed(int speed) {

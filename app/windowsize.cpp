@@ -4,14 +4,13 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 
 #include "guard.h"
 #include "pixelscale.h"
 
-WindowSize::WindowSize(QWidget* window, QMenu* menu)
-    : QObject(window), m_window(window), m_menu(menu) {
+WindowSize::WindowSize(QWidget* window, QMenu* menu, QAction* larger, QAction* smaller)
+    : QObject(window), m_window(window), m_menu(menu), m_larger(larger), m_smaller(smaller) {
     QMenu* sizes = menu->addMenu(QStringLiteral("Si&ze"));
     auto* group = new QActionGroup(sizes);
     for (int factor = 1; factor <= Largest; ++factor) {
@@ -23,21 +22,10 @@ WindowSize::WindowSize(QWidget* window, QMenu* menu)
     }
     // The sizes that do not fit the screen the window is on now are greyed.
     connect(sizes, &QMenu::aboutToShow, this, [this] { showFactor(); });
-    // The keys, named where a player looks for them.
+    // The steps, named where a player looks for their keys.
     sizes->addSeparator();
-    m_larger = sizes->addAction(QCoreApplication::translate("WindowSize", "&Larger") +
-                                QStringLiteral("\tCtrl++"));
-    m_smaller = sizes->addAction(QCoreApplication::translate("WindowSize", "&Smaller") +
-                                 QStringLiteral("\tCtrl+-"));
-    connect(m_larger, &QAction::triggered, this, [this] { choose(m_factor + 1); });
-    connect(m_smaller, &QAction::triggered, this, [this] { choose(m_factor - 1); });
-    const std::pair<QKeyCombination, int> keys[] = {{Qt::CTRL | Qt::Key_Plus, +1},
-                                                    {Qt::CTRL | Qt::Key_Equal, +1},
-                                                    {Qt::CTRL | Qt::Key_Minus, -1}};
-    for (auto [key, step] : keys) {
-        auto* shortcut = new QShortcut(QKeySequence(key), window);
-        connect(shortcut, &QShortcut::activated, this, [this, step] { choose(m_factor + step); });
-    }
+    sizes->addAction(m_larger);
+    sizes->addAction(m_smaller);
     // The window is as designed until the stored choice is read: scaling it here would be done
     // again at once, at start-up.
     showFactor();
@@ -57,6 +45,10 @@ void WindowSize::setFactor(int factor) {
     setPixelScale(m_window, m_factor);
     scaleMenus();
     keepOnScreen();
+}
+
+void WindowSize::step(int steps) {
+    choose(m_factor + steps);
 }
 
 void WindowSize::choose(int factor) {

@@ -10,7 +10,7 @@ class QMenu;
 class QWidget;
 
 // How large the game's window is shown: 1x, 2x or 3x its design, chosen in the Size submenu of
-// the options menu or stepped with Ctrl+Plus (Ctrl+= too) and Ctrl+Minus. Until the player has
+// the options menu or stepped larger and smaller. Until the player has
 // chosen, the window takes the largest size that fits in three quarters of the screen's height.
 // A size whose window does not fit wholly on the screen is never shown: a stored choice too large
 // for this screen shows the largest that fits, and stays stored for a larger one.
@@ -18,9 +18,10 @@ class WindowSize : public QObject {
 public:
     static constexpr int Largest = 3;
 
-    // Adds the Size submenu to `menu` and the keys to `window`; the window stays at 1x until
-    // ReadSetting says which size to show.
-    WindowSize(QWidget* window, QMenu* menu);
+    // Adds the Size submenu to `menu`, ending with the items that step the size, `larger` and
+    // `smaller`, which the window's keys trigger too; the window stays at 1x until readSetting
+    // says which size to show.
+    WindowSize(QWidget* window, QMenu* menu, QAction* larger, QAction* smaller);
 
     int factor() const { return m_factor; }
     // Shows the window at `factor`, kept between 1x and the largest.
@@ -36,7 +37,8 @@ public:
     static int firstStartFactor(QSize design, QSize area);
 
     QAction* item(int factor) const { return m_items[factor - 1]; }
-    // The items that step the size, with the keys that do the same.
+    // The player's step to a larger (1) or smaller (-1) size, as far as the screen allows.
+    void step(int steps);
     QAction* larger() const { return m_larger; }
     QAction* smaller() const { return m_smaller; }
     // Called once the player has chosen another size.
@@ -54,8 +56,8 @@ private:
     QWidget* m_window;
     QMenu* m_menu;
     QAction* m_items[Largest] = {};
-    QAction* m_larger = nullptr;
-    QAction* m_smaller = nullptr;
+    QAction* m_larger;
+    QAction* m_smaller;
     int m_factor = 1;
     QString m_setting;
 };

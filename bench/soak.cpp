@@ -12,7 +12,6 @@
 #include "program.h"
 #include "sound.h"
 #include "tinifile.h"
-#include "virtualkeys.h"
 
 namespace {
 
@@ -46,16 +45,16 @@ class SoakWindow : public TMainForm1 {
 public:
     using TMainForm1::FormKeyDown;
     using TMainForm1::FormKeyUp;
+    using TMainForm1::run;
     using TMainForm1::session;
-    using TMainForm1::StartButton1Click;
     using TMainForm1::Timer1Timer;
 };
 
 // One game: random moves between the ticks until the well is full.
 int playGame(SoakWindow& form, QRandomGenerator& chance) {
-    form.StartButton1Click();
+    form.run(GameCommand::StartOrReset);
     int ticks = 0;
-    constexpr int moves[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_SPACE};
+    constexpr int moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space};
     while (form.session().state().Playing && ticks < 100000) {
         // Somewhat more ticks than moves, so that games end.
         const int pick = int(chance.bounded(8));
@@ -103,7 +102,7 @@ int main(int argc, char** argv) {
     for (int game = 0; game < games; ++game) {
         ticks += playGame(form, chance);
         if (game % 100 == 99) {
-            form.FormKeyDown(VK_S, Qt::NoModifier);  // the sound switched: one more save
+            form.FormKeyDown(Qt::Key_S, Qt::NoModifier);  // the sound switched: one more save
             std::printf("soak: %d games, %lld moves and ticks\n", game + 1, ticks);
         }
     }

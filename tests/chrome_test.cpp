@@ -53,7 +53,7 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         finishStart();
-        form->StartButton1Click();
+        form->run(GameCommand::StartOrReset);
     }
     // The mouse as the player moves it: to a place on a control, through the window.
     void moveMouseOnto(QWidget* control, QPoint at = {}) {
@@ -309,7 +309,7 @@ TEST_F(ChromeTest, TheExitQuestionAnsweredYesEndsWithoutAHighScoreCheck) {
     startShownGame();
     addPoints(500);
     const QByteArray saved = settings();
-    form->Exit1->trigger();  // the default answer
+    form->action(WindowCommand::Quit)->trigger();  // the default answer
     EXPECT_TRUE(Application.Terminated);
     EXPECT_EQ(dialogs.texts(), QStringList{"Exit Tumblor " TUMBLOR_VERSION "?"});
     EXPECT_TRUE(dialogs.inputs.empty()) << "no name asked";
@@ -530,14 +530,15 @@ TEST_P(HelpOpens, AtTheTopicForPlayers) {
 
 INSTANTIATE_TEST_SUITE_P(
     MenuAndKey, HelpOpens,
-    testing::Values(HelpCommand{"HelpItem", [](TestMainForm1& form) { form.Help1->trigger(); }},
-                    HelpCommand{"F1",
-                                [](TestMainForm1& form) { QTest::keyClick(&form, Qt::Key_F1); }}),
+    testing::Values(
+        HelpCommand{"HelpItem",
+                    [](TestMainForm1& form) { form.action(WindowCommand::Help)->trigger(); }},
+        HelpCommand{"F1", [](TestMainForm1& form) { QTest::keyClick(&form, Qt::Key_F1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Help, AMissingHelpFileIsReportedByName) {
     startShownGame();
-    form->Help1->trigger();
+    form->action(WindowCommand::Help)->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Warning);
     EXPECT_EQ(dialogs.boxes[0].text, "Cannot find the help file " +
@@ -551,7 +552,7 @@ TEST_F(Help, ClosingTheHelpWhileTheGameHidesInTheTrayKeepsTheProgram) {
     startShownGame();
     installHelpFile();
     form->MinimizeBtn1Click();
-    form->Help1->trigger();  // from the tray's menu
+    form->action(WindowCommand::Help)->trigger();  // from the tray's menu
     ASSERT_TRUE(helpWindow() && helpWindow()->isVisible());
     EXPECT_EQ(runInEventLoop([this] { helpWindow()->close(); }), StillRunning);
 }
@@ -562,7 +563,7 @@ TEST_F(Help, TheHelpWindowStaysOnTheScreen) {
     const QRect screen = form->screen()->availableGeometry();
     // Right against the screen's right edge, where there is no room beside the window.
     form->move(screen.right() + 1 - form->width(), screen.top());
-    form->Help1->trigger();
+    form->action(WindowCommand::Help)->trigger();
     ASSERT_TRUE(helpWindow());
     const QRect help = helpWindow()->frameGeometry();
     EXPECT_TRUE(screen.contains(help))
@@ -683,7 +684,7 @@ protected:
             static_cast<QFileDialog&>(dialog).selectFile(path);
         };
         dialogs.execResult = QDialog::Accepted;
-        form->Background1->trigger();
+        form->action(WindowCommand::Background)->trigger();
     }
     QString settingsText() { return QString::fromUtf8(settings()); }
     QString settingsWith(const QString& background) {
@@ -721,8 +722,8 @@ TEST_F(Background, TheDialogAsksForThePictureInTheGraphicsFolderEveryTime) {
         if (titles.size() == 1) files.selectFile(folder.filePath("Pictures/sky.bmp"));
     };
     savePicture("Pictures/sky.bmp", QSize(144, 288), qRgb(200, 30, 30), "BMP");
-    form->Background1->trigger();
-    form->Background1->trigger();
+    form->action(WindowCommand::Background)->trigger();
+    form->action(WindowCommand::Background)->trigger();
 
     const QString graphics = QDir(folder.filePath("Graphics")).absolutePath();
     EXPECT_EQ(titles, QStringList(2, "Open Background Image (144x288 pixels)"));
@@ -750,7 +751,7 @@ TEST_F(Background, TheDialogPreviewsThePictureUnderTheMouseWithItsSize) {
         dialog.hide();
     };
     dialogs.execResult = QDialog::Rejected;
-    form->Background1->trigger();
+    form->action(WindowCommand::Background)->trigger();
     EXPECT_EQ(sizeShown, "300 x 100 pixels");
     EXPECT_TRUE(pictureShown);
 }
@@ -843,7 +844,7 @@ TEST_F(Background, CancellingRewritesTheSettingsUnchangedAndKeepsThePicture) {
     forgetSettings();
     dialogs.whileOpen = [&](QDialog&) { fallHeldInDialog = !form->Timer1->Enabled(); };
     dialogs.execResult = QDialog::Rejected;
-    form->Background1->trigger();
+    form->action(WindowCommand::Background)->trigger();
     EXPECT_TRUE(fallHeldInDialog);
     EXPECT_EQ(settingsText(), savedSettings);
     EXPECT_EQ(store().background(), folder.filePath("Pictures/sky.bmp"));
@@ -861,7 +862,8 @@ TEST_F(Background, TheRealDialogClosedFromTheTrayLeavesTheProgramRunning) {
             files->reject();
     });
     poll.start(10);
-    const int ending = runInEventLoop([this] { form->Background1->trigger(); });
+    const int ending =
+        runInEventLoop([this] { form->action(WindowCommand::Background)->trigger(); });
     setDialogs(&dialogs);
     EXPECT_EQ(ending, StillRunning);
     EXPECT_EQ(store().background(), "DefaultBack.jpg");

@@ -1,4 +1,6 @@
 // The game window: start-up, the flow of a game, the count and the keys.
+#include <QAction>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTest>
 #include <map>
@@ -8,7 +10,6 @@
 #include "mainformfixture.h"
 #include "manualclock.h"
 #include "version.h"
-#include "virtualkeys.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ TEST_F(MainFormTest, FirstStartShowsTheIdleWindowAndWritesTheSettings) {
     EXPECT_TRUE(messageShows("Press F2 to Start"));
     EXPECT_FALSE(ui().StatusbarLabel1->text().isEmpty()) << "the credit line";
     EXPECT_EQ(ui().TitleLabel1->text(), "Tumblor " TUMBLOR_VERSION);
-    EXPECT_EQ(menuCaption(form->New1), "&New  ");
-    EXPECT_FALSE(form->Pause1->isEnabled());
-    EXPECT_TRUE(form->Sound1->isChecked());
+    EXPECT_EQ(menuCaption(form->action(GameCommand::StartOrReset)), "&New  ");
+    EXPECT_FALSE(form->action(GameCommand::PauseOrResume)->isEnabled());
+    EXPECT_TRUE(form->action(GameCommand::ToggleSound)->isChecked());
     EXPECT_TRUE(ui().PauseButton1->isHidden());
     EXPECT_TRUE(ui().Label2->isHidden());
     EXPECT_FALSE(form->Timer1->Enabled());
@@ -135,7 +136,7 @@ TEST_F(MainFormTest, TheOtherWindowsAreBuiltWhenFirstShown) {
     EXPECT_FALSE(built("HiScoreForm1"));
     form->BtnAbout1Click();
     EXPECT_EQ(dialogs.shown, QStringList{"GuideForm1"});
-    form->HighScore1Click();
+    form->run(GameCommand::ShowHiScores);
     EXPECT_EQ(dialogs.shown, (QStringList{"GuideForm1", "HiScoreForm1"}));
 }
 
@@ -146,12 +147,13 @@ std::string stateOf(TestMainForm1& form) {
     auto& ui = form.ui;
     QStringList parts{
         QStringLiteral("start=%1/%2").arg(ui.StartButton1->Caption(), ui.StartButton1->Hint()),
-        QStringLiteral("new=%1").arg(menuCaption(form.New1)),
+        QStringLiteral("new=%1").arg(menuCaption(form.action(GameCommand::StartOrReset))),
         ui.PauseButton1->isHidden() ? QStringLiteral("pause=hidden")
                                     : QStringLiteral("pause=%1/%2")
                                           .arg(ui.PauseButton1->Caption(), ui.PauseButton1->Hint()),
         QStringLiteral("menu pause=%1%2")
-            .arg(menuCaption(form.Pause1), form.Pause1->isEnabled() ? "" : " (off)"),
+            .arg(menuCaption(form.action(GameCommand::PauseOrResume)),
+                 form.action(GameCommand::PauseOrResume)->isEnabled() ? "" : " (off)"),
         QStringLiteral("fall=%1").arg(form.Timer1->Enabled() ? "on" : "off"),
         QStringLiteral("message=%1").arg(ui.MsgPanel1->isHidden() ? "-" : ui.MsgPanel1->text())};
     return parts.join(QStringLiteral("; ")).toStdString();
@@ -162,7 +164,7 @@ TEST_F(MainFormTest, EveryStateShowsItsCaptionsHintsAndMessage) {
     EXPECT_EQ(stateOf(*form),
               "start=Start/Start game; new=&New  ; pause=hidden; menu pause=Pa&use (off); "
               "fall=off; message=Press F2 to Start");
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     const std::string running =
         "start=Reset/Reset Game; new=Reset; pause=Pause/Pause game; menu pause=Pa&use; fall=on; "
         "message=-";
@@ -170,20 +172,20 @@ TEST_F(MainFormTest, EveryStateShowsItsCaptionsHintsAndMessage) {
     EXPECT_EQ(faceOf(ui().StartButton1), resource("BTN_RESET_UP"));
     EXPECT_FALSE(ui().Label2->isHidden());
 
-    form->PauseButton1Click();
+    form->run(GameCommand::PauseOrResume);
     EXPECT_EQ(stateOf(*form),
               "start=Reset/Reset Game; new=Reset; pause=Resume/Resume Game; menu pause=Resume; "
               "fall=off; message=Game Paused");
     EXPECT_TRUE(game().Paused);
     EXPECT_FALSE(ui().LeftButton1->isEnabled());
 
-    form->PauseButton1Click();
+    form->run(GameCommand::PauseOrResume);
     EXPECT_EQ(stateOf(*form),
               "start=Reset/Reset Game; new=Reset; pause=Pause/Pause Game; menu pause=Pause; "
               "fall=on; message=-");
     EXPECT_TRUE(ui().LeftButton1->isEnabled());
 
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     EXPECT_EQ(stateOf(*form),
               "start=Start/Start a new game; new=Start; pause=hidden; menu pause=Pause (off); "
               "fall=off; message=Press F2 to Start");
@@ -193,9 +195,9 @@ TEST_F(MainFormTest, EveryStateShowsItsCaptionsHintsAndMessage) {
 
 TEST_F(MainFormTest, AResetKeepsTheCountersAndEmptiesTheWell) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     addPoints(35);
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     EXPECT_EQ(sounds.played, (QStringList{"Start.wav", "Start.wav"}));
     EXPECT_EQ(counters(), "35/1/0");
     EXPECT_EQ(wellPicture(board(), 18), WellPicture(18, "........."));
@@ -204,14 +206,14 @@ TEST_F(MainFormTest, AResetKeepsTheCountersAndEmptiesTheWell) {
 
 TEST_F(MainFormTest, AResetWhilePausedStartsTheNextGameUnpaused) {
     startProgram();
-    form->StartButton1Click();
-    form->PauseButton1Click();
-    form->StartButton1Click();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
+    form->run(GameCommand::PauseOrResume);
+    form->run(GameCommand::StartOrReset);
+    form->run(GameCommand::StartOrReset);
     EXPECT_FALSE(game().Paused);
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_EQ(ui().PauseButton1->Caption(), "Pause");
-    EXPECT_EQ(menuCaption(form->Pause1), "Pause");
+    EXPECT_EQ(menuCaption(form->action(GameCommand::PauseOrResume)), "Pause");
 }
 
 // A well whose next landing in column 4 leaves a tile in the top row.
@@ -223,7 +225,7 @@ WellPicture fullColumn() {
 
 TEST_F(MainFormTest, GameOverChecksTheTableAndReturnsToIdleWithItsMessage) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     addPoints(40);
     sounds.played.clear();
     landIn(4, {0, 1, 2}, fullColumn());
@@ -243,22 +245,22 @@ TEST_F(MainFormTest, GameOverChecksTheTableAndReturnsToIdleWithItsMessage) {
 // The tray icon's menu still works while the game-over boxes are open.
 TEST_F(MainFormTest, AResetFromTheTrayMenuDuringTheGameOverBoxesLeavesTheWindowIdle) {
     startProgram();
-    form->StartButton1Click();
-    dialogs.whileOpen = [this](QDialog&) { form->New1->trigger(); };
+    form->run(GameCommand::StartOrReset);
+    dialogs.whileOpen = [this](QDialog&) { form->action(GameCommand::StartOrReset)->trigger(); };
     landIn(4, {0, 1, 2}, fullColumn());
     dialogs.whileOpen = nullptr;
     EXPECT_FALSE(game().Playing);
     EXPECT_FALSE(game().GameOverFlag);
     EXPECT_EQ(counters(), "0/1/0");
     sounds.played.clear();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     EXPECT_EQ(sounds.played, QStringList{"Start.wav"}) << "the next game starts as any other";
     EXPECT_TRUE(game().Playing);
 }
 
 TEST_F(MainFormTest, WithSoundOnTheReturnAfterAGameOverIsSilent) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     sounds.played.clear();
     landIn(4, {0, 1, 2}, fullColumn());
     EXPECT_EQ(sounds.played, QStringList{"GameOver.wav"});
@@ -266,13 +268,13 @@ TEST_F(MainFormTest, WithSoundOnTheReturnAfterAGameOverIsSilent) {
 
 TEST_F(MainFormTest, AGameAfterAGameOverFallsAtTheChosenSpeedButAResetKeepsThePace) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     setFallPeriod(950);  // as if some levels had been gained
-    form->StartButton1Click();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
+    form->run(GameCommand::StartOrReset);
     EXPECT_EQ(form->Timer1->Interval(), 950);
     landIn(4, {0, 1, 2}, fullColumn());
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     EXPECT_EQ(form->Timer1->Interval(), 1000);
 }
 
@@ -281,7 +283,7 @@ TEST_F(MainFormTest, AGameAfterAGameOverFallsAtTheChosenSpeedButAResetKeepsThePa
 TEST_F(MainFormTest, LosingTheFocusHoldsARunningGameUntilTheWindowIsBack) {
     startProgram();
     form->FormActivate();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     form->FormDeactivate();
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_TRUE(messageShows("Game Paused"));
@@ -296,8 +298,8 @@ TEST_F(MainFormTest, LosingTheFocusHoldsARunningGameUntilTheWindowIsBack) {
 
 TEST_F(MainFormTest, APausedGameStaysPausedThroughAFocusChange) {
     startProgram();
-    form->StartButton1Click();
-    form->PauseButton1Click();
+    form->run(GameCommand::StartOrReset);
+    form->run(GameCommand::PauseOrResume);
     form->FormDeactivate();
     form->FormActivate();
     EXPECT_FALSE(form->Timer1->Enabled());
@@ -314,7 +316,7 @@ TEST_F(MainFormTest, AFocusChangeWhileIdleLeavesTheMessage) {
 
 TEST_F(MainFormTest, AfterADialogTheFallRunsExactlyAsBefore) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     // The player switches to another program and back while the about window is open.
     dialogs.whileOpen = [&](QDialog&) {
         EXPECT_FALSE(form->Timer1->Enabled());
@@ -326,7 +328,7 @@ TEST_F(MainFormTest, AfterADialogTheFallRunsExactlyAsBefore) {
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_TRUE(ui().MsgPanel1->isHidden());
 
-    form->PauseButton1Click();
+    form->run(GameCommand::PauseOrResume);
     form->BtnAbout1Click();
     EXPECT_FALSE(form->Timer1->Enabled()) << "a paused game stays paused";
 }
@@ -334,7 +336,7 @@ TEST_F(MainFormTest, AfterADialogTheFallRunsExactlyAsBefore) {
 TEST_F(MainFormTest, AGameHiddenToTheTrayGoesOnWhenTheWindowIsBack) {
     startProgram();
     form->show();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     form->MinimizeBtn1Click();
     form->FormDeactivate();
     EXPECT_FALSE(form->Timer1->Enabled());
@@ -355,13 +357,13 @@ TEST_F(MainFormTest, AGameHiddenToTheTrayGoesOnWhenTheWindowIsBack) {
 TEST_F(MainFormTest, PausingFromTheTrayMenuWhileHiddenPausesTheGame) {
     startProgram();
     form->show();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     form->MinimizeBtn1Click();
-    form->PauseButton1Click();
+    form->run(GameCommand::PauseOrResume);
     EXPECT_TRUE(game().Paused);
     form->CoolTrayIcon1Click();
     EXPECT_FALSE(form->Timer1->Enabled());
-    form->PauseButton1Click();
+    form->run(GameCommand::PauseOrResume);
     EXPECT_TRUE(form->Timer1->Enabled());
 }
 
@@ -369,7 +371,7 @@ TEST_F(MainFormTest, PausingFromTheTrayMenuWhileHiddenPausesTheGame) {
 
 TEST_F(MainFormTest, OneRunOfThreeGivesFifteenPointsAndALine) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     setFallPeriod(990);
     sounds.played.clear();
     landIn(2, {3, 4, 0}, {"BB......."});
@@ -380,7 +382,7 @@ TEST_F(MainFormTest, OneRunOfThreeGivesFifteenPointsAndALine) {
 
 TEST_F(MainFormTest, FourInARowPayTenEachAndCalmThePace) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     setFallPeriod(990);
     landIn(2, {3, 4, 0}, {"BB.B....."});
     EXPECT_EQ(counters(), "40/1/1");
@@ -390,7 +392,7 @@ TEST_F(MainFormTest, FourInARowPayTenEachAndCalmThePace) {
 
 TEST_F(MainFormTest, AChainPaysMoreForItsSecondRun) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     setFallPeriod(990);
     // Two reds under the piece's own make a column; its blue top then falls beside two blues.
     landIn(2, {0, 4, 4}, {"BBR......"});
@@ -400,7 +402,7 @@ TEST_F(MainFormTest, AChainPaysMoreForItsSecondRun) {
 
 TEST_F(MainFormTest, TheTenthLineRaisesTheLevelAndShortensTheFall) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     game().Lines = 9;
     sounds.played.clear();
     landIn(2, {3, 4, 0}, {"BB......."});
@@ -421,7 +423,7 @@ TEST_P(FallPeriod, ShrinksLevelByLevelFromTheChosenSpeed) {
     startProgram();
     QAction* speeds[] = {form->Easy1, form->Medium1, form->Hard1};
     form->ChangeGameSpeedClick(speeds[GetParam().speed]);
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     // Single runs only, one line each, until the level is reached.
     for (int lines = 0; game().Level < GetParam().level && lines < 400; ++lines)
         landIn(2, {3, 4, 0}, {"BB......."});
@@ -440,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainFormTest, ChoosingHardMidGameSetsThePeriodAtOnce) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     game().Level = 12;
     game().Lines = 119;
     setFallPeriod(870);
@@ -456,7 +458,7 @@ TEST_F(MainFormTest, ChoosingHardMidGameSetsThePeriodAtOnce) {
 TEST_F(MainFormTest, ASpeedChosenWhileIdleIsTheNextGamesPace) {
     startProgram();
     form->ChangeGameSpeedClick(form->Medium1);
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     EXPECT_EQ(form->Timer1->Interval(), 800);
 }
 
@@ -470,7 +472,7 @@ class Wraps : public MainFormTest, public testing::WithParamInterface<WrapCase> 
 
 TEST_P(Wraps, ValuesPastTheirTopStartAgainAtZero) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     game().Score = GetParam().score;
     game().Level = GetParam().level;
     game().Lines = GetParam().lines;
@@ -493,15 +495,15 @@ TEST_F(MainFormTest, OnlyADropThatMovesThePieceEarnsSoundsAndRestartsTheFall) {
     ManualClock clock;  // before the window, whose timers then run on it
     startProgram();
     setFallPeriod(5000);
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     sounds.played.clear();
-    form->FormKeyDown(VK_DOWN, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_Down, Qt::NoModifier);
     EXPECT_EQ(counters(), "5/1/0");
     EXPECT_EQ(sounds.played, QStringList{"Drop.wav"});
     const int restingRow = board().Piece().Row;
 
     clock.advance(100);
-    for (int repeat = 0; repeat < 3; ++repeat) form->FormKeyDown(VK_DOWN, Qt::NoModifier);
+    for (int repeat = 0; repeat < 3; ++repeat) form->FormKeyDown(Qt::Key_Down, Qt::NoModifier);
     EXPECT_EQ(counters(), "5/1/0");
     EXPECT_EQ(sounds.played, QStringList{"Drop.wav"});
     EXPECT_EQ(board().Piece().Row, restingRow);
@@ -510,7 +512,7 @@ TEST_F(MainFormTest, OnlyADropThatMovesThePieceEarnsSoundsAndRestartsTheFall) {
 
     form->Timer1Timer();  // the end of that period lands it
     EXPECT_EQ(board().Piece().Row, 0);
-    form->DropButton1Click();
+    form->run(GameCommand::Drop);
     EXPECT_EQ(counters(), "10/1/0") << "the next piece drops as before";
     EXPECT_EQ(form->Timer1->remainingTime(), 5000) << "a drop that moves starts a full period";
 }
@@ -604,7 +606,8 @@ TEST_F(MainFormTest, ABlinkRepaintsTheMessageAlone) {
 TEST_F(MainFormTest, WhileIdleTheMoveKeysDoNothing) {
     startProgram();
     const QImage before = faceOf(ui().LeftButton1);
-    for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_SPACE, VK_P, VK_F3})
+    for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space, Qt::Key_P,
+                    Qt::Key_F3})
         form->FormKeyDown(key, Qt::NoModifier);
     EXPECT_FALSE(game().Playing);
     EXPECT_EQ(faceOf(ui().LeftButton1), before);
@@ -614,17 +617,17 @@ TEST_F(MainFormTest, WhileIdleTheMoveKeysDoNothing) {
 
 TEST_F(MainFormTest, HeldMoveKeysWearThePressedFace) {
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     struct {
         int key;
         TBI_ImageButton* button;
         const char* down;
         const char* up;
-    } keys[] = {{VK_LEFT, ui().LeftButton1, "BTN_LEFT_DOWN", "BTN_LEFT_UP"},
-                {VK_RIGHT, ui().RightButton1, "BTN_RIGHT_DOWN", "BTN_RIGHT_UP"},
-                {VK_UP, ui().RotateButton1, "BTN_ROTATE_DOWN", "BTN_ROTATE_UP"},
-                {VK_SPACE, ui().DropButton1, "BTN_DROP_DOWN", "BTN_DROP_UP"},
-                {VK_DOWN, ui().DropButton1, "BTN_DROP_DOWN", "BTN_DROP_UP"}};
+    } keys[] = {{Qt::Key_Left, ui().LeftButton1, "BTN_LEFT_DOWN", "BTN_LEFT_UP"},
+                {Qt::Key_Right, ui().RightButton1, "BTN_RIGHT_DOWN", "BTN_RIGHT_UP"},
+                {Qt::Key_Up, ui().RotateButton1, "BTN_ROTATE_DOWN", "BTN_ROTATE_UP"},
+                {Qt::Key_Space, ui().DropButton1, "BTN_DROP_DOWN", "BTN_DROP_UP"},
+                {Qt::Key_Down, ui().DropButton1, "BTN_DROP_DOWN", "BTN_DROP_UP"}};
     for (const auto& k : keys) {
         form->FormKeyDown(k.key, Qt::NoModifier);
         EXPECT_EQ(faceOf(k.button), resource(k.down)) << k.down;
@@ -637,107 +640,181 @@ TEST_F(MainFormTest, HeldMoveKeysWearThePressedFace) {
 // when the game no longer listens: its button must not stay pressed into the idle window.
 TEST_F(MainFormTest, NoMoveButtonStaysPressedOnceTheGameEnds) {
     startProgram();
-    form->StartButton1Click();
-    form->FormKeyDown(VK_LEFT, Qt::NoModifier);
-    form->FormKeyDown(VK_RETURN, Qt::NoModifier);
+    form->run(GameCommand::StartOrReset);
+    form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_Return, Qt::NoModifier);
     ASSERT_FALSE(game().Playing);
-    form->FormKeyUp(VK_LEFT);
+    form->FormKeyUp(Qt::Key_Left);
     EXPECT_EQ(faceOf(ui().LeftButton1), resource("BTN_LEFT_UP"));
 
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     board().SetColorIndexSource(colorSequence({0, 1, 2}));
     layWell(board(), fullColumn());
-    form->FormKeyDown(VK_SPACE, Qt::NoModifier);  // lands on the full column: game over
+    form->FormKeyDown(Qt::Key_Space, Qt::NoModifier);  // lands on the full column: game over
     ASSERT_FALSE(game().Playing);
     EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
-    form->FormKeyUp(VK_SPACE);
+    form->FormKeyUp(Qt::Key_Space);
     EXPECT_EQ(faceOf(ui().DropButton1), resource("BTN_DROP_UP"));
 }
 
 TEST_F(MainFormTest, TheArrowsAndSpacePlayThePiece) {
     startProgram();
-    form->StartButton1Click();
-    form->FormKeyDown(VK_LEFT, Qt::NoModifier);
+    form->run(GameCommand::StartOrReset);
+    form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Col, 3);
-    form->FormKeyDown(VK_RIGHT, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_Right, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Col, 4);
     const auto colors = board().Piece().Colors;
-    form->FormKeyDown(VK_UP, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_Up, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Colors[0], colors[1]);
-    form->FormKeyDown(VK_SPACE, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_Space, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Row, 1);
     EXPECT_EQ(counters(), "0/1/0") << "a step is no drop";
-    form->FormKeyDown(VK_DOWN, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_Down, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Row, 15);
     EXPECT_EQ(counters(), "5/1/0");
-    form->FormKeyDown(VK_SPACE, Qt::NoModifier);  // resting: lands at once
+    form->FormKeyDown(Qt::Key_Space, Qt::NoModifier);  // resting: lands at once
     EXPECT_TRUE(board().Cell(4, 17).Occupied);
 }
 
 TEST_F(MainFormTest, WhilePausedOnlyPauseAndTheGeneralKeysAct) {
     startProgram();
-    form->StartButton1Click();
-    form->FormKeyDown(VK_P, Qt::NoModifier);
+    form->run(GameCommand::StartOrReset);
+    form->FormKeyDown(Qt::Key_P, Qt::NoModifier);
     EXPECT_TRUE(game().Paused);
     const QImage face = faceOf(ui().LeftButton1);
-    form->FormKeyDown(VK_LEFT, Qt::NoModifier);
-    form->FormKeyDown(VK_SPACE, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_Space, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Col, 4);
     EXPECT_EQ(board().Piece().Row, 0);
     EXPECT_EQ(faceOf(ui().LeftButton1), face);
-    form->FormKeyDown(VK_F3, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
     EXPECT_FALSE(game().Paused);
 }
 
 TEST_F(MainFormTest, EnterAndF2StartAndReset) {
     startProgram();
-    form->FormKeyDown(VK_RETURN, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_Return, Qt::NoModifier);
     EXPECT_TRUE(game().Playing);
-    form->FormKeyDown(VK_F2, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_F2, Qt::NoModifier);
     EXPECT_FALSE(game().Playing);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "no high-score check on a reset";
 }
 
 TEST_F(MainFormTest, SAndF4SwitchTheSoundInAnyState) {
     startProgram();
-    form->FormKeyDown(VK_S, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
     EXPECT_FALSE(store().soundOn());
-    EXPECT_FALSE(form->Sound1->isChecked());
-    form->FormKeyDown(VK_F4, Qt::NoModifier);
+    EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
+    form->FormKeyDown(Qt::Key_F4, Qt::NoModifier);
     EXPECT_TRUE(store().soundOn());
-    EXPECT_TRUE(form->Sound1->isChecked());
+    EXPECT_TRUE(form->action(GameCommand::ToggleSound)->isChecked());
 }
 
 // The one table of keys: each key's command, whatever else is held unless the key asks for its
-// own modifiers.
+// own modifiers; a sign that many keyboards reach only with Shift counts with it too.
 TEST(KeyTable, GivesEachKeyItsCommand) {
     const auto game = [](GameCommand c) { return std::optional<Command>(c); };
     const auto window = [](WindowCommand c) { return std::optional<Command>(c); };
-    const std::tuple<int, Qt::KeyboardModifiers, std::optional<Command>> keys[] = {
-        {VK_LEFT, Qt::NoModifier, game(GameCommand::MoveLeft)},
-        {VK_RIGHT, Qt::ShiftModifier, game(GameCommand::MoveRight)},
-        {VK_UP, Qt::NoModifier, game(GameCommand::Rotate)},
-        {VK_DOWN, Qt::NoModifier, game(GameCommand::Drop)},
-        {VK_SPACE, Qt::NoModifier, game(GameCommand::StepDown)},
-        {VK_F2, Qt::NoModifier, game(GameCommand::StartOrReset)},
-        {VK_RETURN, Qt::KeypadModifier, game(GameCommand::StartOrReset)},
-        {VK_F3, Qt::NoModifier, game(GameCommand::PauseOrResume)},
-        {VK_P, Qt::ShiftModifier, game(GameCommand::PauseOrResume)},
-        {VK_F4, Qt::NoModifier, game(GameCommand::ToggleSound)},
-        {VK_S, Qt::NoModifier, game(GameCommand::ToggleSound)},
-        {VK_F1, Qt::NoModifier, window(WindowCommand::Help)},
-        {VK_Q, Qt::ControlModifier, window(WindowCommand::Quit)},
-        {VK_Q, Qt::ControlModifier | Qt::KeypadModifier, window(WindowCommand::Quit)},
-        {VK_Q, Qt::NoModifier, std::nullopt},
-        {VK_Q, Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
-        {0, Qt::NoModifier, std::nullopt}};
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, std::optional<Command>> keys[] = {
+        {Qt::Key_Left, Qt::NoModifier, game(GameCommand::MoveLeft)},
+        {Qt::Key_Right, Qt::ShiftModifier, game(GameCommand::MoveRight)},
+        {Qt::Key_Up, Qt::NoModifier, game(GameCommand::Rotate)},
+        {Qt::Key_Down, Qt::NoModifier, game(GameCommand::Drop)},
+        {Qt::Key_Space, Qt::NoModifier, game(GameCommand::StepDown)},
+        {Qt::Key_F2, Qt::NoModifier, game(GameCommand::StartOrReset)},
+        {Qt::Key_Enter, Qt::KeypadModifier, game(GameCommand::StartOrReset)},
+        {Qt::Key_F3, Qt::NoModifier, game(GameCommand::PauseOrResume)},
+        {Qt::Key_P, Qt::ShiftModifier, game(GameCommand::PauseOrResume)},
+        {Qt::Key_F4, Qt::NoModifier, game(GameCommand::ToggleSound)},
+        {Qt::Key_S, Qt::NoModifier, game(GameCommand::ToggleSound)},
+        {Qt::Key_F1, Qt::NoModifier, window(WindowCommand::Help)},
+        {Qt::Key_Q, Qt::ControlModifier, window(WindowCommand::Quit)},
+        {Qt::Key_Q, Qt::ControlModifier | Qt::KeypadModifier, window(WindowCommand::Quit)},
+        {Qt::Key_Q, Qt::NoModifier, std::nullopt},
+        {Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
+        {Qt::Key_Plus, Qt::ControlModifier, window(WindowCommand::Larger)},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, window(WindowCommand::Larger)},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, window(WindowCommand::Larger)},
+        {Qt::Key_Equal, Qt::ControlModifier, window(WindowCommand::Larger)},
+        {Qt::Key_Minus, Qt::ControlModifier, window(WindowCommand::Smaller)},
+        {Qt::Key_Minus, Qt::NoModifier, std::nullopt},
+        {Qt::Key_X, Qt::NoModifier, std::nullopt}};
+    const CommandActions actions(nullptr);
     for (const auto& [key, modifiers, command] : keys)
-        EXPECT_EQ(commandOfKey(key, modifiers), command) << key << " " << modifiers;
+        EXPECT_EQ(actions.commandOfKey(QKeyCombination(modifiers, key)), command)
+            << QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString();
+}
+
+// Every menu item shows the first of its command's keys beside its caption.
+TEST(KeyTable, MenuItemsShowTheirFirstKey) {
+    const CommandActions actions(nullptr);
+    const std::pair<Command, const char*> items[] = {
+        {GameCommand::StartOrReset, "&New  \tF2"},    {GameCommand::PauseOrResume, "Pa&use\tF3"},
+        {GameCommand::ToggleSound, "&Sound\tF4"},     {WindowCommand::Help, "&Help\tF1"},
+        {WindowCommand::Quit, "E&xit\tCtrl+Q"},       {WindowCommand::Larger, "&Larger\tCtrl++"},
+        {WindowCommand::Smaller, "&Smaller\tCtrl+-"}, {WindowCommand::About, "&About..."},
+        {GameCommand::ShowHiScores, "High-S&core "}};
+    for (const auto& [command, text] : items)
+        EXPECT_EQ(actions.action(command)->text(), QString::fromUtf8(text));
+}
+
+// The options menu top to bottom, its submenus with their items, as a player reads it.
+QStringList menuLines(const QMenu* menu, const QString& indent = {}) {
+    QStringList lines;
+    for (const QAction* item : menu->actions()) {
+        if (item->isSeparator()) {
+            lines << indent + "---";
+            continue;
+        }
+        // Which sizes are greyed depends on the screen: only the top level shows it here.
+        const bool greyed = indent.isEmpty() && !item->isEnabled();
+        lines << indent + item->text() + (item->isChecked() ? " *" : "") + (greyed ? " (off)" : "");
+        if (item->menu()) lines << menuLines(item->menu(), indent + "  ");
+    }
+    return lines;
+}
+
+TEST_F(MainFormTest, TheOptionsMenuListsEveryCommandInItsPlace) {
+    startProgram();
+    const QStringList expected = {"&New  \tF2",
+                                  "Pa&use\tF3 (off)",
+                                  "&Sound\tF4 *",
+                                  "&Game Speed",
+                                  "  &Easy *",
+                                  "  &Medium",
+                                  "  &Hard",
+                                  "&Background...",
+                                  "&Tiles Set",
+                                  "  &Gems *",
+                                  "  &Pyramids",
+                                  "  &Round Tiles",
+                                  "  &Fruits",
+                                  "  &Balls",
+                                  "  &Donuts",
+                                  "  &Octagons",
+                                  "  &Hexagons",
+                                  "  &Symbols",
+                                  "Si&ze",
+                                  "  &1x *",
+                                  "  &2x",
+                                  "  &3x",
+                                  "  ---",
+                                  "  &Larger\tCtrl++",
+                                  "  &Smaller\tCtrl+-",
+                                  "---",
+                                  "High-S&core ",
+                                  "&About...",
+                                  "&Help\tF1",
+                                  "---",
+                                  "E&xit\tCtrl+Q"};
+    EXPECT_EQ(menuLines(form->PopupMenu1).join('\n').toStdString(),
+              expected.join('\n').toStdString());
 }
 
 TEST_F(MainFormTest, F1OpensTheHelp) {
     startProgram();
-    form->FormKeyDown(VK_F1, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_F1, Qt::NoModifier);
     ASSERT_EQ(dialogs.boxes.size(), 1u) << "no help file here: its absence is reported";
     EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Cannot find the help file"));
 }
@@ -752,7 +829,7 @@ class QuitKey : public MainFormTest, public testing::WithParamInterface<QuitCase
 TEST_P(QuitKey, OnlyCtrlQAsksToExit) {
     startProgram();
     dialogs.nextAnswer = QMessageBox::No;
-    form->FormKeyDown(VK_Q, GetParam().modifiers);
+    form->FormKeyDown(Qt::Key_Q, GetParam().modifiers);
     EXPECT_EQ(dialogs.texts().contains("Exit Tumblor " TUMBLOR_VERSION "?"), GetParam().asks);
     if (!GetParam().asks) dialogs.nextAnswer.reset();
 }

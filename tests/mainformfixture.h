@@ -25,6 +25,7 @@
 // The game window with its handlers, design and session within a test's reach.
 class TestMainForm1 : public TMainForm1 {
 public:
+    using TMainForm1::action;
     using TMainForm1::BtnAbout1Click;
     using TMainForm1::ChangeGameSpeedClick;
     using TMainForm1::ChangeTilesSetClick;
@@ -32,26 +33,20 @@ public:
     using TMainForm1::CoolTrayIcon1;
     using TMainForm1::CoolTrayIcon1Click;
     using TMainForm1::DanHint1;
-    using TMainForm1::DropButton1Click;
+    using TMainForm1::Easy1, TMainForm1::Medium1, TMainForm1::Hard1, TMainForm1::Gems1,
+        TMainForm1::Pyramids1, TMainForm1::RoundTiles1, TMainForm1::Fruits1, TMainForm1::Balls1,
+        TMainForm1::Donuts1, TMainForm1::Octagons1, TMainForm1::Hexagons1, TMainForm1::Symbols1;
     using TMainForm1::FormActivate;
     using TMainForm1::FormDeactivate;
     using TMainForm1::FormKeyDown;
     using TMainForm1::FormKeyUp;
     using TMainForm1::guideForm;
     using TMainForm1::Help1Click;
-    using TMainForm1::HighScore1Click;
     using TMainForm1::hiScoreForm;
     using TMainForm1::MinimizeBtn1Click;
-    using TMainForm1::New1, TMainForm1::Pause1, TMainForm1::Sound1, TMainForm1::Easy1,
-        TMainForm1::Medium1, TMainForm1::Hard1, TMainForm1::Background1, TMainForm1::Gems1,
-        TMainForm1::Pyramids1, TMainForm1::RoundTiles1, TMainForm1::Fruits1, TMainForm1::Balls1,
-        TMainForm1::Donuts1, TMainForm1::Octagons1, TMainForm1::Hexagons1, TMainForm1::Symbols1,
-        TMainForm1::HighScore1, TMainForm1::About1, TMainForm1::Help1, TMainForm1::Exit1;
-    using TMainForm1::PauseButton1Click;
     using TMainForm1::PopupMenu1;
+    using TMainForm1::run;
     using TMainForm1::session;
-    using TMainForm1::Sound1Click;
-    using TMainForm1::StartButton1Click;
     using TMainForm1::store;
     using TMainForm1::Timer1;
     using TMainForm1::Timer1Timer;

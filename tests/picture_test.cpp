@@ -209,7 +209,7 @@ TEST_P(BadBackground, IsReportedAndChangesNothing) {
     own.fill(QColor(10, 200, 30));
     ASSERT_TRUE(own.save(folder.filePath("Graphics/DefaultBack.jpg"), "JPG"));
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     const QString path = makeBadPicture(folder.filePath("Graphics"), GetParam());
     // Edited since start-up: a save would put the sound back on, so the file tells of any.
     QByteArray edited = settings();
@@ -224,7 +224,7 @@ TEST_P(BadBackground, IsReportedAndChangesNothing) {
         files->selectFile(path);
         EXPECT_FALSE(form->Timer1->Enabled());
     };
-    form->Background1->trigger();
+    form->action(WindowCommand::Background)->trigger();
 
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Critical);

@@ -16,7 +16,6 @@
 #include "childprocess.h"
 #include "mainformfixture.h"
 #include "tinifile.h"
-#include "virtualkeys.h"
 
 namespace {
 
@@ -157,7 +156,7 @@ public:
 
     // Plays a game to its end by stacking the well to the top, with these results.
     void endGameWith(int score, int level = 1, int lines = 0) {
-        if (!game().Playing) form->StartButton1Click();
+        if (!game().Playing) form->run(GameCommand::StartOrReset);
         game().Score = score;
         game().Level = level;
         game().Lines = lines;
@@ -218,7 +217,7 @@ TEST_P(StoredValue, IsHeldShownAndWrittenBackAtItsCapacity) {
     startProgram();
     EXPECT_EQ(entriesIn(store()), entriesOf(held));
     EXPECT_EQ(settings(), fileOf(held)) << "the start-up save";
-    form->HighScore1->trigger();
+    form->action(GameCommand::ShowHiScores)->trigger();
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0].rows, rowsOf(held));
     EXPECT_EQ(views[0].highlighted, 0);
@@ -255,7 +254,7 @@ TEST_P(SoundSetting, IsReadTickedAndWrittenBackAtStartUp) {
     writeFile("Tumblor.ini", QByteArray("[Options]\r\n") + c.options);
     startProgram();
     EXPECT_EQ(store().soundOn(), c.soundOn);
-    EXPECT_EQ(form->Sound1->isChecked(), c.soundOn);
+    EXPECT_EQ(form->action(GameCommand::ToggleSound)->isChecked(), c.soundOn);
     const TIniFile written(folder.filePath(QStringLiteral("Tumblor.ini")));
     EXPECT_EQ(written.ReadString("Options", "Sound", "<missing>"), c.written);
 }
@@ -274,33 +273,33 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
     writeFile("Tumblor.ini", fileOf(freshTable, "Off"));
     startProgram();
-    EXPECT_FALSE(form->Sound1->isChecked());
-    form->StartButton1Click();
-    form->PauseButton1Click();
-    form->PauseButton1Click();
-    form->DropButton1Click();
+    EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
+    form->run(GameCommand::StartOrReset);
+    form->run(GameCommand::PauseOrResume);
+    form->run(GameCommand::PauseOrResume);
+    form->run(GameCommand::Drop);
     landIn(2, {3, 4, 0}, {"BB......."});
     game().Lines = 9;
     landIn(2, {3, 4, 0}, {"BB......."});
     ASSERT_EQ(game().Level, 2);
-    form->StartButton1Click();  // a reset
+    form->run(GameCommand::StartOrReset);  // a reset
     endGameWith(30);
     EXPECT_EQ(sounds.played, QStringList{});
     EXPECT_TRUE(settings().endsWith("\r\nSound=Off\r\nSize=1\r\n"));
-    EXPECT_FALSE(form->Sound1->isChecked());
+    EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
 }
 
 TEST_F(SettingsTest, EachSoundSwitchWritesTheFile) {
     startProgram();
-    form->FormKeyDown(VK_S, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
     EXPECT_EQ(settings(), fileOf(freshTable, "Off"));
-    form->FormKeyDown(VK_S, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
     EXPECT_EQ(settings(), fileOf(freshTable, "On"));
     EXPECT_TRUE(store().soundOn());
-    form->Sound1->trigger();  // the menu
+    form->action(GameCommand::ToggleSound)->trigger();  // the menu
     EXPECT_EQ(settings(), fileOf(freshTable, "Off"));
-    EXPECT_FALSE(form->Sound1->isChecked());
-    form->FormKeyDown(VK_F4, Qt::NoModifier);
+    EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
+    form->FormKeyDown(Qt::Key_F4, Qt::NoModifier);
     EXPECT_EQ(settings(), fileOf(freshTable, "On"));
 }
 
@@ -316,8 +315,8 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
     writeFile("Tumblor.ini", handMade);
     startProgram();
     EXPECT_EQ(settings(), handMade) << "nothing to change at start-up";
-    form->FormKeyDown(VK_S, Qt::NoModifier);
-    form->FormKeyDown(VK_S, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
     dialogs.answers.push_back(QStringLiteral("Dee"));
     endGameWith(600, 9, 88);
     // The best result moves the names down; the lines of the file that are not the game's own
@@ -365,7 +364,7 @@ TEST_P(ForeignFile, KeepsTheTableAndTheSoundAndStaysInItsForm) {
     EXPECT_EQ(entriesIn(store()), entriesOf(zoesTable));
     EXPECT_FALSE(store().soundOn());
     EXPECT_EQ(settings(), GetParam().soundOff) << "the start-up save finds nothing to change";
-    form->FormKeyDown(VK_S, Qt::NoModifier);
+    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
     EXPECT_EQ(settings(), GetParam().soundOn);
 }
 
@@ -615,14 +614,14 @@ TEST_P(UnwritableSettings, IsReportedAtEachSaveAndTheGameGoesOn) {
     EXPECT_EQ(errorBoxes(), unableToWrite());
     EXPECT_TRUE(messageShows("Press F2 to Start"));
     EXPECT_TRUE(store().soundOn());
-    EXPECT_TRUE(form->Sound1->isChecked());
+    EXPECT_TRUE(form->action(GameCommand::ToggleSound)->isChecked());
     EXPECT_EQ(entriesIn(store()), entriesOf(freshTable));
 
     dialogs.boxes.clear();
-    form->Sound1->trigger();
+    form->action(GameCommand::ToggleSound)->trigger();
     EXPECT_EQ(errorBoxes(), unableToWrite());
     EXPECT_FALSE(store().soundOn()) << "the switch itself is made";
-    EXPECT_FALSE(form->Sound1->isChecked());
+    EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
 
     // The result enters the table in memory; the failed save ends the check before the window.
     dialogs.boxes.clear();
@@ -635,7 +634,7 @@ TEST_P(UnwritableSettings, IsReportedAtEachSaveAndTheGameGoesOn) {
     EXPECT_EQ(counters(), "0/1/0");
     EXPECT_FALSE(game().Playing);
 
-    form->HighScore1->trigger();
+    form->action(GameCommand::ShowHiScores)->trigger();
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0].highlighted, 1);
     EXPECT_EQ(QFileInfo(programFolder + QStringLiteral("/Tumblor.ini")).isDir(),
@@ -774,7 +773,7 @@ TEST_P(BrokenStoredScore, CountsAsNothingAndTheNewResultTakesItsPlace) {
     file.replace("Score=100", GetParam().storedLine);
     writeFile("Tumblor.ini", file);
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     addPoints(40);
     dialogs.answers.push_back(QStringLiteral("Dee"));
     landIn(4, {0, 1, 2}, fullColumn());
@@ -796,7 +795,7 @@ TEST_P(BrokenStoredScore, StaysAsWrittenWhenNoResultBeatsIt) {
     file.replace("Score=100", GetParam().storedLine);
     writeFile("Tumblor.ini", file);
     startProgram();
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     landIn(4, {0, 1, 2}, fullColumn());  // no points: no place in the table
     EXPECT_EQ(errorBoxes(), "");
     EXPECT_TRUE(dialogs.inputs.empty());
@@ -866,28 +865,28 @@ TEST(SettingsLeftovers, AreRemovedAtStartOnlyWhenTheirProgramHasEnded) {
 TEST_F(SettingsTest, TheWindowShowsEachStoredResultInItsPlace) {
     writeFile("Tumblor.ini", fileOf(tableOf("500", "300", "100")));
     startProgram();
-    form->HighScore1->trigger();
+    form->action(GameCommand::ShowHiScores)->trigger();
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0].rows, (QStringList{"1st: Ann | Score: 500 | Level: 7 | Lines: 62",
                                           "2nd: Bob | Score: 300 | Level: 5 | Lines: 41",
                                           "3rd: Cid | Score: 100 | Level: 2 | Lines: 12"}));
     EXPECT_EQ(views[0].highlighted, 0);
-    EXPECT_EQ(menuCaption(form->HighScore1), "High-S&core ");
+    EXPECT_EQ(menuCaption(form->action(GameCommand::ShowHiScores)), "High-S&core ");
 }
 
 TEST_F(SettingsTest, TheWindowHoldsARunningFallWhileOpen) {
     startProgram();
-    form->StartButton1Click();
-    form->HighScore1->trigger();
+    form->run(GameCommand::StartOrReset);
+    form->action(GameCommand::ShowHiScores)->trigger();
     ASSERT_EQ(views.size(), 1u);
     EXPECT_FALSE(views[0].fallRunning);
     EXPECT_TRUE(form->Timer1->Enabled());
 
-    form->PauseButton1Click();
-    form->HighScore1->trigger();
+    form->run(GameCommand::PauseOrResume);
+    form->action(GameCommand::ShowHiScores)->trigger();
     EXPECT_FALSE(form->Timer1->Enabled()) << "a paused game stays paused";
     EXPECT_TRUE(game().Paused);
-    form->PauseButton1Click();
+    form->run(GameCommand::PauseOrResume);
     EXPECT_TRUE(form->Timer1->Enabled());
 }
 
@@ -895,11 +894,11 @@ TEST_F(SettingsTest, TheHighlightFollowsTheLatestGame) {
     startProgram();
     dialogs.answers = {QStringLiteral("Ann"), QStringLiteral("Cid")};
     endGameWith(40);
-    form->HighScore1->trigger();
+    form->action(GameCommand::ShowHiScores)->trigger();
     endGameWith(0);
-    form->HighScore1->trigger();
+    form->action(GameCommand::ShowHiScores)->trigger();
     endGameWith(20);
-    form->HighScore1->trigger();
+    form->action(GameCommand::ShowHiScores)->trigger();
     ASSERT_EQ(views.size(), 6u);
     const int highlighted[] = {1, 1, 0, 0, 2, 2};
     for (size_t i = 0; i < views.size(); ++i)
@@ -918,7 +917,7 @@ TEST_P(PlayerName, IsShownAsTyped) {
     EXPECT_EQ(views[0].rows[0], "1st: " + name + " | Score: 40 | Level: 1 | Lines: 0");
     // And so after the next start, read from the file.
     restartProgram();
-    form->HighScore1->trigger();
+    form->action(GameCommand::ShowHiScores)->trigger();
     ASSERT_EQ(views.size(), 1u);
     EXPECT_TRUE(views[0].rows[0].startsWith("1st: " + name + " | "));
 }
@@ -947,10 +946,10 @@ TEST_P(SoundRequest, IsMadeAtItsMoment) {
 }
 
 void start(SettingsTest& t) {
-    t.form->StartButton1Click();
+    t.form->run(GameCommand::StartOrReset);
 }
 void pause(SettingsTest& t) {
-    t.form->PauseButton1Click();
+    t.form->run(GameCommand::PauseOrResume);
 }
 void nothing(SettingsTest&) {
 }
@@ -969,15 +968,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Pause.wav"}},
         SoundCase{"PauseKeyWhileIdle",
                   nothing,
-                  [](SettingsTest& t) { t.form->FormKeyDown(VK_P, Qt::NoModifier); },
+                  [](SettingsTest& t) { t.form->FormKeyDown(Qt::Key_P, Qt::NoModifier); },
                   {}},
-        SoundCase{"Drop", start, [](SettingsTest& t) { t.form->DropButton1Click(); }, {"Drop.wav"}},
+        SoundCase{
+            "Drop", start, [](SettingsTest& t) { t.form->run(GameCommand::Drop); }, {"Drop.wav"}},
         SoundCase{"DropOfAPieceThatCannotMove",
                   [](SettingsTest& t) {
                       start(t);
-                      t.form->DropButton1Click();
+                      t.form->run(GameCommand::Drop);
                   },
-                  [](SettingsTest& t) { t.form->DropButton1Click(); },
+                  [](SettingsTest& t) { t.form->run(GameCommand::Drop); },
                   {}},  // a drop that moves nothing is silent
         SoundCase{"LandingByTheFall",
                   start,
@@ -1023,7 +1023,7 @@ TEST_F(SettingsTest, SoundsComeFromTheSoundFolderBesideTheProgram) {
     } sink;
     sink.paths = &paths;
     setSoundSink(&sink);
-    form->StartButton1Click();
+    form->run(GameCommand::StartOrReset);
     setSoundSink(&sounds);
     EXPECT_EQ(paths, QStringList{folder.filePath("Sound/Start.wav")});
 }

@@ -218,7 +218,7 @@ TEST_P(Clicks, EveryButtonDoesWhatItDoesAtTheDesignSize) {
     auto* control = form->findChild<QWidget*>(QString::fromLatin1(click.control));
     ASSERT_TRUE(control);
     const QPoint middle = control->geometry().center();  // in design pixels: shown as designed
-    if (click.playing) form->StartButton1Click();
+    if (click.playing) form->run(GameCommand::StartOrReset);
     size().setFactor(factor);
     const std::function<bool()> done = click.expect(*this, *form);
     QTest::mouseClick(form.get(), Qt::LeftButton, {}, middle * factor);
