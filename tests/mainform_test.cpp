@@ -196,10 +196,10 @@ TEST_F(MainFormTest, EveryStateShowsItsCaptionsHintsAndMessage) {
 TEST_F(MainFormTest, AResetKeepsTheCountersAndEmptiesTheWell) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    addPoints(35);
+    landLines(1);
     form->run(GameCommand::StartOrReset);
-    EXPECT_EQ(sounds.played, (QStringList{"Start.wav", "Start.wav"}));
-    EXPECT_EQ(counters(), "35/1/0");
+    EXPECT_EQ(sounds.played, (QStringList{"Start.wav", "Line.wav", "Start.wav"}));
+    EXPECT_EQ(counters(), "15/1/1");
     EXPECT_EQ(wellPicture(board(), 18), WellPicture(18, "........."));
     EXPECT_TRUE(messageShows("Press F2 to Start"));
 }
@@ -226,12 +226,13 @@ WellPicture fullColumn() {
 TEST_F(MainFormTest, GameOverChecksTheTableAndReturnsToIdleWithItsMessage) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    addPoints(40);
+    landLines(3);
     sounds.played.clear();
     landIn(4, {0, 1, 2}, fullColumn());
     EXPECT_EQ(sounds.played, QStringList{"GameOver.wav"});
     EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
-    EXPECT_EQ(store().table()[0].Score.text(), "40");
+    EXPECT_EQ(store().table()[0].Score.text(), "45");
+    EXPECT_EQ(store().table()[0].Lines.text(), "3");
     EXPECT_EQ(counters(), "0/1/0");
     EXPECT_TRUE(messageShows("Game Over!"));
     EXPECT_FALSE(game().Playing);
@@ -269,10 +270,11 @@ TEST_F(MainFormTest, WithSoundOnTheReturnAfterAGameOverIsSilent) {
 TEST_F(MainFormTest, AGameAfterAGameOverFallsAtTheChosenSpeedButAResetKeepsThePace) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    setFallPeriod(950);  // as if some levels had been gained
+    landLines(10);
+    ASSERT_EQ(form->Timer1->Interval(), 996) << "the pace of level 2";
     form->run(GameCommand::StartOrReset);
     form->run(GameCommand::StartOrReset);
-    EXPECT_EQ(form->Timer1->Interval(), 950);
+    EXPECT_EQ(form->Timer1->Interval(), 996);
     landIn(4, {0, 1, 2}, fullColumn());
     form->run(GameCommand::StartOrReset);
     EXPECT_EQ(form->Timer1->Interval(), 1000);
@@ -368,24 +370,25 @@ TEST_F(MainFormTest, PausingFromTheTrayMenuWhileHiddenPausesTheGame) {
 }
 
 // ---- The count --------------------------------------------------------------------------------
+// The rules of the count, case by case, are the session's; here each reaches the counters, the
+// sounds and the fall's timer from a landing on the real board.
 
 TEST_F(MainFormTest, OneRunOfThreeGivesFifteenPointsAndALine) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    setFallPeriod(990);
     sounds.played.clear();
     landIn(2, {3, 4, 0}, {"BB......."});
     EXPECT_EQ(counters(), "15/1/1");
     EXPECT_EQ(sounds.played, QStringList{"Line.wav"});
-    EXPECT_EQ(form->Timer1->Interval(), 990);
 }
 
 TEST_F(MainFormTest, FourInARowPayTenEachAndCalmThePace) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    setFallPeriod(990);
+    landLines(10);
+    ASSERT_EQ(form->Timer1->Interval(), 996) << "the pace of level 2";
     landIn(2, {3, 4, 0}, {"BB.B....."});
-    EXPECT_EQ(counters(), "40/1/1");
+    EXPECT_EQ(counters(), "190/2/11");
     EXPECT_EQ(game().BlockCount, 1) << "the fourth tile waits for the next line";
     EXPECT_EQ(form->Timer1->Interval(), 1000);
 }
@@ -393,66 +396,36 @@ TEST_F(MainFormTest, FourInARowPayTenEachAndCalmThePace) {
 TEST_F(MainFormTest, AChainPaysMoreForItsSecondRun) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    setFallPeriod(990);
+    sounds.played.clear();
     // Two reds under the piece's own make a column; its blue top then falls beside two blues.
     landIn(2, {0, 4, 4}, {"BBR......"});
     EXPECT_EQ(counters(), "45/1/2");
-    EXPECT_EQ(form->Timer1->Interval(), 1000);
+    EXPECT_EQ(sounds.played, (QStringList{"Line.wav", "Line.wav"}));
 }
 
 TEST_F(MainFormTest, TheTenthLineRaisesTheLevelAndShortensTheFall) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    game().Lines = 9;
+    landLines(9);
+    EXPECT_EQ(counters(), "135/1/9");
     sounds.played.clear();
-    landIn(2, {3, 4, 0}, {"BB......."});
-    EXPECT_EQ(counters(), "15/2/10");
+    landLines(1);
+    EXPECT_EQ(counters(), "150/2/10");
     EXPECT_EQ(sounds.played, QStringList{"Level.wav"});
     EXPECT_EQ(form->Timer1->Interval(), 996);
 }
 
-struct PeriodCase {
-    int speed;  // 0 Easy, 1 Medium, 2 Hard
-    int level;
-    int period;
-};
-
-class FallPeriod : public MainFormTest, public testing::WithParamInterface<PeriodCase> {};
-
-TEST_P(FallPeriod, ShrinksLevelByLevelFromTheChosenSpeed) {
-    startProgram();
-    QAction* speeds[] = {form->Easy1, form->Medium1, form->Hard1};
-    form->ChangeGameSpeedClick(speeds[GetParam().speed]);
-    form->run(GameCommand::StartOrReset);
-    // Single runs only, one line each, until the level is reached.
-    for (int lines = 0; game().Level < GetParam().level && lines < 400; ++lines)
-        landIn(2, {3, 4, 0}, {"BB......."});
-    EXPECT_EQ(form->Timer1->Interval(), GetParam().period);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    AllSpeeds, FallPeriod,
-    testing::Values(PeriodCase{0, 2, 996}, PeriodCase{0, 3, 990}, PeriodCase{0, 5, 972},
-                    PeriodCase{0, 10, 892}, PeriodCase{0, 15, 762}, PeriodCase{0, 20, 582},
-                    PeriodCase{1, 2, 796}, PeriodCase{1, 10, 692}, PeriodCase{1, 20, 382},
-                    PeriodCase{2, 2, 596}, PeriodCase{2, 15, 362}, PeriodCase{2, 20, 182},
-                    PeriodCase{0, 31, 10}, PeriodCase{1, 27, 46}, PeriodCase{2, 24, 2},
-                    // Past the last positive period the fall keeps its pace.
-                    PeriodCase{0, 33, 10}, PeriodCase{2, 26, 2}));
-
 TEST_F(MainFormTest, ChoosingHardMidGameSetsThePeriodAtOnce) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    game().Level = 12;
-    game().Lines = 119;
-    setFallPeriod(870);
     form->ChangeGameSpeedClick(form->Hard1);
     EXPECT_EQ(form->Timer1->Interval(), 600);
+    EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_TRUE(form->Hard1->isChecked());
     EXPECT_FALSE(form->Easy1->isChecked());
-    landIn(2, {3, 4, 0}, {"BB......."});
-    EXPECT_EQ(game().Level, 13);
-    EXPECT_EQ(form->Timer1->Interval(), 574);
+    landLines(10);
+    EXPECT_EQ(counters(), "150/2/10");
+    EXPECT_EQ(form->Timer1->Interval(), 596) << "the next level goes on from Hard's pace";
 }
 
 TEST_F(MainFormTest, ASpeedChosenWhileIdleIsTheNextGamesPace) {
@@ -462,39 +435,11 @@ TEST_F(MainFormTest, ASpeedChosenWhileIdleIsTheNextGamesPace) {
     EXPECT_EQ(form->Timer1->Interval(), 800);
 }
 
-struct WrapCase {
-    const char* name;
-    int score, level, lines;
-    const char* counters;  // after one single-run line
-};
-
-class Wraps : public MainFormTest, public testing::WithParamInterface<WrapCase> {};
-
-TEST_P(Wraps, ValuesPastTheirTopStartAgainAtZero) {
-    startProgram();
-    form->run(GameCommand::StartOrReset);
-    game().Score = GetParam().score;
-    game().Level = GetParam().level;
-    game().Lines = GetParam().lines;
-    setFallPeriod(700);
-    landIn(2, {3, 4, 0}, {"BB......."});
-    EXPECT_EQ(counters(), GetParam().counters);
-    EXPECT_EQ(form->Timer1->Interval(), 700 - 2 * game().Level * (game().Lines % 10 == 0));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Counters, Wraps,
-    testing::Values(WrapCase{"Score", 999'999'990, 1, 0, "5/1/1"},  // 995, 1000 wraps, then 5
-                    WrapCase{"Lines", 0, 4, 9999, "15/5/0"},
-                    WrapCase{"Level", 0, 999, 9, "15/0/10"}),
-    [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
-
 // Down held with the key repeating drops again and again: only the drop that moved the piece
 // counts, and the piece still lands one period after it.
 TEST_F(MainFormTest, OnlyADropThatMovesThePieceEarnsSoundsAndRestartsTheFall) {
     ManualClock clock;  // before the window, whose timers then run on it
     startProgram();
-    setFallPeriod(5000);
     form->run(GameCommand::StartOrReset);
     sounds.played.clear();
     form->FormKeyDown(Qt::Key_Down, Qt::NoModifier);
@@ -508,13 +453,13 @@ TEST_F(MainFormTest, OnlyADropThatMovesThePieceEarnsSoundsAndRestartsTheFall) {
     EXPECT_EQ(sounds.played, QStringList{"Drop.wav"});
     EXPECT_EQ(board().Piece().Row, restingRow);
     EXPECT_TRUE(form->Timer1->Enabled());
-    EXPECT_EQ(form->Timer1->remainingTime(), 4900) << "the period of the drop goes on";
+    EXPECT_EQ(form->Timer1->remainingTime(), 900) << "the period of the drop goes on";
 
     form->Timer1Timer();  // the end of that period lands it
     EXPECT_EQ(board().Piece().Row, 0);
     form->run(GameCommand::Drop);
     EXPECT_EQ(counters(), "10/1/0") << "the next piece drops as before";
-    EXPECT_EQ(form->Timer1->remainingTime(), 5000) << "a drop that moves starts a full period";
+    EXPECT_EQ(form->Timer1->remainingTime(), 1000) << "a drop that moves starts a full period";
 }
 
 TEST_F(MainFormTest, TheMessageBlinksLimeAndGreen) {

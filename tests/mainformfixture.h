@@ -91,9 +91,6 @@ protected:
     // Whether the game has built the window of this name.
     bool built(const char* name) const { return form->findChild<QDialog*>(name); }
     void addPoints(int points) { GameSessionTestAccess::addPoints(form->session(), points); }
-    void setFallPeriod(int period) {
-        GameSessionTestAccess::setFallPeriod(form->session(), period);
-    }
 
     void writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(folder.filePath(name));
@@ -131,6 +128,11 @@ protected:
             if (board().Piece().Row != rowBefore + 1) return;
         }
         FAIL() << "the piece did not land";
+    }
+    // Lands `count` pieces in a running game, each the third blue of a row on the bottom: one run,
+    // a line and fifteen points apiece, as a game earns them.
+    void landLines(int count) {
+        for (int line = 0; line < count; ++line) landIn(2, {3, 4, 0}, {"BB......."});
     }
 
     QTemporaryDir folder;

@@ -41,8 +41,12 @@ public:
                                     const QString& text, int maxLength) override {
         inputs.push_back({caption, prompt, text, maxLength});
         if (answers.empty()) return text;
-        auto answer = answers.front();
+        // Taken apart rather than copied whole: GCC 12 sees a copied optional string as perhaps
+        // uninitialized.
+        const bool cancelled = !answers.front().has_value();
+        const QString answer = answers.front().value_or(QString());
         answers.pop_front();
+        if (cancelled) return std::nullopt;
         return answer;
     }
 

@@ -153,6 +153,24 @@ TEST_F(SessionTest, StartPauseResumeAndResetReportTheirFacesSoundsAndFall) {
     EXPECT_FALSE(session.state().Playing);
 }
 
+TEST_F(SessionTest, AResetKeepsTheWholeCountOnShowAndTheNextStartClearsIt) {
+    startGame();
+    for (int line = 0; line < 10; ++line) removeLine();
+    listener.log.clear();
+    session.startOrReset();
+    EXPECT_EQ(listener.only("score"), Lines{});
+    EXPECT_EQ(listener.only("level"), Lines{});
+    EXPECT_EQ(listener.only("lines"), Lines{});
+    EXPECT_EQ(session.state().Score, 150);
+    EXPECT_EQ(session.state().Level, 2);
+    EXPECT_EQ(session.state().Lines, 10);
+    listener.log.clear();
+    session.startOrReset();
+    EXPECT_EQ(listener.only("score"), Lines{"score 0"});
+    EXPECT_EQ(listener.only("level"), Lines{"level 1"});
+    EXPECT_EQ(listener.only("lines"), Lines{"lines 0"});
+}
+
 TEST_F(SessionTest, AResetWhilePausedStartsTheNextGameUnpausedAndFalling) {
     startGame();
     session.pauseOrResume();
@@ -220,6 +238,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The second run of a chain pays ten a tile and calms the pace back to the chosen one.
         CountCase{"SecondRunOfAChain", 0, 1, 0, {2}, 990, 30, 1, 1, 1000, {"play Line.wav"}},
         CountCase{"ThirdRunOfAChain", 0, 1, 0, {3}, 990, 60, 1, 1, 1000, {"play Line.wav"}},
+        CountCase{"AChainOfTwo",
+                  0,
+                  1,
+                  0,
+                  {1, 2},
+                  990,
+                  45,
+                  1,
+                  2,
+                  1000,
+                  {"play Line.wav", "play Line.wav"}},
         CountCase{"TenthLine", 0, 1, 9, {1}, 1000, 15, 2, 10, 996, {"play Level.wav"}},
         CountCase{"TwentiethLine", 100, 2, 19, {1}, 996, 115, 3, 20, 990, {"play Level.wav"}},
         // Where the period would reach zero the last positive one stays.
@@ -229,13 +258,16 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"LevelPastItsTop", 0, 999, 9, {1}, 700, 15, 0, 10, 700, {"play Level.wav"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Four in a row are two runs of three: ten a tile, and the pace calmed as by any second run.
 TEST_F(SessionTest, ATileBeyondALineWaitsForTheNext) {
     startGame();
+    GameSessionTestAccess::setFallPeriod(session, 990);
     well.next = WellStep{true, {{2, 4}}, false};
     session.fallTick();
     EXPECT_EQ(session.state().Lines, 1);
     EXPECT_EQ(session.state().BlockCount, 1);
     EXPECT_EQ(session.state().Score, 40);
+    EXPECT_EQ(listener.only("period").back(), "period 1000");
 }
 
 struct PeriodCase {
@@ -253,18 +285,76 @@ TEST_P(FallPeriod, ShrinksLevelByLevelFromTheChosenSpeed) {
     EXPECT_EQ(listener.only("period").back(), "period " + std::to_string(GetParam().period));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSpeeds, FallPeriod,
-                         testing::Values(PeriodCase{0, 2, 996}, PeriodCase{0, 20, 582},
-                                         PeriodCase{1, 2, 796}, PeriodCase{1, 27, 46},
-                                         PeriodCase{2, 2, 596}, PeriodCase{2, 24, 2},
-                                         PeriodCase{2, 26, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    AllSpeeds, FallPeriod,
+    testing::Values(PeriodCase{0, 2, 996}, PeriodCase{0, 3, 990}, PeriodCase{0, 5, 972},
+                    PeriodCase{0, 10, 892}, PeriodCase{0, 15, 762}, PeriodCase{0, 20, 582},
+                    PeriodCase{1, 2, 796}, PeriodCase{1, 10, 692}, PeriodCase{1, 20, 382},
+                    PeriodCase{2, 2, 596}, PeriodCase{2, 15, 362}, PeriodCase{2, 20, 182},
+                    PeriodCase{0, 31, 10}, PeriodCase{1, 27, 46}, PeriodCase{2, 24, 2},
+                    // Past the last positive period the fall keeps its pace.
+                    PeriodCase{0, 33, 10}, PeriodCase{2, 26, 2}));
 
-TEST_F(SessionTest, ASpeedIsTickedAndSetsThePeriodAtOnce) {
+// Mid-game the chosen speed replaces the pace the levels have made, and the next level shortens
+// it as it would have the old one.
+TEST_F(SessionTest, ASpeedChosenMidGameSetsThePeriodAtOnceAndTheLevelsGoOnFromIt) {
     startGame();
+    game().Level = 12;
+    game().Lines = 119;
+    GameSessionTestAccess::setFallPeriod(session, 870);
+    listener.log.clear();
     session.chooseSpeed(2);
     EXPECT_EQ(listener.log, (Lines{"speed 2", "period 600"}));
     EXPECT_EQ(session.state().BaseInterval, 600);
+    EXPECT_TRUE(session.fallRunning());
+    removeLine();
+    EXPECT_EQ(session.state().Level, 13);
+    EXPECT_EQ(listener.only("period").back(), "period 574");
 }
+
+// The pace of the next game: a reset keeps what the levels made of it, the end of a game goes
+// back to the chosen speed, and a speed chosen in between is the next game's.
+struct NextGameCase {
+    const char* name;
+    int speed;          // chosen before the first game
+    bool gameOver;      // the first game ends so; otherwise it is reset
+    int chosenBetween;  // a speed chosen while idle; -1 none
+    int period;         // of the next game
+};
+
+void PrintTo(const NextGameCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NextGame : public SessionTest, public testing::WithParamInterface<NextGameCase> {};
+
+TEST_P(NextGame, FallsAtThePaceTheLastOneLeftOrTheChosenOne) {
+    const NextGameCase& c = GetParam();
+    session.chooseSpeed(c.speed);
+    startGame();
+    for (int line = 0; line < 10; ++line) removeLine();  // level 2: a shorter period
+    if (c.gameOver)
+        fillWell();
+    else
+        session.startOrReset();
+    if (c.chosenBetween >= 0) session.chooseSpeed(c.chosenBetween);
+    session.startOrReset();
+    ASSERT_TRUE(session.state().Playing);
+    EXPECT_EQ(listener.only("period").back(), "period " + std::to_string(c.period));
+    for (int line = 0; line < 10; ++line) removeLine();
+    EXPECT_EQ(listener.only("period").back(), "period " + std::to_string(c.period - 4))
+        << "the levels of the next game shorten its own pace";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, NextGame,
+    testing::Values(NextGameCase{"AResetKeepsTheGainedPace", 0, false, -1, 996},
+                    NextGameCase{"AResetAtHardKeepsItsGainedPace", 2, false, -1, 596},
+                    NextGameCase{"AGameOverGoesBackToTheChosenSpeed", 0, true, -1, 1000},
+                    NextGameCase{"AGameOverAtHardGoesBackToHard", 2, true, -1, 600},
+                    NextGameCase{"ASpeedChosenAfterAReset", 0, false, 1, 800},
+                    NextGameCase{"ASpeedChosenAfterAGameOver", 0, true, 2, 600}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The drop bonus ----------------------------------------------------------------------------
 
@@ -629,15 +719,44 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RankCase{"Best", {"500", "300", "100"}, 600, 1, {"600", "500", "300"}},
         RankCase{"Second", {"500", "300", "100"}, 400, 2, {"500", "400", "300"}},
+        RankCase{"NothingOnAFreshTable", {"0", "0", "0"}, 0, 0, {"0", "0", "0"}},
         RankCase{"EqualToTheFirst", {"500", "300", "100"}, 500, 2, {"500", "500", "300"}},
+        RankCase{"EqualToTheSecond", {"500", "300", "100"}, 300, 3, {"500", "300", "300"}},
         RankCase{"Third", {"500", "300", "100"}, 200, 3, {"500", "300", "200"}},
         RankCase{"EqualToTheThird", {"500", "300", "100"}, 100, 0, {"500", "300", "100"}},
+        RankCase{"EqualToTheSecondAndThird", {"500", "300", "300"}, 300, 0, {"500", "300", "300"}},
         RankCase{"AHigherThirdKeepsItOut", {"100", "300", "500"}, 200, 0, {"100", "300", "500"}},
         RankCase{"SignedScores", {"+300", "-5", "-7"}, 0, 2, {"+300", "0", "-5"}},
         RankCase{"ADamagedScoreCountsAsNothing", {"500", "x9", "abc"}, 1, 2, {"500", "1", "x9"}},
         RankCase{
             "NoPointsDoNotBeatADamagedScore", {"500", "300", "abc"}, 0, 0, {"500", "300", "abc"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stored score that is no whole number, as a hand may leave it: it counts as nothing, so any
+// points take its place, and until then it is written back as it was.
+class DamagedScore : public testing::TestWithParam<const char*> {};
+
+TEST_P(DamagedScore, CountsAsNothingAndStaysAsWritten) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("Tumblor.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray line = QByteArray("Score=") + GetParam() + "\r\n";
+    file.write("[1]\r\nScore=500\r\n[2]\r\nScore=300\r\n[3]\r\nName=Cid\r\n" + line);
+    file.close();
+    GameStore store(file.fileName());
+    store.read();
+    int rank = -1;
+    store.rankScore(0, rank);
+    EXPECT_EQ(rank, 0) << "no points do not beat it";
+    store.rankScore(1, rank);
+    EXPECT_EQ(rank, 3);
+    store.save();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("[3]\r\nName=Cid\r\n" + line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DamagedScore,
+                         testing::Values("abc", "", "1.5", "\"12 \"", "\"12\t\"", "0x10", "1,250"));
 
 TEST(Store, AFileWithoutTheGamesKeysReadsAsTheFallbacksAndOnlyAFileName) {
     QTemporaryDir folder;

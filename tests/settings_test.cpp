@@ -145,6 +145,7 @@ public:
     using MainFormTest::form;
     using MainFormTest::game;
     using MainFormTest::landIn;
+    using MainFormTest::landLines;
 
     // Every showing of the table window is looked at while it is open.
     void startProgram() {
@@ -154,12 +155,11 @@ public:
         };
     }
 
-    // Plays a game to its end by stacking the well to the top, with these results.
-    void endGameWith(int score, int level = 1, int lines = 0) {
+    // Plays a game to its end: `lines` lines of one run each, fifteen points apiece and a level
+    // every ten, then a landing that stacks the well to the top.
+    void endGameAfter(int lines) {
         if (!game().Playing) form->run(GameCommand::StartOrReset);
-        game().Score = score;
-        game().Level = level;
-        game().Lines = lines;
+        landLines(lines);
         landIn(4, {0, 1, 2}, fullColumn());
     }
 
@@ -278,12 +278,10 @@ TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
     form->run(GameCommand::PauseOrResume);
     form->run(GameCommand::PauseOrResume);
     form->run(GameCommand::Drop);
-    landIn(2, {3, 4, 0}, {"BB......."});
-    game().Lines = 9;
-    landIn(2, {3, 4, 0}, {"BB......."});
+    landLines(10);
     ASSERT_EQ(game().Level, 2);
     form->run(GameCommand::StartOrReset);  // a reset
-    endGameWith(30);
+    endGameAfter(2);
     EXPECT_EQ(sounds.played, QStringList{});
     EXPECT_TRUE(settings().endsWith("\r\nSound=Off\r\nSize=1\r\n"));
     EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
@@ -307,9 +305,9 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
     const QByteArray handMade =
         "; Tumblor, tuned by hand\r\n"
         "[Window]\r\nLeft=120\r\nTop=80\r\n\r\n"
-        "[1]\r\nName=Ann\r\nScore=500\r\n; her best\r\nLevel=7\r\nLines=62\r\nWhen=Sunday\r\n\r\n"
-        "[2]\r\nName=Bob\r\nScore=300\r\nLevel=5\r\nLines=41\r\n"
-        "[3]\r\nName=Cid\r\nScore=100\r\nLevel=2\r\nLines=12\r\n"
+        "[1]\r\nName=Ann\r\nScore=140\r\n; her best\r\nLevel=7\r\nLines=62\r\nWhen=Sunday\r\n\r\n"
+        "[2]\r\nName=Bob\r\nScore=100\r\nLevel=5\r\nLines=41\r\n"
+        "[3]\r\nName=Cid\r\nScore=50\r\nLevel=2\r\nLines=12\r\n"
         "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nVolume=7\r\n"
         "[Later]\r\n; nothing yet\r\n";
     writeFile("Tumblor.ini", handMade);
@@ -318,16 +316,16 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
     form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
     form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
     dialogs.answers.push_back(QStringLiteral("Dee"));
-    endGameWith(600, 9, 88);
+    endGameAfter(10);
     // The best result moves the names down; the lines of the file that are not the game's own
     // stay where they were, and the comment stays in the first section.
     EXPECT_EQ(settings(),
               "; Tumblor, tuned by hand\r\n"
               "[Window]\r\nLeft=120\r\nTop=80\r\n\r\n"
-              "[1]\r\nName=Dee\r\nScore=600\r\n; her best\r\nLevel=9\r\nLines=88\r\nWhen=Sunday\r\n"
+              "[1]\r\nName=Dee\r\nScore=150\r\n; her best\r\nLevel=2\r\nLines=10\r\nWhen=Sunday\r\n"
               "\r\n"
-              "[2]\r\nName=Ann\r\nScore=500\r\nLevel=7\r\nLines=62\r\n"
-              "[3]\r\nName=Bob\r\nScore=300\r\nLevel=5\r\nLines=41\r\n"
+              "[2]\r\nName=Ann\r\nScore=140\r\nLevel=7\r\nLines=62\r\n"
+              "[3]\r\nName=Bob\r\nScore=100\r\nLevel=5\r\nLines=41\r\n"
               "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nVolume=7\r\n"
               "[Later]\r\n; nothing yet\r\n");
 }
@@ -626,10 +624,10 @@ TEST_P(UnwritableSettings, IsReportedAtEachSaveAndTheGameGoesOn) {
     // The result enters the table in memory; the failed save ends the check before the window.
     dialogs.boxes.clear();
     dialogs.answers.push_back(QStringLiteral("Ann"));
-    endGameWith(40, 2, 3);
+    endGameAfter(3);
     EXPECT_EQ(errorBoxes(), unableToWrite());
     EXPECT_TRUE(views.empty());
-    EXPECT_EQ(entriesIn(store()), (QStringList{"Ann 40 2 3", "Unknown 0 1 0", "Unknown 0 1 0"}));
+    EXPECT_EQ(entriesIn(store()), (QStringList{"Ann 45 1 3", "Unknown 0 1 0", "Unknown 0 1 0"}));
     EXPECT_TRUE(messageShows("Game Over!"));
     EXPECT_EQ(counters(), "0/1/0");
     EXPECT_FALSE(game().Playing);
@@ -651,10 +649,12 @@ INSTANTIATE_TEST_SUITE_P(Places, UnwritableSettings,
 
 enum class Answer { Unchanged, Typed, Cancel };
 
+// Where a score ranks, ties and tables put out of order by hand included, is the store's rule
+// (the Ranking cases); here each place meets the player: its name box, the file, the window.
 struct CheckCase {
     const char* title;
     Table before;
-    int score, level, lines;
+    int lines;            // landed before the game ends, fifteen points each
     const char* caption;  // of the name entry; nullptr when there is none
     Answer answer;
     const char* typed;
@@ -671,7 +671,7 @@ TEST_P(HighScoreCheck, RanksSavesAndShowsTheResult) {
     if (c.answer == Answer::Typed) dialogs.answers.push_back(QString::fromUtf8(c.typed));
     if (c.answer == Answer::Cancel) dialogs.answers.push_back(std::nullopt);
     removeSettings();  // so that the check's own save shows
-    endGameWith(c.score, c.level, c.lines);
+    endGameAfter(c.lines);
 
     if (c.caption) {
         ASSERT_EQ(dialogs.inputs.size(), 1u);
@@ -698,119 +698,77 @@ const char* const longName = "Abcdefghijklmnopqrstuvwxyz12";  // 28 characters
 INSTANTIATE_TEST_SUITE_P(
     Ranks, HighScoreCheck,
     testing::Values(
-        CheckCase{"NothingOnAFreshTable", freshTable, 0, 1, 0, nullptr, Answer::Unchanged, "",
-                  freshTable, 0},
-        CheckCase{"FirstOnAFreshTable", freshTable, 40, 2, 3, "Excellent! 1st Classified",
+        CheckCase{"NothingOnAFreshTable", freshTable, 0, nullptr, Answer::Unchanged, "", freshTable,
+                  0},
+        // Ten lines: the level the game reached goes in with its score and lines.
+        CheckCase{"FirstOnAFreshTable", freshTable, 10, "Excellent! 1st Classified",
                   Answer::Unchanged, "",
-                  Table{Entry{"Unknown", "40", "2", "3"}, freshTable[1], freshTable[2]}, 1},
-        CheckCase{"ABestResultMovesTheOthersDown", tableOf("500", "300", "100"), 600, 9, 88,
+                  Table{Entry{"Unknown", "150", "2", "10"}, freshTable[1], freshTable[2]}, 1},
+        CheckCase{"ABestResultMovesTheOthersDown", tableOf("40", "30", "10"), 3,
                   "Excellent! 1st Classified", Answer::Typed, "Dee",
-                  Table{Entry{"Dee", "600", "9", "88"}, Entry{"Ann", "500", "7", "62"},
-                        Entry{"Bob", "300", "5", "41"}},
+                  Table{Entry{"Dee", "45", "1", "3"}, Entry{"Ann", "40", "7", "62"},
+                        Entry{"Bob", "30", "5", "41"}},
                   1},
-        CheckCase{"Second", tableOf("500", "300", "100"), 400, 6, 50, "Bravo! 2nd Classified",
-                  Answer::Typed, "Dee",
-                  Table{Entry{"Ann", "500", "7", "62"}, Entry{"Dee", "400", "6", "50"},
-                        Entry{"Bob", "300", "5", "41"}},
-                  2},
-        CheckCase{"EqualToTheFirstEntersSecond", tableOf("500", "300", "100"), 500, 6, 50,
-                  "Bravo! 2nd Classified", Answer::Typed, "Dee",
-                  Table{Entry{"Ann", "500", "7", "62"}, Entry{"Dee", "500", "6", "50"},
-                        Entry{"Bob", "300", "5", "41"}},
-                  2},
-        CheckCase{"EqualToTheSecondEntersThird", tableOf("500", "300", "100"), 300, 4, 30,
-                  "Good! 3rd Classified", Answer::Typed, "Dee",
-                  Table{Entry{"Ann", "500", "7", "62"}, Entry{"Bob", "300", "5", "41"},
-                        Entry{"Dee", "300", "4", "30"}},
-                  3},
-        CheckCase{"EqualToTheThirdStaysOut", tableOf("500", "300", "300"), 300, 4, 30, nullptr,
-                  Answer::Unchanged, "", tableOf("500", "300", "300"), 0},
-        // A table put out of order by hand: the third's higher score keeps the result out.
-        CheckCase{"AHigherThirdKeepsTheResultOut", tableOf("100", "300", "500"), 200, 3, 20,
-                  nullptr, Answer::Unchanged, "", tableOf("100", "300", "500"), 0},
-        CheckCase{"SignedStoredScoresCountAsNumbers", tableOf("+300", "-5", "-7"), 0, 1, 0,
-                  "Bravo! 2nd Classified", Answer::Typed, "Dee",
-                  Table{Entry{"Ann", "+300", "7", "62"}, Entry{"Dee", "0", "1", "0"},
-                        Entry{"Bob", "-5", "5", "41"}},
+        CheckCase{"Second", tableOf("50", "30", "10"), 3, "Bravo! 2nd Classified", Answer::Typed,
+                  "Dee",
+                  Table{Entry{"Ann", "50", "7", "62"}, Entry{"Dee", "45", "1", "3"},
+                        Entry{"Bob", "30", "5", "41"}},
                   2},
         CheckCase{
-            "ALongNameKeepsItsFirstTwentyCharacters", freshTable, 40, 2, 3,
-            "Excellent! 1st Classified", Answer::Typed, longName,
-            Table{Entry{"Abcdefghijklmnopqrst", "40", "2", "3"}, freshTable[1], freshTable[2]}, 1},
-        CheckCase{"AnEmptyNameIsKept", freshTable, 40, 2, 3, "Excellent! 1st Classified",
-                  Answer::Typed, "", Table{Entry{"", "40", "2", "3"}, freshTable[1], freshTable[2]},
-                  1},
-        CheckCase{"BlanksInANameAreKept", freshTable, 40, 2, 3, "Excellent! 1st Classified",
-                  Answer::Typed, " Eve ",
-                  Table{Entry{" Eve ", "40", "2", "3"}, freshTable[1], freshTable[2]}, 1},
-        CheckCase{"CancelEntersUnknown", tableOf("500", "300", "100"), 200, 3, 20,
-                  "Good! 3rd Classified", Answer::Cancel, "",
-                  Table{Entry{"Ann", "500", "7", "62"}, Entry{"Bob", "300", "5", "41"},
-                        Entry{"Unknown", "200", "3", "20"}},
+            "ALongNameKeepsItsFirstTwentyCharacters", freshTable, 3, "Excellent! 1st Classified",
+            Answer::Typed, longName,
+            Table{Entry{"Abcdefghijklmnopqrst", "45", "1", "3"}, freshTable[1], freshTable[2]}, 1},
+        CheckCase{"AnEmptyNameIsKept", freshTable, 3, "Excellent! 1st Classified", Answer::Typed,
+                  "", Table{Entry{"", "45", "1", "3"}, freshTable[1], freshTable[2]}, 1},
+        CheckCase{"BlanksInANameAreKept", freshTable, 3, "Excellent! 1st Classified", Answer::Typed,
+                  " Eve ", Table{Entry{" Eve ", "45", "1", "3"}, freshTable[1], freshTable[2]}, 1},
+        CheckCase{"CancelEntersUnknown", tableOf("90", "60", "10"), 3, "Good! 3rd Classified",
+                  Answer::Cancel, "",
+                  Table{Entry{"Ann", "90", "7", "62"}, Entry{"Bob", "60", "5", "41"},
+                        Entry{"Unknown", "45", "1", "3"}},
                   3}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(SettingsTest, ABlankedNameReadsAsItsPlaceAlone) {
     startProgram();
     dialogs.answers.push_back(QString());
-    endGameWith(40);
+    endGameAfter(1);
     ASSERT_EQ(views.size(), 1u);
-    EXPECT_TRUE(views[0].rows[0].startsWith("1st:  | Score: 40")) << views[0].rows[0].toStdString();
+    EXPECT_TRUE(views[0].rows[0].startsWith("1st:  | Score: 15")) << views[0].rows[0].toStdString();
 }
 
-struct BrokenScoreCase {
-    const char* title;
-    const char* storedLine;  // the third entry's Score line as written by hand
-};
-
-class BrokenStoredScore : public SettingsTest,
-                          public testing::WithParamInterface<BrokenScoreCase> {};
-
-// A score that is no whole number counts as none: the new result takes its place, the other two
-// stay, and nothing is said.
-TEST_P(BrokenStoredScore, CountsAsNothingAndTheNewResultTakesItsPlace) {
+// A score that is no whole number counts as none (the store's DamagedScore cases, text by text):
+// the new result takes its place, the other two stay, and nothing is said.
+TEST_F(SettingsTest, ADamagedStoredScoreGivesItsPlaceToTheNewResult) {
     QByteArray file = fileOf(tableOf("500", "300", "100"));
-    file.replace("Score=100", GetParam().storedLine);
+    file.replace("Score=100", "Score=abc");
     writeFile("Tumblor.ini", file);
     startProgram();
-    form->run(GameCommand::StartOrReset);
-    addPoints(40);
     dialogs.answers.push_back(QStringLiteral("Dee"));
-    landIn(4, {0, 1, 2}, fullColumn());
+    endGameAfter(1);
     EXPECT_EQ(errorBoxes(), "");
     EXPECT_EQ(dialogs.inputs.size(), 1u);
     EXPECT_EQ(views.size(), 1u);
     EXPECT_EQ(store().table()[0].Name.text(), "Ann");
     EXPECT_EQ(store().table()[1].Name.text(), "Bob");
     EXPECT_EQ(store().table()[2].Name.text(), "Dee");
-    EXPECT_EQ(store().table()[2].Score.text(), "40");
-    EXPECT_TRUE(settings().contains("[3]\r\nName=Dee\r\nScore=40\r\n"));
+    EXPECT_EQ(store().table()[2].Score.text(), "15");
+    EXPECT_TRUE(settings().contains("[3]\r\nName=Dee\r\nScore=15\r\n"));
     EXPECT_TRUE(messageShows("Game Over!"));
     EXPECT_FALSE(game().Playing);
 }
 
 // Until a result replaces it, the damaged entry stays as it was written.
-TEST_P(BrokenStoredScore, StaysAsWrittenWhenNoResultBeatsIt) {
+TEST_F(SettingsTest, ADamagedStoredScoreStaysAsWrittenWhenNoResultBeatsIt) {
     QByteArray file = fileOf(tableOf("500", "300", "100"));
-    file.replace("Score=100", GetParam().storedLine);
+    file.replace("Score=100", "Score=\"12 \"");
     writeFile("Tumblor.ini", file);
     startProgram();
-    form->run(GameCommand::StartOrReset);
-    landIn(4, {0, 1, 2}, fullColumn());  // no points: no place in the table
+    endGameAfter(0);  // no points: no place in the table
     EXPECT_EQ(errorBoxes(), "");
     EXPECT_TRUE(dialogs.inputs.empty());
-    EXPECT_TRUE(settings().contains(GetParam().storedLine));
+    EXPECT_TRUE(settings().contains("Score=\"12 \""));
 }
-
-INSTANTIATE_TEST_SUITE_P(Texts, BrokenStoredScore,
-                         testing::Values(BrokenScoreCase{"Letters", "Score=abc"},
-                                         BrokenScoreCase{"Empty", "Score="},
-                                         BrokenScoreCase{"Fraction", "Score=1.5"},
-                                         BrokenScoreCase{"TrailingBlank", "Score=\"12 \""},
-                                         BrokenScoreCase{"TrailingTab", "Score=\"12\t\""},
-                                         BrokenScoreCase{"Hexadecimal", "Score=0x10"},
-                                         BrokenScoreCase{"Grouped", "Score=1,250"}),
-                         [](const auto& info) { return std::string(info.param.title); });
 
 // A save killed between naming its new file and the rename leaves that file beside the settings;
 // the next start takes away those of programs that have ended, and nothing else.
@@ -893,17 +851,17 @@ TEST_F(SettingsTest, TheWindowHoldsARunningFallWhileOpen) {
 TEST_F(SettingsTest, TheHighlightFollowsTheLatestGame) {
     startProgram();
     dialogs.answers = {QStringLiteral("Ann"), QStringLiteral("Cid")};
-    endGameWith(40);
+    endGameAfter(3);
     form->action(GameCommand::ShowHiScores)->trigger();
-    endGameWith(0);
+    endGameAfter(0);
     form->action(GameCommand::ShowHiScores)->trigger();
-    endGameWith(20);
+    endGameAfter(1);
     form->action(GameCommand::ShowHiScores)->trigger();
     ASSERT_EQ(views.size(), 6u);
     const int highlighted[] = {1, 1, 0, 0, 2, 2};
     for (size_t i = 0; i < views.size(); ++i)
         EXPECT_EQ(views[i].highlighted, highlighted[i]) << "showing " << i + 1;
-    EXPECT_EQ(views[5].rows[1], "2nd: Cid | Score: 20 | Level: 1 | Lines: 0");
+    EXPECT_EQ(views[5].rows[1], "2nd: Cid | Score: 15 | Level: 1 | Lines: 1");
 }
 
 class PlayerName : public SettingsTest, public testing::WithParamInterface<const char*> {};
@@ -912,9 +870,9 @@ TEST_P(PlayerName, IsShownAsTyped) {
     const QString name = QString::fromUtf8(GetParam());
     startProgram();
     dialogs.answers.push_back(name);
-    endGameWith(40);
+    endGameAfter(1);
     ASSERT_EQ(views.size(), 1u);
-    EXPECT_EQ(views[0].rows[0], "1st: " + name + " | Score: 40 | Level: 1 | Lines: 0");
+    EXPECT_EQ(views[0].rows[0], "1st: " + name + " | Score: 15 | Level: 1 | Lines: 1");
     // And so after the next start, read from the file.
     restartProgram();
     form->action(GameCommand::ShowHiScores)->trigger();
@@ -994,15 +952,13 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"Level",
                   [](SettingsTest& t) {
                       start(t);
-                      t.game().Lines = 9;
+                      t.landLines(9);
                   },
-                  [](SettingsTest& t) {
-                      t.landIn(2, {3, 4, 0}, {"BB......."});
-                  },
+                  [](SettingsTest& t) { t.landLines(1); },
                   {"Level.wav"}},
         SoundCase{"GameOverAndTheReturnToIdle",
                   start,
-                  [](SettingsTest& t) { t.endGameWith(0); },
+                  [](SettingsTest& t) { t.endGameAfter(0); },
                   {"GameOver.wav"}},
         SoundCase{"Reset", start, start, {"Start.wav"}},
         SoundCase{"ResetWhilePaused",
