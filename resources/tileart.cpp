@@ -425,10 +425,17 @@ QImage Sketch::mask() const {
 }
 
 // ------------------------------------------------------------------------------------------------
-// The seven colours. Each sits at its own lightness (yellow, aqua, red, green, blue, purple,
-// maroon from light to deep), so the sets still tell apart without hue. Green stays the deep
-// green of the game's own colour and red a bright scarlet: for eyes that mix the two up, the
-// difference in lightness does the work.
+// The seven colours. Every two of them stay at least 15 CIEDE2000 apart over the whole tile, for
+// full colour vision and for each of the three dichromacies (tests/tileart_test.cpp measures the
+// drawn tiles); six of the looks tell the colours apart by nothing else.
+//
+// Without red or green cones only lightness and blue-yellow are left; without blue cones, only
+// lightness and red-green. So the cool colours sit at three lightnesses (pale aqua, a middle blue,
+// deep violet), and so do the warm ones (yellow, red, deep maroon), with green between. Red leans
+// to orange and green to blue: to eyes that mix red and green up, red is a strong ochre and green
+// a quiet grey; to eyes without blue cones green is a teal and red stays red. Each ramp carries its
+// base darker and lighter at the base's own hue, in gentle steps, and its glint keeps some of the
+// colour: shadows and glints look alike in every colour and pull the tiles towards one another.
 
 // In the order of the tile colours' names (tilenames::ColourParts).
 struct Hue {
@@ -436,13 +443,13 @@ struct Hue {
 };
 
 const std::array<Hue, tilenames::ColourParts.size()> kHues = {{
-    {{0x060A34, 0x0A1664, 0x1E46DC, 0x5088F8, 0xDCEAFF}},  // blue
-    {{0x032A33, 0x0A6478, 0x22C6DA, 0x8EF4F4, 0xF4FFFF}},  // celeste
-    {{0x3A2404, 0x8A5A08, 0xF2C81C, 0xFFEE6A, 0xFFFFEA}},  // gialla
-    {{0x140602, 0x2C0E08, 0x52200E, 0x864028, 0xD8A486}},  // marron
-    {{0x3A0604, 0xA0200E, 0xFF4634, 0xFF8A70, 0xFFF0E8}},  // rossa
-    {{0x031A05, 0x0A4210, 0x1A7624, 0x56B03C, 0xD8FFC0}},  // verde
-    {{0x160420, 0x2E0A4A, 0x64209A, 0x9C56D0, 0xF0DEFF}},  // viola
+    {{0x04083A, 0x11029E, 0x2C48FF, 0x547CFF, 0xCDDBFE}},  // blue
+    {{0x032A33, 0x17848E, 0x8CF4FF, 0xBFF9FF, 0xEFFDFF}},  // celeste
+    {{0x2E2A02, 0x7D7705, 0xF2E70E, 0xF8F16E, 0xFCFBD6}},  // gialla
+    {{0x140602, 0x220300, 0x611907, 0x904837, 0xD4BEB8}},  // marron
+    {{0x3A0604, 0x791203, 0xF62900, 0xFF6B52, 0xFFCEC3}},  // rossa
+    {{0x021A10, 0x00563A, 0x3FA57B, 0x83C0A3, 0xD4EBDF}},  // verde
+    {{0x0E0118, 0x17002D, 0x4A0080, 0x6F43A3, 0xC3B8D7}},  // viola
 }};
 
 }  // namespace
