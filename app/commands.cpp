@@ -36,6 +36,7 @@ const CommandRow Commands[] = {
     {WindowCommand::Help, QT_TRANSLATE_NOOP("Commands", "&Help"), {Qt::Key_F1}},
     {WindowCommand::Quit, QT_TRANSLATE_NOOP("Commands", "E&xit"), {Qt::CTRL | Qt::Key_Q}},
     {WindowCommand::Minimize, nullptr, {}},
+    {WindowCommand::OptionsMenu, nullptr, {Qt::Key_F10, Qt::Key_Menu}},
 };
 
 // The keypad's Enter is the Return key, as a player expects of it.

@@ -14,7 +14,7 @@
 class QAction;
 
 // The window's own commands, which never reach the game session.
-enum class WindowCommand { Help, Quit, About, Background, Larger, Smaller, Minimize };
+enum class WindowCommand { Help, Quit, About, Background, Larger, Smaller, Minimize, OptionsMenu };
 
 using Command = std::variant<GameCommand, WindowCommand>;
 

@@ -1,23 +1,52 @@
 #pragma once
 
+#include <functional>
+
 #include "gamewell.h"
 #include "tfructix.h"
 
-// The board control on the window, as the game's well.
+// The board control on the window, as the game's well. After each call the well may have
+// changed: `onChange` hears of it.
 class FructixWell : public GameWell {
 public:
     explicit FructixWell(TFructix& board) : m_board(board) {}
-    void newGame() override { m_board.NewGame(); }
-    void stopGame() override { m_board.StopGame(); }
+    void newGame() override {
+        m_board.NewGame();
+        changed();
+    }
+    void stopGame() override {
+        m_board.StopGame();
+        changed();
+    }
     WellStep stepDown() override {
         TStepResult step = m_board.Step();
+        changed();
         return {step.Landed, std::move(step.Passes), step.Value == TWell::GameOverResult};
     }
-    void rotate() override { m_board.RotatePiece(); }
-    void moveLeft() override { m_board.MoveLeft(); }
-    void moveRight() override { m_board.MoveRight(); }
-    bool drop() override { return m_board.DropPiece(); }
+    void rotate() override {
+        m_board.RotatePiece();
+        changed();
+    }
+    void moveLeft() override {
+        m_board.MoveLeft();
+        changed();
+    }
+    void moveRight() override {
+        m_board.MoveRight();
+        changed();
+    }
+    bool drop() override {
+        const bool moved = m_board.DropPiece();
+        changed();
+        return moved;
+    }
+
+    std::function<void()> onChange;
 
 private:
+    void changed() {
+        if (onChange) onChange();
+    }
+
     TFructix& m_board;
 };

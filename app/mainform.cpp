@@ -11,6 +11,7 @@
 #include <malloc.h>
 #endif
 
+#include "accessibility.h"
 #include "credits.h"
 #include "facekeys.h"
 #include "filenames.h"
@@ -81,8 +82,11 @@ TMainForm1::TMainForm1(QWidget* parent)
       DanHint1(new TDanHint(this)),
       PopupMenu1(new QMenu(this)),
       Commands1(new CommandActions(this)) {
+    // Before any control exists: Qt keeps the first role it finds for a widget.
+    installAccessibility();
     ui.setupUi(this);
     m_well = std::make_unique<FructixWell>(*ui.Fructix1);
+    m_well->onChange = [this] { describeWell(); };
     GameSessionListener& view = *this;
     m_session = std::make_unique<GameSession>(*m_well, m_store, view);
     applyDesign();
@@ -129,8 +133,11 @@ void TMainForm1::applyDesign() {
     message.setPixelSize(15);
     ui.MsgPanel1->setFont(message);
 
-    for (const ButtonRow& row : Buttons)
+    for (const ButtonRow& row : Buttons) {
         setFaces(ui.*row.button, QString::fromLatin1(row.faces), fromRgb(row.seeThrough));
+        if (row.name) (ui.*row.button)->setAccessibleName(tr(row.name));
+    }
+    ui.Fructix1->setAccessibleName(tr("Well"));
     for (auto [button, caption, spacing] :
          {std::tuple{ui.StartButton1, "Start", 5}, std::tuple{ui.PauseButton1, "Pause", 9}}) {
         button->SetCaption(QString::fromLatin1(caption));
@@ -181,23 +188,25 @@ constexpr MenuLine OptionsMenu[] = {
 
 const TMainForm1::ButtonRow TMainForm1::Buttons[10] = {
     {&Ui::TMainForm1::StartButton1, "BTN_START", facekeys::GreyKey, GameCommand::StartOrReset,
-     "Start/Reset Game"},
+     "Start/Reset Game", nullptr},
     {&Ui::TMainForm1::PauseButton1, "BTN_PAUSE", facekeys::GreyKey, GameCommand::PauseOrResume,
-     "Pause/Resume Game"},
+     "Pause/Resume Game", nullptr},
     {&Ui::TMainForm1::RotateButton1, "BTN_ROTATE", facekeys::MoveKey, GameCommand::Rotate,
-     "Rotate Piece"},
+     "Rotate Piece", QT_TRANSLATE_NOOP("TMainForm1", "Rotate")},
     {&Ui::TMainForm1::LeftButton1, "BTN_LEFT", facekeys::MoveKey, GameCommand::MoveLeft,
-     "Move Piece Left"},
+     "Move Piece Left", QT_TRANSLATE_NOOP("TMainForm1", "Move Left")},
     {&Ui::TMainForm1::RightButton1, "BTN_RIGHT", facekeys::MoveKey, GameCommand::MoveRight,
-     "Move Piece Right"},
-    {&Ui::TMainForm1::DropButton1, "BTN_DROP", facekeys::MoveKey, GameCommand::Drop, "Drop Piece"},
-    {&Ui::TMainForm1::MenuBtn1, "BTN_MENU", facekeys::MoveKey, std::nullopt, "Options Menu"},
+     "Move Piece Right", QT_TRANSLATE_NOOP("TMainForm1", "Move Right")},
+    {&Ui::TMainForm1::DropButton1, "BTN_DROP", facekeys::MoveKey, GameCommand::Drop, "Drop Piece",
+     QT_TRANSLATE_NOOP("TMainForm1", "Drop")},
+    {&Ui::TMainForm1::MenuBtn1, "BTN_MENU", facekeys::MoveKey, std::nullopt, "Options Menu",
+     QT_TRANSLATE_NOOP("TMainForm1", "Options menu")},
     {&Ui::TMainForm1::MinimizeBtn1, "BTN_MINIMIZE", facekeys::MoveKey, WindowCommand::Minimize,
-     "Minimize Window"},
+     "Minimize Window", QT_TRANSLATE_NOOP("TMainForm1", "Minimize")},
     {&Ui::TMainForm1::CloseBtn1, "BTN_CLOSE", facekeys::MoveKey, WindowCommand::Quit,
-     "Close Program"},
+     "Close Program", QT_TRANSLATE_NOOP("TMainForm1", "Close")},
     {&Ui::TMainForm1::BtnAbout1, "BTN_ABOUT", facekeys::GreyKey, WindowCommand::About,
-     "Game Instructions"}};
+     "Game Instructions", QT_TRANSLATE_NOOP("TMainForm1", "About")}};
 
 // The menu's items for the choices of the tables: a new choice is one more line.
 QAction* TMainForm1::*const TMainForm1::SpeedItems[std::size(GameSpeeds)] = {
@@ -331,6 +340,7 @@ void TMainForm1::FormCreate() {
     guarded([this] { loadCursors(); });
     guarded([this] { loadBackgroundPicture(); });
     m_session->showIdle();
+    describeWell();
 }
 
 void TMainForm1::loadCursors() {
@@ -413,6 +423,9 @@ void TMainForm1::run(Command command) {
         case WindowCommand::Minimize:
             MinimizeBtn1Click();
             break;
+        case WindowCommand::OptionsMenu:
+            openOptionsMenu();
+            break;
     }
 }
 
@@ -448,6 +461,20 @@ void TMainForm1::afterFirstFrame() {
     // scattered through the heap, where it would stay resident while the game runs.
     malloc_trim(0);
 #endif
+}
+
+// Opened from the keyboard, the menu shows where its button opens it, its first item chosen, so
+// that the arrows and Return go on from there.
+void TMainForm1::openOptionsMenu() {
+    ui.MenuBtn1->Click();
+    PopupMenu1->setActiveAction(PopupMenu1->actions().value(0));
+}
+
+void TMainForm1::describeWell() {
+    const QString description = wellDescription(*ui.Fructix1);
+    // Qt announces every change of the description, so only a real change is made one.
+    if (description != ui.Fructix1->accessibleDescription())
+        ui.Fructix1->setAccessibleDescription(description);
 }
 
 void TMainForm1::showTrayIcon() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "ttimer.h"
 #include "ui_mainform.h"
 
+class FructixWell;
 class QAction;
 class TCoolTrayIcon;
 class TDanHint;
@@ -22,6 +24,8 @@ class WindowSize;
 // session's calls and the session's reports into counters, button faces, messages and sounds; it
 // keeps the window chrome, the appearance options and the about and high-score windows.
 class TMainForm1 : public QWidget, private GameSessionListener {
+    Q_DECLARE_TR_FUNCTIONS(TMainForm1)
+
 public:
     explicit TMainForm1(QWidget* parent = nullptr);
     ~TMainForm1() override;
@@ -88,6 +92,8 @@ private:
     bool dragWindow(QEvent* event);
     void afterFirstFrame();
     void showTrayIcon();
+    void openOptionsMenu();
+    void describeWell();
 
     struct TileSetChoice {
         QAction* TMainForm1::*item;
@@ -104,6 +110,7 @@ private:
         QRgb seeThrough;
         std::optional<Command> click;
         const char* status;
+        const char* name;  // what a screen reader calls it, when it has no caption to say so
     };
     static const ButtonRow Buttons[10];
     static QAction* TMainForm1::*const SpeedItems[std::size(GameSpeeds)];
@@ -128,7 +135,7 @@ private:
     void showError(const QString& message) override;
 
     GameStore m_store;
-    std::unique_ptr<GameWell> m_well;
+    std::unique_ptr<FructixWell> m_well;
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<TGuideForm1> m_guideForm;
     std::unique_ptr<THiScoreForm1> m_hiScoreForm;

@@ -21,22 +21,29 @@ QString rankText(int rank) {
     return QString::fromLatin1(texts[rank - 1]);
 }
 
+// A counter's value, and its name for a screen reader, which says what it counts and how much.
+void showCount(TCounter* counter, const QString& name, int value) {
+    counter->SetValue(QString::number(value));
+    counter->setAccessibleName(name.arg(value));
+}
+
 }  // namespace
 
 void TMainForm1::showScore(int score) {
-    ui.ScoreCounter1->SetValue(QString::number(score));
+    showCount(ui.ScoreCounter1, tr("Score %1"), score);
 }
 
 void TMainForm1::showLevel(int level) {
-    ui.LevelCounter1->SetValue(QString::number(level));
+    showCount(ui.LevelCounter1, tr("Level %1"), level);
 }
 
 void TMainForm1::showLines(int lines) {
-    ui.ColsCounter1->SetValue(QString::number(lines));
+    showCount(ui.ColsCounter1, tr("Lines %1"), lines);
 }
 
 void TMainForm1::showMessage(const QString& text) {
     ui.MsgPanel1->setText(text);
+    ui.MsgPanel1->setAccessibleName(text);
     ui.MsgPanel1->show();
 }
 

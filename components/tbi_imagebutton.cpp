@@ -62,6 +62,8 @@ void TBI_ImageButton::SetStretch(bool stretch) {
 
 void TBI_ImageButton::SetCaption(const QString& caption) {
     m_caption = caption;
+    // The caption is what the button says: a screen reader names it so.
+    if (!caption.isEmpty()) setAccessibleName(caption);
     update();
 }
 
@@ -103,6 +105,16 @@ void TBI_ImageButton::SetShowHint(bool show) {
 void TBI_ImageButton::applyHint() {
     // The tooltip is what every hint window reads, so it always carries the current text.
     setToolTip(m_showHint ? m_hint : QString());
+    // A screen reader reads the hint whether or not it is shown on the screen.
+    setAccessibleDescription(m_hint);
+}
+
+void TBI_ImageButton::Click() {
+    if (m_dropDownMenu) {
+        showDropDownMenu();
+        update();
+    } else if (isEnabled())
+        guarded([this] { raiseEvent(OnClick, this); });
 }
 
 void TBI_ImageButton::SetDropDownMenu(QMenu* menu) {

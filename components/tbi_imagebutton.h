@@ -47,6 +47,9 @@ public:
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool show);
     void SetDropDownMenu(QMenu* menu);
+    // What a click does: opens the drop-down menu, or raises OnClick if the button is enabled.
+    // For a press that comes from elsewhere than the mouse, the keyboard's or a screen reader's.
+    void Click();
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
