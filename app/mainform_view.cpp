@@ -21,10 +21,16 @@ QString rankText(int rank) {
     return QString::fromLatin1(texts[rank - 1]);
 }
 
+// A widget's name for a screen reader. Qt announces every name set, so one that did not change is
+// not set again: a player hears "Score 5" once, not at every landing that scored nothing.
+void setSpokenName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
 // A counter's value, and its name for a screen reader, which says what it counts and how much.
 void showCount(TCounter* counter, const QString& name, int value) {
     counter->SetValue(QString::number(value));
-    counter->setAccessibleName(name.arg(value));
+    setSpokenName(counter, name.arg(value));
 }
 
 }  // namespace
@@ -43,7 +49,7 @@ void TMainForm1::showLines(int lines) {
 
 void TMainForm1::showMessage(const QString& text) {
     ui.MsgPanel1->setText(text);
-    ui.MsgPanel1->setAccessibleName(text);
+    setSpokenName(ui.MsgPanel1, text);
     ui.MsgPanel1->show();
 }
 
