@@ -39,10 +39,6 @@ QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
     return nullptr;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Accessibility", text);
-}
-
 // The colours as a player calls them, in the order of the board's tile colours.
 QString colourName(TColor color) {
     static const char* const names[] = {
@@ -52,8 +48,8 @@ QString colourName(TColor color) {
         QT_TRANSLATE_NOOP("Accessibility", "violet")};
     static_assert(std::size(names) == TileColors.size());
     for (size_t i = 0; i < TileColors.size(); ++i)
-        if (TileColors[i] == color) return tr(names[i]);
-    return tr("unknown");
+        if (TileColors[i] == color) return QCoreApplication::translate("Accessibility", names[i]);
+    return QCoreApplication::translate("Accessibility", "unknown");
 }
 
 }  // namespace
@@ -71,11 +67,15 @@ QString wellDescription(const TFructix& board) {
                 break;
             }
     const QString stack =
-        height == 0 ? tr("The well is empty.")
-                    : tr("The stack is %1 of %2 rows high.").arg(height).arg(board.Rows());
+        height == 0
+            ? QCoreApplication::translate("Accessibility", "The well is empty.")
+            : QCoreApplication::translate("Accessibility", "The stack is %1 of %2 rows high.")
+                  .arg(height)
+                  .arg(board.Rows());
     if (!board.Playing()) return stack;
     const TPiece& piece = board.Piece();
-    return tr("Piece %1, %2, %3 from the top, in column %4 of %5.")
+    return QCoreApplication::translate("Accessibility",
+                                       "Piece %1, %2, %3 from the top, in column %4 of %5.")
                .arg(colourName(piece.Colors[0]), colourName(piece.Colors[1]),
                     colourName(piece.Colors[2]))
                .arg(piece.Col + 1)

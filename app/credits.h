@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "version.h"
@@ -8,8 +9,10 @@
 inline const QString ProductName = QStringLiteral("Tumblor " TUMBLOR_VERSION);
 // The about window's heading.
 inline const QString VersionHeading = QStringLiteral("Tumblor v" TUMBLOR_VERSION);
-// Asked before the window closes.
-inline const QString ExitQuestion = QStringLiteral("Exit Tumblor " TUMBLOR_VERSION "?");
+// Asked before the window closes; in the player's language, so asked for once it is known.
+inline QString exitQuestion() {
+    return QCoreApplication::translate("Credits", "Exit %1?").arg(ProductName);
+}
 inline const QString CreditLine = QStringLiteral("\u00a9 2026 The Tumblor Team");
 inline const QString AuthorCredit = QStringLiteral("Tumblor \u00a9 2026 by The Tumblor Team");
 inline const QString ContactAddress = QStringLiteral("team@tumblor.example.org");

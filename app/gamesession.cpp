@@ -52,7 +52,7 @@ void GameSession::reportingErrors(const std::function<void()>& work) {
 
 void GameSession::showIdle() {
     showCount();
-    m_listener.showMessage(QStringLiteral("Press F2 to Start"));
+    m_listener.showMessage(tr("Press F2 to Start"));
 }
 
 // ---- The fall timer and what holds it ----------------------------------------------------------
@@ -94,7 +94,7 @@ void GameSession::focusLost() {
         m_focusHeld = true;
         holdFall();
     }
-    if (m_game.Playing) m_listener.showMessage(QStringLiteral("Game Paused"));
+    if (m_game.Playing) m_listener.showMessage(tr("Game Paused"));
 }
 
 void GameSession::focusBack() {
@@ -103,7 +103,7 @@ void GameSession::focusBack() {
         releaseFall();
     }
     if (m_game.Playing) m_listener.hideMessage();
-    if (m_game.Playing && m_game.Paused) m_listener.showMessage(QStringLiteral("Game Paused"));
+    if (m_game.Playing && m_game.Paused) m_listener.showMessage(tr("Game Paused"));
 }
 
 void GameSession::hiddenToTray() {
@@ -144,8 +144,7 @@ void GameSession::startOrReset() {
     setRunning(false);
     m_well.stopGame();
     clearPauseState();
-    m_listener.showMessage(m_game.GameOverFlag ? QStringLiteral("Game Over!")
-                                               : QStringLiteral("Press F2 to Start"));
+    m_listener.showMessage(m_game.GameOverFlag ? tr("Game Over!") : tr("Press F2 to Start"));
     m_game.GameOverFlag = false;
 }
 
@@ -159,7 +158,7 @@ void GameSession::pauseOrResume() {
     setFallRunning(false);
     m_listener.showPaused(true);
     m_game.Paused = true;
-    m_listener.showMessage(QStringLiteral("Game Paused"));
+    m_listener.showMessage(tr("Game Paused"));
 }
 
 // ---- The end of a game -----------------------------------------------------------------------
@@ -181,7 +180,7 @@ void GameSession::wellFull() {
 void GameSession::checkHiScore() {
     m_store.rankScore(m_game.Score, m_game.HiScoreRank);
     if (const int rank = m_game.HiScoreRank; rank > 0) {
-        const QString name = m_listener.askName(rank).value_or(QStringLiteral("Unknown"));
+        const QString name = m_listener.askName(rank).value_or(tr("Unknown"));
         m_store.insert(
             rank, THiScoreRec{name, QString::number(m_game.Score), QString::number(m_game.Level),
                               QString::number(m_game.Lines)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <Qt>
 #include <functional>
 
@@ -15,13 +16,17 @@ struct TGameSpeed {
     int period;  // of the fall at the first level, in milliseconds
 };
 inline constexpr TGameSpeed GameSpeeds[] = {
-    {"&Easy", EasyFallPeriod}, {"&Medium", 800}, {"&Hard", 600}};
+    {QT_TRANSLATE_NOOP("TMainForm1", "&Easy"), EasyFallPeriod},
+    {QT_TRANSLATE_NOOP("TMainForm1", "&Medium"), 800},
+    {QT_TRANSLATE_NOOP("TMainForm1", "&Hard"), 600}};
 
 // The game above the well: start, reset and pause, the fall and what holds it, the count of
 // points, lines and levels, the end of a game and its place in the table of the three best. It
 // keeps no clock and no window: it is told that time passed or that the player acted, it drives
 // the well, and it tells its listener what to show.
 class GameSession {
+    Q_DECLARE_TR_FUNCTIONS(GameSession)
+
 public:
     GameSession(GameWell& well, GameStore& store, GameSessionListener& listener);
 

@@ -10,6 +10,7 @@
 #include "help.h"
 #include "mainform.h"
 #include "program.h"
+#include "translations.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ int runGame(int argc, char** argv) {
         QStringLiteral("Tumblor needs a graphical desktop: no display could be opened"));
     QApplication app(argc, argv);
     opening.opened();
+    installTranslations(app, ProgramDataDir() + QStringLiteral("translations"));
     fonts.applicationCreated();
     Application.Title = ProductName;
     HelpEngine().SetHelpFile(QLatin1String(HelpFileName));

@@ -138,9 +138,9 @@ void TMainForm1::applyDesign() {
         if (row.name) (ui.*row.button)->setAccessibleName(tr(row.name));
     }
     ui.Fructix1->setAccessibleName(tr("Well"));
-    for (auto [button, caption, spacing] :
-         {std::tuple{ui.StartButton1, "Start", 5}, std::tuple{ui.PauseButton1, "Pause", 9}}) {
-        button->SetCaption(QString::fromLatin1(caption));
+    for (auto [button, caption, spacing] : {std::tuple{ui.StartButton1, QT_TR_NOOP("Start"), 5},
+                                            std::tuple{ui.PauseButton1, QT_TR_NOOP("Pause"), 9}}) {
+        button->SetCaption(tr(caption));
         button->SetSpacing(spacing);
         TFont captionFont;
         captionFont.Name = QStringLiteral("Arial");
@@ -164,10 +164,10 @@ void TMainForm1::applyDesign() {
     // their colour is the desktop's tooltip colour as the window shows it.
     DanHint1->SetHintColor(fromQColor(QApplication::palette().color(QPalette::ToolTipBase)));
 
-    PictureDialog1.Title = QStringLiteral("Open Background Image (144x288 pixels)");
-    PictureDialog1.Filter = QStringLiteral(
-        "All Supported Files|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-        "Windows or OS/2 Bitmaps (*.bmp)|*.bmp");
+    PictureDialog1.Title = tr("Open Background Image (144x288 pixels)");
+    PictureDialog1.Filter =
+        tr("All Supported Files|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+           "Windows or OS/2 Bitmaps (*.bmp)|*.bmp");
 }
 
 namespace {
@@ -188,50 +188,50 @@ constexpr MenuLine OptionsMenu[] = {
 
 const TMainForm1::ButtonRow TMainForm1::Buttons[10] = {
     {&Ui::TMainForm1::StartButton1, "BTN_START", facekeys::GreyKey, GameCommand::StartOrReset,
-     "Start/Reset Game", nullptr},
+     QT_TR_NOOP("Start/Reset Game"), nullptr},
     {&Ui::TMainForm1::PauseButton1, "BTN_PAUSE", facekeys::GreyKey, GameCommand::PauseOrResume,
-     "Pause/Resume Game", nullptr},
+     QT_TR_NOOP("Pause/Resume Game"), nullptr},
     {&Ui::TMainForm1::RotateButton1, "BTN_ROTATE", facekeys::MoveKey, GameCommand::Rotate,
-     "Rotate Piece", QT_TRANSLATE_NOOP("TMainForm1", "Rotate")},
+     QT_TR_NOOP("Rotate Piece"), QT_TR_NOOP("Rotate")},
     {&Ui::TMainForm1::LeftButton1, "BTN_LEFT", facekeys::MoveKey, GameCommand::MoveLeft,
-     "Move Piece Left", QT_TRANSLATE_NOOP("TMainForm1", "Move Left")},
+     QT_TR_NOOP("Move Piece Left"), QT_TR_NOOP("Move Left")},
     {&Ui::TMainForm1::RightButton1, "BTN_RIGHT", facekeys::MoveKey, GameCommand::MoveRight,
-     "Move Piece Right", QT_TRANSLATE_NOOP("TMainForm1", "Move Right")},
-    {&Ui::TMainForm1::DropButton1, "BTN_DROP", facekeys::MoveKey, GameCommand::Drop, "Drop Piece",
-     QT_TRANSLATE_NOOP("TMainForm1", "Drop")},
-    {&Ui::TMainForm1::MenuBtn1, "BTN_MENU", facekeys::MoveKey, std::nullopt, "Options Menu",
-     QT_TRANSLATE_NOOP("TMainForm1", "Options menu")},
+     QT_TR_NOOP("Move Piece Right"), QT_TR_NOOP("Move Right")},
+    {&Ui::TMainForm1::DropButton1, "BTN_DROP", facekeys::MoveKey, GameCommand::Drop,
+     QT_TR_NOOP("Drop Piece"), QT_TR_NOOP("Drop")},
+    {&Ui::TMainForm1::MenuBtn1, "BTN_MENU", facekeys::MoveKey, std::nullopt,
+     QT_TR_NOOP("Options Menu"), QT_TR_NOOP("Options menu")},
     {&Ui::TMainForm1::MinimizeBtn1, "BTN_MINIMIZE", facekeys::MoveKey, WindowCommand::Minimize,
-     "Minimize Window", QT_TRANSLATE_NOOP("TMainForm1", "Minimize")},
+     QT_TR_NOOP("Minimize Window"), QT_TR_NOOP("Minimize")},
     {&Ui::TMainForm1::CloseBtn1, "BTN_CLOSE", facekeys::MoveKey, WindowCommand::Quit,
-     "Close Program", QT_TRANSLATE_NOOP("TMainForm1", "Close")},
+     QT_TR_NOOP("Close Program"), QT_TR_NOOP("Close")},
     {&Ui::TMainForm1::BtnAbout1, "BTN_ABOUT", facekeys::GreyKey, WindowCommand::About,
-     "Game Instructions", QT_TRANSLATE_NOOP("TMainForm1", "About")}};
+     QT_TR_NOOP("Game Instructions"), QT_TR_NOOP("About")}};
 
 // The menu's items for the choices of the tables: a new choice is one more line.
 QAction* TMainForm1::*const TMainForm1::SpeedItems[std::size(GameSpeeds)] = {
     &TMainForm1::Easy1, &TMainForm1::Medium1, &TMainForm1::Hard1};
 
 const TMainForm1::TileSetChoice TMainForm1::TileSetItems[9] = {
-    {&TMainForm1::Gems1, btGems, "&Gems"},
-    {&TMainForm1::Pyramids1, btPyramids, "&Pyramids"},
-    {&TMainForm1::RoundTiles1, btRoundTiles, "&Round Tiles"},
-    {&TMainForm1::Fruits1, btFruits, "&Fruits"},
-    {&TMainForm1::Balls1, btBalls, "&Balls"},
-    {&TMainForm1::Donuts1, btDonuts, "&Donuts"},
-    {&TMainForm1::Octagons1, btOctagons, "&Octagons"},
-    {&TMainForm1::Hexagons1, btHexagons, "&Hexagons"},
-    {&TMainForm1::Symbols1, btSymbols, "&Symbols"}};
+    {&TMainForm1::Gems1, btGems, QT_TR_NOOP("&Gems")},
+    {&TMainForm1::Pyramids1, btPyramids, QT_TR_NOOP("&Pyramids")},
+    {&TMainForm1::RoundTiles1, btRoundTiles, QT_TR_NOOP("&Round Tiles")},
+    {&TMainForm1::Fruits1, btFruits, QT_TR_NOOP("&Fruits")},
+    {&TMainForm1::Balls1, btBalls, QT_TR_NOOP("&Balls")},
+    {&TMainForm1::Donuts1, btDonuts, QT_TR_NOOP("&Donuts")},
+    {&TMainForm1::Octagons1, btOctagons, QT_TR_NOOP("&Octagons")},
+    {&TMainForm1::Hexagons1, btHexagons, QT_TR_NOOP("&Hexagons")},
+    {&TMainForm1::Symbols1, btSymbols, QT_TR_NOOP("&Symbols")}};
 
 void TMainForm1::createMenu() {
     // The choices' items first: each submenu takes its place in the menu below.
     std::vector<QAction*> speeds, tileSets;
     for (size_t i = 0; i < std::size(GameSpeeds); ++i) {
-        this->*SpeedItems[i] = new QAction(QString::fromLatin1(GameSpeeds[i].caption), this);
+        this->*SpeedItems[i] = new QAction(tr(GameSpeeds[i].caption), this);
         speeds.push_back(this->*SpeedItems[i]);
     }
     for (const TileSetChoice& choice : TileSetItems) {
-        this->*choice.item = new QAction(QString::fromLatin1(choice.caption), this);
+        this->*choice.item = new QAction(tr(choice.caption), this);
         tileSets.push_back(this->*choice.item);
     }
     for (const MenuLine& line : OptionsMenu) {
@@ -242,10 +242,10 @@ void TMainForm1::createMenu() {
         } else {
             switch (std::get<MenuPart>(line)) {
                 case MenuPart::Speeds:
-                    addChoices(QStringLiteral("&Game Speed"), speeds);
+                    addChoices(tr("&Game Speed"), speeds);
                     break;
                 case MenuPart::TileSets:
-                    addChoices(QStringLiteral("&Tiles Set"), tileSets);
+                    addChoices(tr("&Tiles Set"), tileSets);
                     break;
                 case MenuPart::Sizes:
                     WindowSize1 = new WindowSize(this, PopupMenu1, action(WindowCommand::Larger),
@@ -293,7 +293,7 @@ void TMainForm1::wireHandlers() {
         if (const std::optional<Command> command = row.click)
             button->OnClick = [this, command](auto&&...) { action(*command)->trigger(); };
         const char* text = row.status;
-        button->OnMouseMove = [this, text](auto&&...) { setStatusText(QString::fromLatin1(text)); };
+        button->OnMouseMove = [this, text](auto&&...) { setStatusText(tr(text)); };
     }
     ui.MenuBtn1->SetDropDownMenu(PopupMenu1);
     for (QLabel* label : {ui.Image1, ui.CaptionImage1, ui.TitleLabel1}) {
@@ -390,7 +390,7 @@ bool TMainForm1::event(QEvent* event) {
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         const bool onTitle = watched == ui.CaptionImage1 || watched == ui.TitleLabel1;
-        setStatusText(onTitle ? QStringLiteral("Move Window") : CreditLine);
+        setStatusText(onTitle ? tr("Move Window") : CreditLine);
     }
     if (watched == ui.CaptionImage1 || watched == ui.TitleLabel1) return dragWindow(event);
     return false;

@@ -65,9 +65,8 @@ void TMainForm1::CoolTrayIcon1Click() {
 
 void TMainForm1::Close1Click() {
     GameSession::FallHold hold(*m_session);
-    const auto answer =
-        dialogs().message(QMessageBox::Question, QStringLiteral("Confirm"), ExitQuestion,
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer = dialogs().message(QMessageBox::Question, tr("Confirm"), exitQuestion(),
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) Application.Terminate();
 }
 

@@ -16,9 +16,13 @@ void showKeyFace(TBI_ImageButton* button, const char* faces, const char* which) 
     button->Repaint();
 }
 
-QString rankText(int rank) {
-    static const char* texts[] = {"Excellent! 1st", "Bravo! 2nd", "Good! 3rd"};
-    return QString::fromLatin1(texts[rank - 1]);
+// The name box's caption, whole: each language places the rank its own way.
+QString rankCaption(int rank) {
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("TMainForm1", "Excellent! 1st Classified"),
+        QT_TRANSLATE_NOOP("TMainForm1", "Bravo! 2nd Classified"),
+        QT_TRANSLATE_NOOP("TMainForm1", "Good! 3rd Classified")};
+    return QCoreApplication::translate("TMainForm1", captions[rank - 1]);
 }
 
 // A widget's name for a screen reader. Qt announces every name set, so one that did not change is
@@ -71,11 +75,9 @@ void TMainForm1::enableMoveButtons(bool enabled) {
 void TMainForm1::showRunning(bool running) {
     // The start button and its menu item turn into a reset while a game runs.
     loadFaces(ui.StartButton1, running ? QStringLiteral("BTN_RESET") : QStringLiteral("BTN_START"));
-    ui.StartButton1->SetCaption(running ? QStringLiteral("Reset") : QStringLiteral("Start"));
-    ui.StartButton1->SetHint(running ? QStringLiteral("Reset Game")
-                                     : QStringLiteral("Start a new game"));
-    setMenuCaption(action(GameCommand::StartOrReset),
-                   running ? QStringLiteral("Reset") : QStringLiteral("Start"));
+    ui.StartButton1->SetCaption(running ? tr("Reset") : tr("Start"));
+    ui.StartButton1->SetHint(running ? tr("Reset Game") : tr("Start a new game"));
+    setMenuCaption(action(GameCommand::StartOrReset), running ? tr("Reset") : tr("Start"));
     enableMoveButtons(running);
     // Keys let go of from now on are not heard; a held one must not leave its button pressed.
     if (!running)
@@ -88,9 +90,9 @@ void TMainForm1::showRunning(bool running) {
 }
 
 void TMainForm1::showPaused(bool paused) {
-    const QString caption = paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
+    const QString caption = paused ? tr("Resume") : tr("Pause");
     ui.PauseButton1->SetCaption(caption);
-    ui.PauseButton1->SetHint(caption + QStringLiteral(" Game"));
+    ui.PauseButton1->SetHint(paused ? tr("Resume Game") : tr("Pause Game"));
     setMenuCaption(action(GameCommand::PauseOrResume), caption);
     enableMoveButtons(!paused);
 }
@@ -129,8 +131,8 @@ void TMainForm1::showError(const QString& message) {
 }
 
 std::optional<QString> TMainForm1::askName(int rank) {
-    return dialogs().inputBox(rankText(rank) + QStringLiteral(" Classified"),
-                              QStringLiteral("Enter your name:"), QStringLiteral("Unknown"), 255);
+    return dialogs().inputBox(rankCaption(rank), tr("Enter your name:"), GameSession::tr("Unknown"),
+                              255);
 }
 
 void TMainForm1::showHiScores(const THiScoreTable& table, int rank) {

@@ -11,7 +11,7 @@
 
 WindowSize::WindowSize(QWidget* window, QMenu* menu, QAction* larger, QAction* smaller)
     : QObject(window), m_window(window), m_menu(menu), m_larger(larger), m_smaller(smaller) {
-    QMenu* sizes = menu->addMenu(QStringLiteral("Si&ze"));
+    QMenu* sizes = menu->addMenu(tr("Si&ze"));
     auto* group = new QActionGroup(sizes);
     for (int factor = 1; factor <= Largest; ++factor) {
         QAction* item = sizes->addAction(QStringLiteral("&%1x").arg(factor));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,8 @@ class QWidget;
 // A size whose window does not fit wholly on the screen is never shown: a stored choice too large
 // for this screen shows the largest that fits, and stays stored for a larger one.
 class WindowSize : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(WindowSize)
+
 public:
     static constexpr int Largest = 3;
 

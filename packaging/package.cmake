@@ -11,7 +11,8 @@ install(TARGETS tumblor RUNTIME DESTINATION ${TUMBLOR_PROGRAM_DIR})
 install(TARGETS tumblor_sound LIBRARY DESTINATION ${TUMBLOR_MODULE_DIR}
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${GAME_DIR}/Tumblor.hlp ${GAME_DIR}/tumblor.png DESTINATION ${TUMBLOR_DATA_DIR})
-install(DIRECTORY ${GAME_DIR}/Sound ${GAME_DIR}/Graphics DESTINATION ${TUMBLOR_DATA_DIR})
+install(DIRECTORY ${GAME_DIR}/Sound ${GAME_DIR}/Graphics ${GAME_DIR}/translations
+  DESTINATION ${TUMBLOR_DATA_DIR})
 install(DIRECTORY ${ICON_DIR}/hicolor DESTINATION share/icons)
 
 # The desktop entry of the game folder, made to start the program from the PATH with the themed
@@ -72,7 +73,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # Without it Qt reaches a Wayland desktop only through its X server, and not at all where the
 # desktop runs none.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own translations make the standard buttons (Yes, No, Cancel) speak the game's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,5 +1,7 @@
 #include "guard.h"
 
+#include <QCoreApplication>
+
 #include "dialogs.h"
 
 namespace {
@@ -23,6 +25,6 @@ void guarded(const std::function<void()>& handler,
     } catch (const std::exception& error) {
         report(errorMessage(error));
     } catch (...) {
-        report(QStringLiteral("Unknown error"));
+        report(QCoreApplication::translate("Errors", "Unknown error"));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -62,7 +63,7 @@ void THelpEngine::createWindow() {
 bool THelpEngine::Contents(QWidget* owner) {
     const QString file = existingFile(m_file);
     if (file.isEmpty()) {
-        ShowWarning(QStringLiteral("Cannot find the help file %1.")
+        ShowWarning(QCoreApplication::translate("Help", "Cannot find the help file %1.")
                         .arg(QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath())));
         return false;
     }

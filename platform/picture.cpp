@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,16 +23,21 @@ TBitmap LoadPicture(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     const QByteArray format = decoderFor(path);
     if (format.isEmpty())
-        throw Exception(QStringLiteral("Unknown picture file extension (.%1)").arg(info.suffix()));
+        throw Exception(QCoreApplication::translate("Files", "Unknown picture file extension (.%1)")
+                            .arg(info.suffix()));
     if (info.isDir())
-        throw Exception(QStringLiteral("Cannot open file \"%1\". It is a folder.").arg(shown));
+        throw Exception(
+            QCoreApplication::translate("Files", "Cannot open file \"%1\". It is a folder.")
+                .arg(shown));
     if (!info.exists())
-        throw Exception(QStringLiteral("Cannot open file \"%1\". No such file.").arg(shown));
+        throw Exception(
+            QCoreApplication::translate("Files", "Cannot open file \"%1\". No such file.")
+                .arg(shown));
     checkPictureFile(path, format);
     const std::unique_ptr<QImageReader> reader = checkedPictureReader(path);
     const QImage image = reader->read();
     if (image.isNull())
-        throw Exception(QStringLiteral("The picture %1 cannot be read: %2")
+        throw Exception(QCoreApplication::translate("Files", "The picture %1 cannot be read: %2")
                             .arg(info.fileName(), reader->errorString()));
     return TBitmap(image);
 }

@@ -1,5 +1,6 @@
 #include "picturefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ constexpr qint64 maxPictureBytes = 128LL * 1024 * 1024;
 constexpr qint64 maxFileBytes = maxPictureBytes + 64 * 1024;
 
 [[noreturn]] void refuse(const QString& path, const QString& reason) {
-    throw Exception(QStringLiteral("The picture %1 cannot be read: %2")
+    throw Exception(QCoreApplication::translate("Files", "The picture %1 cannot be read: %2")
                         .arg(QFileInfo(path).fileName(), reason));
 }
 
@@ -90,7 +91,7 @@ QByteArray readSmallFile(const QString& path) {
     if (!QFileInfo(path).isFile()) refuse(path, QStringLiteral("it is not a file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Cannot open file \"%1\". %2")
+        throw Exception(QCoreApplication::translate("Files", "Cannot open file \"%1\". %2")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
     if (file.size() == 0) refuse(path, QStringLiteral("the file is empty"));
     if (file.size() > maxFileBytes) refuse(path, QStringLiteral("the file is too large"));

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,8 +179,8 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
 
 void TIniFile::UpdateFile() {
     const auto unableToWrite = [this] {
-        return Exception(
-            QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_path)));
+        return Exception(QCoreApplication::translate("Files", "Unable to write to %1")
+                             .arg(QDir::toNativeSeparators(m_path)));
     };
     if (!m_read) throw unableToWrite();
     const QByteArray bytes = encodeIni(m_text);

@@ -245,7 +245,7 @@ std::function<bool()> windowGone(WindowSizeTest&, TestMainForm1& form) {
 }
 std::function<bool()> exitAsked(WindowSizeTest& test, TestMainForm1&) {
     test.boxes().nextAnswer = QMessageBox::No;
-    return [&test] { return test.boxes().texts() == QStringList{ExitQuestion}; };
+    return [&test] { return test.boxes().texts() == QStringList{exitQuestion()}; };
 }
 std::function<bool()> aboutShown(WindowSizeTest& test, TestMainForm1&) {
     return [&test] { return test.boxes().shown == QStringList{"GuideForm1"}; };
