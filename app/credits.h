@@ -14,6 +14,8 @@ inline QString exitQuestion() {
     return QCoreApplication::translate("Credits", "Exit %1?").arg(ProductName);
 }
 inline const QString CreditLine = QStringLiteral("\u00a9 2026 The Tumblor Team");
-inline const QString AuthorCredit = QStringLiteral("Tumblor \u00a9 2026 by The Tumblor Team");
+inline QString authorCredit() {
+    return QCoreApplication::translate("Credits", "Tumblor \u00a9 2026 by The Tumblor Team");
+}
 inline const QString ContactAddress = QStringLiteral("team@tumblor.example.org");
 inline const QString WebAddress = QStringLiteral("tumblor.example.org");

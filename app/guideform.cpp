@@ -18,7 +18,7 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
     setObjectName(QStringLiteral("GuideForm1"));
     ui.setupUi(this);
     setFont(pixelFont(11, false));
-    setFixedSize(277, 299);
+    setFixedSize(277, 312);
     ui.Image1->setPixmap(QPixmap::fromImage(LoadImageResource(QStringLiteral("MAINICON"))));
     ui.Label10->setText(VersionHeading);
     ui.Label10->setFont(pixelFont(24, true));
@@ -26,13 +26,13 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
     blue.setColor(QPalette::WindowText, Qt::blue);
     ui.Label10->setPalette(blue);
     for (QLabel* key : {ui.Key1, ui.Key2, ui.Key3, ui.Key4, ui.Key5, ui.Key6, ui.Key7, ui.Key8,
-                        ui.Key9, ui.Key10})
+                        ui.Key9, ui.Key10, ui.Key11})
         key->setFont(pixelFont(9, true));
-    ui.Label9->setText(AuthorCredit);
-    ui.mdURLLabel1->SetCaption(QStringLiteral("email to: ") + ContactAddress);
+    ui.Label9->setText(authorCredit());
+    ui.mdURLLabel1->SetCaption(tr("email to: %1").arg(ContactAddress));
     ui.mdURLLabel1->SetURL(ContactAddress);
     ui.mdURLLabel1->SetLinkType(ltMailto);
-    ui.mdURLLabel2->SetCaption(QStringLiteral("Visit: ") + WebAddress);
+    ui.mdURLLabel2->SetCaption(tr("Visit: %1").arg(WebAddress));
     ui.mdURLLabel2->SetURL(WebAddress);
     ui.mdURLLabel2->SetLinkType(ltHttp);
     for (TmdURLLabel* link : {ui.mdURLLabel1, ui.mdURLLabel2}) {

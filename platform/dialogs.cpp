@@ -1,19 +1,91 @@
 #include "dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include "pixelscale.h"
 #include "program.h"
 
 namespace {
+
 Dialogs* current = nullptr;
+
+// The desktop's own look, with a mark where it shows no focus of its own: on a default button,
+// which many looks draw alike focused or not, on a checked tool button, and around a list that
+// has nothing current yet. The mark is a ring in the selection colour, as wide as a pixel of the
+// program's windows.
+class FocusMarkStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (!(option->state & State_HasFocus)) return;
+        if (element == CE_PushButton) drawMark(painter, insideBevel(option->rect), *option);
+        // A list's frame, around the part that scrolls.
+        else if (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(widget))
+            drawMark(painter, option->rect, *option);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ToolButton && option->state & State_HasFocus)
+            drawMark(painter, option->rect, *option);
+    }
+
+private:
+    // Clear of the rounded corners of a button's bevel.
+    static QRect insideBevel(const QRect& button) {
+        const int gap = 3 * programPixelScale();
+        return button.adjusted(gap, gap, -gap, -gap);
+    }
+
+    static void drawMark(QPainter* painter, const QRect& place, const QStyleOption& option) {
+        const int width = programPixelScale();
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option.palette.color(QPalette::Active, QPalette::Highlight));
+        const QRect inner = place.adjusted(width, width, -width, -width);
+        painter->drawRect(QRect(place.topLeft(), QSize(place.width(), width)));
+        painter->drawRect(QRect(place.left(), inner.bottom() + 1, place.width(), width));
+        painter->drawRect(QRect(place.left(), inner.top(), width, inner.height()));
+        painter->drawRect(QRect(inner.right() + 1, inner.top(), width, inner.height()));
+        painter->restore();
+    }
+};
+
+QStyle* focusMarkStyle() {
+    // One for the program, made from the style the program runs with; it goes with the program.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new FocusMarkStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
+
+void showFocusAtOnce(QWidget& box) {
+    // Qt shows the focus only once Tab has been pressed in a window; a player who opened the box
+    // from the keyboard must see at once where Return and Space go.
+    box.setAttribute(Qt::WA_KeyboardFocusChange);
+    QStyle* style = focusMarkStyle();
+    for (QWidget* control : box.findChildren<QWidget*>())
+        if (control->focusPolicy() & Qt::TabFocus) control->setStyle(style);
 }
 
 QMessageBox::StandardButton QtDialogs::message(QMessageBox::Icon icon, const QString& caption,
@@ -27,6 +99,7 @@ QMessageBox::StandardButton QtDialogs::message(QMessageBox::Icon icon, const QSt
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     followProgramScale(&box);
+    showFocusAtOnce(box);
     if (const int factor = programPixelScale(); factor > 1 && !box.iconPixmap().isNull())
         box.setIconPixmap(box.iconPixmap().scaled(box.iconPixmap().size() * factor,
                                                   Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -56,6 +129,7 @@ std::optional<QString> QtDialogs::inputBox(const QString& caption, const QString
     layout->addWidget(buttons);
     box.setMinimumWidth(260 * programPixelScale());
     followProgramScale(&box);
+    showFocusAtOnce(box);
     box.adjustSize();
     centreOnScreen(box);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
@@ -79,6 +153,7 @@ void TOkDialog::setOkButton(QPushButton* ok) {
     m_ok = ok;
     ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    showFocusAtOnce(*this);
 }
 
 void TOkDialog::showEvent(QShowEvent* event) {
@@ -103,8 +178,8 @@ QString applicationTitle() {
 }
 
 void ShowWarning(const QString& text) {
-    dialogs().message(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok,
-                      QMessageBox::Ok);
+    dialogs().message(QMessageBox::Warning, QCoreApplication::translate("Dialogs", "Warning"), text,
+                      QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void ShowError(const QString& text) {

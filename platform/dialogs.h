@@ -39,12 +39,16 @@ void setDialogs(Dialogs* replacement);
 // Places a window in the middle of the screen it is on (the primary one while it is on none).
 void centreOnScreen(QWidget& window);
 
+// Shows the focus in the box from the moment it opens, and on every kind of control in it: set up
+// once its controls are all there.
+void showFocusAtOnce(QWidget& box);
+
 class QPushButton;
 
 // A window of the game closed by its OK button: fixed in size, with a title and a close button,
 // centred on the screen rather than over the game window (which may be hidden in the tray), and
-// with the focus on OK each time it shows, so that Enter closes it. It shows as many times larger
-// as its owner is.
+// with the focus on OK each time it shows, so that Enter closes it (Escape does too). It shows as
+// many times larger as its owner is.
 class TOkDialog : public QDialog {
 public:
     explicit TOkDialog(QWidget* parent);

@@ -103,6 +103,7 @@ bool TOpenPictureDialog::Execute() {
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(previewPane(dialog), 0, grid->columnCount(), grid->rowCount(), 1);
     followProgramScale(&dialog);
+    showFocusAtOnce(dialog);
     dialog.resize(dialog.sizeHint().expandedTo(dialog.size() * programPixelScale()));
     if (dialogs().exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;

@@ -1,5 +1,5 @@
 // The window around the game: the status line, the drag, the tray, the exit question, the about
-// window, the help, and the looks of the well.
+// window, the help, the looks of the well, and every box worked from the keyboard.
 
 // The mouse goes through the window, as the player's does: to the control under it, and while a
 // button is held, to the control it went down on.
@@ -21,6 +21,7 @@
 #include "mainformfixture.h"
 #include "tcooltrayicon.h"
 #include "tilesets.h"
+#include "tpicturedialog.h"
 #include "version.h"
 
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -415,8 +416,9 @@ constexpr KeyRow AboutKeys[] = {{42, "Left Arrow", "move left"},
                                 {108, "F2 or Enter", "Start/Reset"},
                                 {122, "F3 or P", "Pause/Resume"},
                                 {135, "F4 or S", "Sound On/Off"},
-                                {148, "Ctrl+Plus, Ctrl+Minus", "window size"},
-                                {161, "Ctrl+Q", "Quit"}};
+                                {148, "F10 or Menu", "options menu"},
+                                {161, "Ctrl+Plus, Ctrl+Minus", "window size"},
+                                {174, "Ctrl+Q", "Quit"}};
 
 // The label whose top-left corner is at that place.
 QLabel* labelAt(QWidget* window, QPoint place) {
@@ -429,7 +431,7 @@ TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
     startProgram();
     TGuideForm1& about = *guideForm();
     EXPECT_EQ(about.windowTitle(), "About...");
-    EXPECT_EQ(about.size(), QSize(277, 299));
+    EXPECT_EQ(about.size(), QSize(277, 312));
     EXPECT_EQ(about.ui.Label10->text(), "Tumblor v" TUMBLOR_VERSION);
     EXPECT_TRUE(about.ui.Label10->font().bold());
     EXPECT_EQ(about.ui.Label10->font().pixelSize(), 24);
@@ -444,8 +446,18 @@ TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
         EXPECT_TRUE(key->font().bold());
         EXPECT_EQ(action->text(), row.action);
         EXPECT_FALSE(action->font().bold());
+        // Within the frame of the keys, clear of the credits below it.
+        EXPECT_TRUE(about.ui.Bevel1->geometry().contains(key->geometry()));
+        EXPECT_TRUE(about.ui.Bevel1->geometry().contains(action->geometry()));
     }
-    EXPECT_EQ(about.ui.Label9->text(), AuthorCredit);
+    int keyRows = 0;
+    for (QLabel* label : about.findChildren<QLabel*>())
+        keyRows += label->x() == 59 && label->font().bold() && label != about.ui.Label10;
+    EXPECT_EQ(keyRows, int(std::size(AboutKeys))) << "a row the table does not know";
+    EXPECT_LT(about.ui.Bevel1->geometry().bottom(), about.ui.Bevel2->geometry().top());
+    EXPECT_LT(about.ui.Bevel2->geometry().bottom(), about.ui.BitBtn1->geometry().top());
+    EXPECT_TRUE(about.rect().contains(about.ui.BitBtn1->geometry()));
+    EXPECT_EQ(about.ui.Label9->text(), authorCredit());
     EXPECT_EQ(about.ui.mdURLLabel1->Caption(), "email to: " + ContactAddress);
     EXPECT_EQ(about.ui.mdURLLabel1->fullUrl(), "mailto:" + ContactAddress);
     EXPECT_EQ(about.ui.mdURLLabel2->Caption(), "Visit: " + WebAddress);
@@ -923,5 +935,203 @@ INSTANTIATE_TEST_SUITE_P(
         StoredBackgroundCase{"WindowsPathIsANameHere", "C:\\Pictures\\sky.bmp", "Graphics"},
         StoredBackgroundCase{"FullPathGone", "<pictures>/gone.bmp", nullptr}),
     [](const auto& info) { return std::string(info.param.title); });
+
+// ---- Every box from the keyboard ----------------------------------------------------------------
+
+// The game's boxes met as a keyboard player meets them: the real boxes, the keys given to the
+// window system, so that each reaches the control that has the focus, as a pressed key does.
+class Boxes : public ChromeTest {
+public:
+    void SetUp() override {
+        ChromeTest::SetUp();
+        startShownGame();
+        QImage picture(144, 288, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(folder.filePath("Graphics/sky.bmp"), "BMP"));
+    }
+
+    // What each box came to, in the player's words.
+    QString about() {
+        form->BtnAbout1Click();
+        return guideForm()->result() == QDialog::Accepted ? "OK" : "closed";
+    }
+    QString highScores() {
+        form->run(GameCommand::ShowHiScores);
+        return hiScoreForm()->result() == QDialog::Accepted ? "OK" : "closed";
+    }
+    QString exitQuestion() {
+        form->Close1Click();
+        return Application.Terminated ? "Yes" : "No";
+    }
+    QString error() {
+        ShowError("The picture could not be read.");
+        return "closed";
+    }
+    QString nameEntry() {
+        const std::optional<QString> name =
+            ::dialogs().inputBox("You are first", "Enter your name:", "Unknown", 255);
+        return name ? "name " + *name : "cancelled";
+    }
+    QString picture() {
+        TOpenPictureDialog dialog;
+        dialog.Title = "Open Background Image";
+        dialog.Filter = "Bitmaps (*.bmp)|*.bmp";
+        dialog.InitialDir = folder.filePath("Graphics");
+        dialog.FileName = folder.filePath("Graphics/sky.bmp");
+        return dialog.Execute() ? "opened " + QFileInfo(dialog.FileName).fileName() : "cancelled";
+    }
+
+    using Opener = QString (Boxes::*)();
+
+    // Opens the box and, once it is the active window, hands it to `meet` to work it as the
+    // player would. A box that `meet` leaves open is closed after it, and one that never becomes
+    // active is closed too, so that the test goes on.
+    QString meetBox(Opener open, const std::function<void(QDialog&)>& meet) {
+        setDialogs(nullptr);
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || seen || QApplication::activeWindow() != box) return;
+            seen = true;
+            poll.stop();
+            meet(*box);
+            if (box->isVisible()) {
+                ADD_FAILURE() << "the box stayed open";
+                box->reject();
+            }
+        });
+        poll.start(10);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        giveUp.start(5000);
+        const QString outcome = (this->*open)();
+        setDialogs(&dialogs);
+        EXPECT_TRUE(seen) << "the box never became the active window";
+        return outcome;
+    }
+};
+
+void press(QDialog& box, Qt::Key key) {
+    QTest::keyClick(box.windowHandle(), key);
+}
+
+struct BoxKeyCase {
+    const char* name;
+    Boxes::Opener open;
+    Qt::Key key;
+    const char* outcome;
+};
+
+void PrintTo(const BoxKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoxKeys : public Boxes, public testing::WithParamInterface<BoxKeyCase> {};
+
+// Return takes the box's answer, Escape leaves without one; a box with only OK closes either way.
+TEST_P(BoxKeys, ReturnAcceptsAndEscapeCancels) {
+    const QString outcome =
+        meetBox(GetParam().open, [](QDialog& box) { press(box, GetParam().key); });
+    EXPECT_EQ(outcome, GetParam().outcome);
+    EXPECT_FALSE(QApplication::activeModalWidget()) << "closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxKeys,
+    testing::Values(BoxKeyCase{"AboutReturn", &Boxes::about, Qt::Key_Return, "OK"},
+                    BoxKeyCase{"AboutEscape", &Boxes::about, Qt::Key_Escape, "closed"},
+                    BoxKeyCase{"HighScoresReturn", &Boxes::highScores, Qt::Key_Return, "OK"},
+                    BoxKeyCase{"HighScoresEscape", &Boxes::highScores, Qt::Key_Escape, "closed"},
+                    BoxKeyCase{"ErrorReturn", &Boxes::error, Qt::Key_Return, "closed"},
+                    BoxKeyCase{"ErrorEscape", &Boxes::error, Qt::Key_Escape, "closed"},
+                    BoxKeyCase{"NameEntryReturn", &Boxes::nameEntry, Qt::Key_Return,
+                               "name Unknown"},
+                    BoxKeyCase{"NameEntryEscape", &Boxes::nameEntry, Qt::Key_Escape, "cancelled"},
+                    BoxKeyCase{"PictureReturn", &Boxes::picture, Qt::Key_Return, "opened sky.bmp"},
+                    BoxKeyCase{"PictureEscape", &Boxes::picture, Qt::Key_Escape, "cancelled"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// How a control is known in a box: by its text when it has one, else by its name or kind.
+QString controlName(const QWidget* control) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(control);
+        button && !button->text().isEmpty())
+        return QString(button->text()).remove('&');
+    if (!control->objectName().isEmpty()) return control->objectName();
+    return control->metaObject()->className();
+}
+
+// The rectangle around every pixel in which two pictures of a control differ.
+QRect changedPart(const QImage& a, const QImage& b) {
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+struct BoxFocusCase {
+    const char* name;
+    Boxes::Opener open;
+    QStringList controls;  // that Tab reaches, the first of them focused when the box opens
+};
+
+void PrintTo(const BoxFocusCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoxFocus : public Boxes, public testing::WithParamInterface<BoxFocusCase> {};
+
+// The player sees where the focus is from the moment the box opens, not only once Tab has been
+// pressed, and Tab goes round every control of the box and shows each in its turn: drawn with the
+// focus, a control looks other than without it, around itself rather than at a dot (a default
+// button, say, looks the same in many desktop looks whether it has the focus or not).
+TEST_P(BoxFocus, ShowsFromTheStartAndTabGoesRoundEveryControl) {
+    QStringList reached;
+    meetBox(GetParam().open, [&](QDialog& box) {
+        std::vector<QWidget*> controls;
+        std::vector<QImage> focused;
+        for (QWidget* control = QApplication::focusWidget();
+             control && box.isAncestorOf(control) &&
+             std::find(controls.begin(), controls.end(), control) == controls.end();
+             control = QApplication::focusWidget()) {
+            controls.push_back(control);
+            focused.push_back(control->grab().toImage());
+            press(box, Qt::Key_Tab);
+        }
+        QApplication::focusWidget()->clearFocus();
+        for (size_t i = 0; i < controls.size(); ++i) {
+            reached << controlName(controls[i]);
+            SCOPED_TRACE(reached.back().toStdString() + (i == 0 ? ", focused at the start" : ""));
+            ASSERT_EQ(focused[i].size(), controls[i]->size());
+            const QRect mark = changedPart(focused[i], controls[i]->grab().toImage());
+            EXPECT_GE(mark.width(), controls[i]->width() / 2);
+            EXPECT_GE(mark.height(), controls[i]->height() / 2);
+        }
+        press(box, Qt::Key_Escape);
+    });
+    ASSERT_FALSE(reached.isEmpty()) << "no control had the focus";
+    EXPECT_EQ(reached.constFirst(), GetParam().controls.constFirst());
+    for (const QString& control : GetParam().controls)
+        EXPECT_TRUE(reached.contains(control))
+            << control.toStdString() << " not reached: " << reached.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxFocus,
+    testing::Values(BoxFocusCase{"About", &Boxes::about, {"Ok"}},
+                    BoxFocusCase{"HighScores", &Boxes::highScores, {"Ok"}},
+                    BoxFocusCase{"ExitQuestion", &Boxes::exitQuestion, {"Yes", "No"}},
+                    BoxFocusCase{"Error", &Boxes::error, {"OK"}},
+                    BoxFocusCase{"NameEntry", &Boxes::nameEntry, {"QLineEdit", "OK", "Cancel"}},
+                    BoxFocusCase{"Picture",
+                                 &Boxes::picture,
+                                 {"fileNameEdit", "fileTypeCombo", "Open", "Cancel", "lookInCombo",
+                                  "sidebar", "treeView"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
