@@ -38,7 +38,8 @@ void THiScoreForm1::showTable(const THiScoreTable& table, int rank) {
     QLabel* scores[] = {ui.Score1, ui.Score2, ui.Score3};
     QLabel* levels[] = {ui.Level1, ui.Level2, ui.Level3};
     QLabel* lines[] = {ui.Lines1, ui.Lines2, ui.Lines3};
-    static const char* places[] = {"1st: ", "2nd: ", "3rd: "};
+    static const char* const places[] = {QT_TR_NOOP("1st: %1"), QT_TR_NOOP("2nd: %1"),
+                                         QT_TR_NOOP("3rd: %1")};
     for (size_t i = 0; i < 3; ++i) {
         // The selection colour marks the newest entry: it reads on the dialog's own ground.
         QPalette palette = names[i]->palette();
@@ -47,9 +48,9 @@ void THiScoreForm1::showTable(const THiScoreTable& table, int rank) {
         palette.setColor(QPalette::WindowText, QApplication::palette().color(role));
         names[i]->setPalette(palette);
         const THiScoreRec& record = table[i];
-        names[i]->setTitle(QLatin1String(places[i]) + plainCaption(record.Name));
-        scores[i]->setText(QStringLiteral("Score: ") + record.Score.text());
-        levels[i]->setText(QStringLiteral("Level: ") + record.Level.text());
-        lines[i]->setText(QStringLiteral("Lines: ") + record.Lines.text());
+        names[i]->setTitle(tr(places[i]).arg(plainCaption(record.Name)));
+        scores[i]->setText(tr("Score: %1").arg(record.Score.text()));
+        levels[i]->setText(tr("Level: %1").arg(record.Level.text()));
+        lines[i]->setText(tr("Lines: %1").arg(record.Lines.text()));
     }
 }

@@ -73,8 +73,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # Without it Qt reaches a Wayland desktop only through its X server, and not at all where the
 # desktop runs none.
-# Qt's own translations make the standard buttons (Yes, No, Cancel) speak the game's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# Qt's own translations make the standard buttons (Yes, No, Cancel) speak the game's language, and
+# the Japanese and the Chinese translations need a font with their letters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk | fonts-ipafont-gothic, fonts-noto-cjk | fonts-wqy-microhei")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -5,513 +5,564 @@
     <name>Accessibility</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>turquesa</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marrón</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>The well is empty.</source>
+        <translation>El tablero está vacío.</translation>
+    </message>
+    <message>
+        <source>The stack is %1 of %2 rows high.</source>
+        <translation>La pila tiene %1 de %2 filas de altura.</translation>
+    </message>
+    <message>
+        <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
+        <translation>Pieza: %1, %2, %3 de arriba abajo, en la columna %4 de %5.</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>Pa&amp;use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;onido</translation>
     </message>
     <message>
         <source>&amp;Background...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fondo...</translation>
     </message>
     <message>
         <source>&amp;Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agrandar</translation>
     </message>
     <message>
         <source>&amp;Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>High-S&amp;core </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mejores puntuaciones</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>Credits</name>
     <message>
         <source>Exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir de %1?</translation>
+    </message>
+    <message>
+        <source>Tumblor © 2026 by The Tumblor Team</source>
+        <translation>Tumblor © 2026 por el equipo de Tumblor</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Unknown picture file extension (.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión de archivo de imagen desconocida (.%1)</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. Es una carpeta.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. No existe.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen %1: %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
     <name>GameSession</name>
     <message>
         <source>Press F2 to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa F2 para jugar</translation>
     </message>
     <message>
         <source>Game Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida en pausa</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fin de la partida!</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Cannot find the help file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de ayuda %1.</translation>
     </message>
 </context>
 <context>
     <name>TGuideForm1</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha izquierda</translation>
     </message>
     <message>
         <source>move left</source>
-        <translation type="unfinished"></translation>
+        <translation>a la izquierda</translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha derecha</translation>
     </message>
     <message>
         <source>move right</source>
-        <translation type="unfinished"></translation>
+        <translation>a la derecha</translation>
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha abajo</translation>
     </message>
     <message>
         <source>drop piece</source>
-        <translation type="unfinished"></translation>
+        <translation>dejar caer</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>step down</source>
-        <translation type="unfinished"></translation>
+        <translation>bajar una fila</translation>
     </message>
     <message>
         <source>Up Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha arriba</translation>
     </message>
     <message>
         <source>rotate piece</source>
-        <translation type="unfinished"></translation>
+        <translation>girar la pieza</translation>
     </message>
     <message>
         <source>F2 or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 o Intro</translation>
     </message>
     <message>
         <source>Start/Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/Parar</translation>
     </message>
     <message>
         <source>F3 or P</source>
-        <translation type="unfinished"></translation>
+        <translation>F3 o P</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar/Seguir</translation>
     </message>
     <message>
         <source>F4 or S</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 o S</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido sí/no</translation>
+    </message>
+    <message>
+        <source>F10 or Menu</source>
+        <translation>F10 o Menú</translation>
+    </message>
+    <message>
+        <source>options menu</source>
+        <translation>menú opciones</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Plus, Ctrl+Minus</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>tamaño ventana</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Close help</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ayuda</translation>
+    </message>
+    <message>
+        <source>email to: %1</source>
+        <translation>Correo: %1</translation>
+    </message>
+    <message>
+        <source>Visit: %1</source>
+        <translation>Web: %1</translation>
     </message>
 </context>
 <context>
     <name>THiScoreForm1</name>
     <message>
         <source>High-Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores puntuaciones</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Close help</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>1st: %1</source>
+        <translation>1.º: %1</translation>
+    </message>
+    <message>
+        <source>2nd: %1</source>
+        <translation>2.º: %1</translation>
+    </message>
+    <message>
+        <source>3rd: %1</source>
+        <translation>3.º: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntuación: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nivel: %1</translation>
+    </message>
+    <message>
+        <source>Lines: %1</source>
+        <translation>Líneas: %1</translation>
     </message>
 </context>
 <context>
     <name>TMainForm1</name>
     <message>
-        <source>Tumblor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Pause game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar la partida</translation>
     </message>
     <message>
         <source>Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar la partida</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la derecha</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar caer</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la izquierda</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[F2]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[F3]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press F2 to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de opciones</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>Options menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de opciones</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación %1</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <source>Lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas %1</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fácil</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Media</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difícil</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Open Background Image (144x288 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen de fondo (144x288 píxeles)</translation>
     </message>
     <message>
         <source>All Supported Files|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos compatibles|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Mapas de bits de Windows u OS/2 (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Start/Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/parar la partida</translation>
     </message>
     <message>
         <source>Pause/Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar/reanudar la partida</translation>
     </message>
     <message>
         <source>Rotate Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar la pieza</translation>
     </message>
     <message>
         <source>Move Piece Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la pieza a la izquierda</translation>
     </message>
     <message>
         <source>Move Piece Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la pieza a la derecha</translation>
     </message>
     <message>
         <source>Drop Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar caer la pieza</translation>
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar la ventana</translation>
     </message>
     <message>
         <source>Close Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el programa</translation>
     </message>
     <message>
         <source>Game Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones del juego</translation>
     </message>
     <message>
         <source>&amp;Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemas</translation>
     </message>
     <message>
         <source>&amp;Pyramids</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pirámides</translation>
     </message>
     <message>
         <source>&amp;Round Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas &amp;redondas</translation>
     </message>
     <message>
         <source>&amp;Fruits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frutas</translation>
     </message>
     <message>
         <source>&amp;Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bolas</translation>
     </message>
     <message>
         <source>&amp;Donuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donuts</translation>
     </message>
     <message>
         <source>&amp;Octagons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Octógonos</translation>
     </message>
     <message>
         <source>&amp;Hexagons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hexágonos</translation>
     </message>
     <message>
         <source>&amp;Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Símbolos</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad</translation>
     </message>
     <message>
         <source>&amp;Tiles Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego de fichas</translation>
     </message>
     <message>
         <source>Move Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la ventana</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Excellent! 1st Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Excelente! 1.er puesto</translation>
     </message>
     <message>
         <source>Bravo! 2nd Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bravo! 2.º puesto</translation>
     </message>
     <message>
         <source>Good! 3rd Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bien! 3.er puesto</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar la partida</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar una partida nueva</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar la partida</translation>
     </message>
     <message>
         <source>Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar la partida</translation>
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre:</translation>
     </message>
 </context>
 <context>
     <name>WindowSize</name>
     <message>
         <source>Si&amp;ze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño</translation>
     </message>
 </context>
 </TS>

@@ -5,513 +5,564 @@
     <name>Accessibility</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blu</translation>
     </message>
     <message>
         <source>aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>azzurro</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>giallo</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marrone</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rosso</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>The well is empty.</source>
+        <translation>Il campo di gioco è vuoto.</translation>
+    </message>
+    <message>
+        <source>The stack is %1 of %2 rows high.</source>
+        <translation>La pila è alta %1 righe su %2.</translation>
+    </message>
+    <message>
+        <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
+        <translation>Pezzo: %1, %2, %3 dall&apos;alto in basso, nella colonna %4 di %5.</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>Pa&amp;use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suono</translation>
     </message>
     <message>
         <source>&amp;Background...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;fondo...</translation>
     </message>
     <message>
         <source>&amp;Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingrandisci</translation>
     </message>
     <message>
         <source>&amp;Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riduci</translation>
     </message>
     <message>
         <source>High-S&amp;core </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classifica</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
 </context>
 <context>
     <name>Credits</name>
     <message>
         <source>Exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire da %1?</translation>
+    </message>
+    <message>
+        <source>Tumblor © 2026 by The Tumblor Team</source>
+        <translation>Tumblor © 2026 a cura del Tumblor Team</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Unknown picture file extension (.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione del file immagine sconosciuta (.%1)</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;. È una cartella.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;. Il file non esiste.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine %1: %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in %1</translation>
     </message>
 </context>
 <context>
     <name>GameSession</name>
     <message>
         <source>Press F2 to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi F2 per iniziare</translation>
     </message>
     <message>
         <source>Game Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita in pausa</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita finita!</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Cannot find the help file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file della guida %1.</translation>
     </message>
 </context>
 <context>
     <name>TGuideForm1</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia sinistra</translation>
     </message>
     <message>
         <source>move left</source>
-        <translation type="unfinished"></translation>
+        <translation>sposta a sinistra</translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia destra</translation>
     </message>
     <message>
         <source>move right</source>
-        <translation type="unfinished"></translation>
+        <translation>sposta a destra</translation>
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia giù</translation>
     </message>
     <message>
         <source>drop piece</source>
-        <translation type="unfinished"></translation>
+        <translation>lascia cadere</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>step down</source>
-        <translation type="unfinished"></translation>
+        <translation>scendi di uno</translation>
     </message>
     <message>
         <source>Up Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia su</translation>
     </message>
     <message>
         <source>rotate piece</source>
-        <translation type="unfinished"></translation>
+        <translation>ruota il pezzo</translation>
     </message>
     <message>
         <source>F2 or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 o Invio</translation>
     </message>
     <message>
         <source>Start/Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia/Ferma</translation>
     </message>
     <message>
         <source>F3 or P</source>
-        <translation type="unfinished"></translation>
+        <translation>F3 o P</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa/Riprendi</translation>
     </message>
     <message>
         <source>F4 or S</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 o S</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono sì/no</translation>
+    </message>
+    <message>
+        <source>F10 or Menu</source>
+        <translation>F10 o Menu</translation>
+    </message>
+    <message>
+        <source>options menu</source>
+        <translation>menu opzioni</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Più, Ctrl+Meno</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>dim. finestra</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Close help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la guida</translation>
+    </message>
+    <message>
+        <source>email to: %1</source>
+        <translation>Scrivi a: %1</translation>
+    </message>
+    <message>
+        <source>Visit: %1</source>
+        <translation>Sito: %1</translation>
     </message>
 </context>
 <context>
     <name>THiScoreForm1</name>
     <message>
         <source>High-Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Close help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la finestra</translation>
+    </message>
+    <message>
+        <source>1st: %1</source>
+        <translation>1°: %1</translation>
+    </message>
+    <message>
+        <source>2nd: %1</source>
+        <translation>2°: %1</translation>
+    </message>
+    <message>
+        <source>3rd: %1</source>
+        <translation>3°: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punteggio: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Livello: %1</translation>
+    </message>
+    <message>
+        <source>Lines: %1</source>
+        <translation>Righe: %1</translation>
     </message>
 </context>
 <context>
     <name>TMainForm1</name>
     <message>
-        <source>Tumblor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <source>Pause game</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa</translation>
     </message>
     <message>
         <source>Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia la partita</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta a destra</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia cadere</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta a sinistra</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[F2]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[F3]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press F2 to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu delle opzioni</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di gioco</translation>
     </message>
     <message>
         <source>Options menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu delle opzioni</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio %1</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1</translation>
     </message>
     <message>
         <source>Lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe %1</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Facile</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Media</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficile</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Open Background Image (144x288 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri immagine di sfondo (144x288 pixel)</translation>
     </message>
     <message>
         <source>All Supported Files|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file supportati|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmap Windows o OS/2 (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Start/Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia/ferma la partita</translation>
     </message>
     <message>
         <source>Pause/Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa/riprendi la partita</translation>
     </message>
     <message>
         <source>Rotate Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota il pezzo</translation>
     </message>
     <message>
         <source>Move Piece Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il pezzo a sinistra</translation>
     </message>
     <message>
         <source>Move Piece Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il pezzo a destra</translation>
     </message>
     <message>
         <source>Drop Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia cadere il pezzo</translation>
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona la finestra</translation>
     </message>
     <message>
         <source>Close Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il programma</translation>
     </message>
     <message>
         <source>Game Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni di gioco</translation>
     </message>
     <message>
         <source>&amp;Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemme</translation>
     </message>
     <message>
         <source>&amp;Pyramids</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piramidi</translation>
     </message>
     <message>
         <source>&amp;Round Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessere &amp;rotonde</translation>
     </message>
     <message>
         <source>&amp;Fruits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frutta</translation>
     </message>
     <message>
         <source>&amp;Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;lline</translation>
     </message>
     <message>
         <source>&amp;Donuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ciambelle</translation>
     </message>
     <message>
         <source>&amp;Octagons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ottagoni</translation>
     </message>
     <message>
         <source>&amp;Hexagons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esagoni</translation>
     </message>
     <message>
         <source>&amp;Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simboli</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocità</translation>
     </message>
     <message>
         <source>&amp;Tiles Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di &amp;tessere</translation>
     </message>
     <message>
         <source>Move Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la finestra</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Excellent! 1st Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccellente! 1° posto</translation>
     </message>
     <message>
         <source>Bravo! 2nd Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo! 2° posto</translation>
     </message>
     <message>
         <source>Good! 3rd Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Bene! 3° posto</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma la partita</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia una nuova partita</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi la partita</translation>
     </message>
     <message>
         <source>Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa la partita</translation>
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome:</translation>
     </message>
 </context>
 <context>
     <name>WindowSize</name>
     <message>
         <source>Si&amp;ze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimensione</translation>
     </message>
 </context>
 </TS>

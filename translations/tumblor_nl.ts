@@ -5,513 +5,564 @@
     <name>Accessibility</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blauw</translation>
     </message>
     <message>
         <source>aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>turkoois</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>geel</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>bruin</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rood</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>groen</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>The well is empty.</source>
+        <translation>Het speelveld is leeg.</translation>
+    </message>
+    <message>
+        <source>The stack is %1 of %2 rows high.</source>
+        <translation>De stapel is %1 van %2 rijen hoog.</translation>
+    </message>
+    <message>
+        <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
+        <translation>Blok %1, %2, %3 van boven naar beneden, in kolom %4 van %5.</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>Pa&amp;use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pauze</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geluid</translation>
     </message>
     <message>
         <source>&amp;Background...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Achtergrond...</translation>
     </message>
     <message>
         <source>&amp;Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groter</translation>
     </message>
     <message>
         <source>&amp;Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleiner</translation>
     </message>
     <message>
         <source>High-S&amp;core </source>
-        <translation type="unfinished"></translation>
+        <translation>Tops&amp;cores</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afs&amp;luiten</translation>
     </message>
 </context>
 <context>
     <name>Credits</name>
     <message>
         <source>Exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afsluiten?</translation>
+    </message>
+    <message>
+        <source>Tumblor © 2026 by The Tumblor Team</source>
+        <translation>Tumblor © 2026 door het Tumblor-team</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Unknown picture file extension (.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende extensie voor afbeeldingsbestand (.%1)</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &quot;%1&quot; niet openen. Het is een map.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &quot;%1&quot; niet openen. Het bestand bestaat niet.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &quot;%1&quot; niet openen. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven naar %1</translation>
     </message>
 </context>
 <context>
     <name>GameSession</name>
     <message>
         <source>Press F2 to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start met F2</translation>
     </message>
     <message>
         <source>Game Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel gepauzeerd</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel voorbij!</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Cannot find the help file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het helpbestand %1 niet vinden.</translation>
     </message>
 </context>
 <context>
     <name>TGuideForm1</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info...</translation>
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijl-links</translation>
     </message>
     <message>
         <source>move left</source>
-        <translation type="unfinished"></translation>
+        <translation>naar links</translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijl-rechts</translation>
     </message>
     <message>
         <source>move right</source>
-        <translation type="unfinished"></translation>
+        <translation>naar rechts</translation>
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijl-omlaag</translation>
     </message>
     <message>
         <source>drop piece</source>
-        <translation type="unfinished"></translation>
+        <translation>blok laten vallen</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>step down</source>
-        <translation type="unfinished"></translation>
+        <translation>stap omlaag</translation>
     </message>
     <message>
         <source>Up Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijl-omhoog</translation>
     </message>
     <message>
         <source>rotate piece</source>
-        <translation type="unfinished"></translation>
+        <translation>blok draaien</translation>
     </message>
     <message>
         <source>F2 or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 of Enter</translation>
     </message>
     <message>
         <source>Start/Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>start/opnieuw</translation>
     </message>
     <message>
         <source>F3 or P</source>
-        <translation type="unfinished"></translation>
+        <translation>F3 of P</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>pauze/verder</translation>
     </message>
     <message>
         <source>F4 or S</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 of S</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>geluid aan/uit</translation>
+    </message>
+    <message>
+        <source>F10 or Menu</source>
+        <translation>F10 of Menu</translation>
+    </message>
+    <message>
+        <source>options menu</source>
+        <translation>optiemenu</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Plus, Ctrl+Minus</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>venstergrootte</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>afsluiten</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Close help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help sluiten</translation>
+    </message>
+    <message>
+        <source>email to: %1</source>
+        <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>Visit: %1</source>
+        <translation>Website: %1</translation>
     </message>
 </context>
 <context>
     <name>THiScoreForm1</name>
     <message>
         <source>High-Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Topscores</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Close help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help sluiten</translation>
+    </message>
+    <message>
+        <source>1st: %1</source>
+        <translation>1e: %1</translation>
+    </message>
+    <message>
+        <source>2nd: %1</source>
+        <translation>2e: %1</translation>
+    </message>
+    <message>
+        <source>3rd: %1</source>
+        <translation>3e: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Niveau: %1</translation>
+    </message>
+    <message>
+        <source>Lines: %1</source>
+        <translation>Regels: %1</translation>
     </message>
 </context>
 <context>
     <name>TMainForm1</name>
     <message>
-        <source>Tumblor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info...</translation>
     </message>
     <message>
         <source>Pause game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel pauzeren</translation>
     </message>
     <message>
         <source>Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel starten</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaien</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar rechts</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Laten vallen</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar links</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[F2]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[F3]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press F2 to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Optiemenu</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelveld</translation>
     </message>
     <message>
         <source>Options menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Optiemenu</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score %1</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>Lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels %1</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Makkelijk</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemiddeld</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;oeilijk</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>Open Background Image (144x288 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondafbeelding openen (144x288 pixels)</translation>
     </message>
     <message>
         <source>All Supported Files|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ondersteunde bestanden|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Windows- of OS/2-bitmaps (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Start/Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel starten/opnieuw beginnen</translation>
     </message>
     <message>
         <source>Pause/Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel pauzeren/hervatten</translation>
     </message>
     <message>
         <source>Rotate Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok draaien</translation>
     </message>
     <message>
         <source>Move Piece Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok naar links</translation>
     </message>
     <message>
         <source>Move Piece Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok naar rechts</translation>
     </message>
     <message>
         <source>Drop Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok laten vallen</translation>
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster minimaliseren</translation>
     </message>
     <message>
         <source>Close Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma afsluiten</translation>
     </message>
     <message>
         <source>Game Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Speluitleg</translation>
     </message>
     <message>
         <source>&amp;Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edelstenen</translation>
     </message>
     <message>
         <source>&amp;Pyramids</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piramides</translation>
     </message>
     <message>
         <source>&amp;Round Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ronde tegels</translation>
     </message>
     <message>
         <source>&amp;Fruits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fruit</translation>
     </message>
     <message>
         <source>&amp;Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ballen</translation>
     </message>
     <message>
         <source>&amp;Donuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donuts</translation>
     </message>
     <message>
         <source>&amp;Octagons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Achthoeken</translation>
     </message>
     <message>
         <source>&amp;Hexagons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeshoeken</translation>
     </message>
     <message>
         <source>&amp;Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolen</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel&amp;snelheid</translation>
     </message>
     <message>
         <source>&amp;Tiles Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tegelset</translation>
     </message>
     <message>
         <source>Move Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster verplaatsen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Excellent! 1st Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstekend! Eerste plaats</translation>
     </message>
     <message>
         <source>Bravo! 2nd Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo! Tweede plaats</translation>
     </message>
     <message>
         <source>Good! 3rd Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed! Derde plaats</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel opnieuw beginnen</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuw spel starten</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Verder</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel hervatten</translation>
     </message>
     <message>
         <source>Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel pauzeren</translation>
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw naam in:</translation>
     </message>
 </context>
 <context>
     <name>WindowSize</name>
     <message>
         <source>Si&amp;ze</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;rootte</translation>
     </message>
 </context>
 </TS>

@@ -5,513 +5,564 @@
     <name>Accessibility</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>niebieski</translation>
     </message>
     <message>
         <source>aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>turkusowy</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>żółty</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>brązowy</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>czerwony</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>zielony</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>fioletowy</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
+    </message>
+    <message>
+        <source>The well is empty.</source>
+        <translation>Plansza jest pusta.</translation>
+    </message>
+    <message>
+        <source>The stack is %1 of %2 rows high.</source>
+        <translation>Wysokość stosu: %1 z %2 wierszy.</translation>
+    </message>
+    <message>
+        <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
+        <translation>Klocek: %1, %2, %3 od góry, w kolumnie %4 z %5.</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa gra</translation>
     </message>
     <message>
         <source>Pa&amp;use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pauza</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dźwięk</translation>
     </message>
     <message>
         <source>&amp;Background...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tło...</translation>
     </message>
     <message>
         <source>&amp;Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Większe</translation>
     </message>
     <message>
         <source>&amp;Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mniejsze</translation>
     </message>
     <message>
         <source>High-S&amp;core </source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze &amp;wyniki</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O grze...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
 </context>
 <context>
     <name>Credits</name>
     <message>
         <source>Exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończyć %1?</translation>
+    </message>
+    <message>
+        <source>Tumblor © 2026 by The Tumblor Team</source>
+        <translation>Tumblor © 2026 – zespół Tumblor</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Unknown picture file extension (.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane rozszerzenie pliku obrazu (.%1)</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku &quot;%1&quot;. To jest katalog.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku &quot;%1&quot;. Plik nie istnieje.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać obrazu %1: %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1</translation>
     </message>
 </context>
 <context>
     <name>GameSession</name>
     <message>
         <source>Press F2 to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Wciśnij F2, by zacząć</translation>
     </message>
     <message>
         <source>Game Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry!</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Cannot find the help file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można znaleźć pliku pomocy %1.</translation>
     </message>
 </context>
 <context>
     <name>TGuideForm1</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze...</translation>
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w lewo</translation>
     </message>
     <message>
         <source>move left</source>
-        <translation type="unfinished"></translation>
+        <translation>w lewo</translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w prawo</translation>
     </message>
     <message>
         <source>move right</source>
-        <translation type="unfinished"></translation>
+        <translation>w prawo</translation>
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w dół</translation>
     </message>
     <message>
         <source>drop piece</source>
-        <translation type="unfinished"></translation>
+        <translation>upuść klocek</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>step down</source>
-        <translation type="unfinished"></translation>
+        <translation>krok w dół</translation>
     </message>
     <message>
         <source>Up Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w górę</translation>
     </message>
     <message>
         <source>rotate piece</source>
-        <translation type="unfinished"></translation>
+        <translation>obróć klocek</translation>
     </message>
     <message>
         <source>F2 or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 lub Enter</translation>
     </message>
     <message>
         <source>Start/Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>start/od nowa</translation>
     </message>
     <message>
         <source>F3 or P</source>
-        <translation type="unfinished"></translation>
+        <translation>F3 lub P</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>pauza/wznów</translation>
     </message>
     <message>
         <source>F4 or S</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 lub S</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>dźwięk wł./wył.</translation>
+    </message>
+    <message>
+        <source>F10 or Menu</source>
+        <translation>F10 lub Menu</translation>
+    </message>
+    <message>
+        <source>options menu</source>
+        <translation>menu opcji</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Plus, Ctrl+Minus</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>rozmiar okna</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>zakończ</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Close help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij pomoc</translation>
+    </message>
+    <message>
+        <source>email to: %1</source>
+        <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>Visit: %1</source>
+        <translation>Strona: %1</translation>
     </message>
 </context>
 <context>
     <name>THiScoreForm1</name>
     <message>
         <source>High-Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Close help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij pomoc</translation>
+    </message>
+    <message>
+        <source>1st: %1</source>
+        <translation>1.: %1</translation>
+    </message>
+    <message>
+        <source>2nd: %1</source>
+        <translation>2.: %1</translation>
+    </message>
+    <message>
+        <source>3rd: %1</source>
+        <translation>3.: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Poziom: %1</translation>
+    </message>
+    <message>
+        <source>Lines: %1</source>
+        <translation>Linie: %1</translation>
     </message>
 </context>
 <context>
     <name>TMainForm1</name>
     <message>
-        <source>Tumblor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze...</translation>
     </message>
     <message>
         <source>Pause game</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj grę</translation>
     </message>
     <message>
         <source>Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij grę</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>W prawo</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>W lewo</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[F2]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[F3]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press F2 to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu opcji</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza</translation>
     </message>
     <message>
         <source>Options menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu opcji</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik %1</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1</translation>
     </message>
     <message>
         <source>Lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie %1</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ł&amp;atwy</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Ś&amp;redni</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trudny</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Open Background Image (144x288 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz obraz tła (144x288 pikseli)</translation>
     </message>
     <message>
         <source>All Supported Files|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie obsługiwane pliki|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Mapy bitowe Windows lub OS/2 (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Start/Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij grę lub zacznij od nowa</translation>
     </message>
     <message>
         <source>Pause/Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj lub wznów grę</translation>
     </message>
     <message>
         <source>Rotate Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć klocek</translation>
     </message>
     <message>
         <source>Move Piece Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń klocek w lewo</translation>
     </message>
     <message>
         <source>Move Piece Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń klocek w prawo</translation>
     </message>
     <message>
         <source>Drop Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść klocek</translation>
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj okno</translation>
     </message>
     <message>
         <source>Close Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij program</translation>
     </message>
     <message>
         <source>Game Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja gry</translation>
     </message>
     <message>
         <source>&amp;Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klejnoty</translation>
     </message>
     <message>
         <source>&amp;Pyramids</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piramidy</translation>
     </message>
     <message>
         <source>&amp;Round Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okrągłe płytki</translation>
     </message>
     <message>
         <source>&amp;Fruits</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;woce</translation>
     </message>
     <message>
         <source>&amp;Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;ule</translation>
     </message>
     <message>
         <source>&amp;Donuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donuty</translation>
     </message>
     <message>
         <source>&amp;Octagons</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś&amp;miokąty</translation>
     </message>
     <message>
         <source>&amp;Hexagons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sześciokąty</translation>
     </message>
     <message>
         <source>&amp;Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ymbole</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szybkość gry</translation>
     </message>
     <message>
         <source>&amp;Tiles Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zestaw płytek</translation>
     </message>
     <message>
         <source>Move Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń okno</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>Excellent! 1st Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Doskonale! Pierwsze miejsce</translation>
     </message>
     <message>
         <source>Bravo! 2nd Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Brawo! Drugie miejsce</translation>
     </message>
     <message>
         <source>Good! 3rd Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze! Trzecie miejsce</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Od nowa</translation>
     </message>
     <message>
         <source>Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij grę od nowa</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij nową grę</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów grę</translation>
     </message>
     <message>
         <source>Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj grę</translation>
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj swoje imię:</translation>
     </message>
 </context>
 <context>
     <name>WindowSize</name>
     <message>
         <source>Si&amp;ze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozmiar</translation>
     </message>
 </context>
 </TS>

@@ -5,513 +5,564 @@
     <name>Accessibility</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarelo</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marrom</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>The well is empty.</source>
+        <translation>A área de jogo está vazia.</translation>
+    </message>
+    <message>
+        <source>The stack is %1 of %2 rows high.</source>
+        <translation>A pilha tem %1 de %2 linhas de altura.</translation>
+    </message>
+    <message>
+        <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
+        <translation>Peça: %1, %2, %3 de cima para baixo, na coluna %4 de %5.</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>Pa&amp;use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Som</translation>
     </message>
     <message>
         <source>&amp;Background...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de &amp;fundo...</translation>
     </message>
     <message>
         <source>&amp;Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aumentar</translation>
     </message>
     <message>
         <source>&amp;Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diminuir</translation>
     </message>
     <message>
         <source>High-S&amp;core </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordes</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>So&amp;bre...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ir</translation>
     </message>
 </context>
 <context>
     <name>Credits</name>
     <message>
         <source>Exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do %1?</translation>
+    </message>
+    <message>
+        <source>Tumblor © 2026 by The Tumblor Team</source>
+        <translation>Tumblor © 2026 pela equipe Tumblor</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Unknown picture file extension (.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão de arquivo de imagem desconhecida (.%1)</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. É uma pasta.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. O arquivo não existe.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a imagem %1: %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar em %1</translation>
     </message>
 </context>
 <context>
     <name>GameSession</name>
     <message>
         <source>Press F2 to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperte F2 para jogar</translation>
     </message>
     <message>
         <source>Game Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo pausado</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo!</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Cannot find the help file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
     </message>
 </context>
 <context>
     <name>TGuideForm1</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para esquerda</translation>
     </message>
     <message>
         <source>move left</source>
-        <translation type="unfinished"></translation>
+        <translation>para a esquerda</translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para direita</translation>
     </message>
     <message>
         <source>move right</source>
-        <translation type="unfinished"></translation>
+        <translation>para a direita</translation>
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para baixo</translation>
     </message>
     <message>
         <source>drop piece</source>
-        <translation type="unfinished"></translation>
+        <translation>soltar a peça</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>step down</source>
-        <translation type="unfinished"></translation>
+        <translation>descer</translation>
     </message>
     <message>
         <source>Up Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para cima</translation>
     </message>
     <message>
         <source>rotate piece</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a peça</translation>
     </message>
     <message>
         <source>F2 or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 ou Enter</translation>
     </message>
     <message>
         <source>Start/Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/Parar</translation>
     </message>
     <message>
         <source>F3 or P</source>
-        <translation type="unfinished"></translation>
+        <translation>F3 ou P</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar/Retomar</translation>
     </message>
     <message>
         <source>F4 or S</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 ou S</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Som sim/não</translation>
+    </message>
+    <message>
+        <source>F10 or Menu</source>
+        <translation>F10 ou Menu</translation>
+    </message>
+    <message>
+        <source>options menu</source>
+        <translation>menu de opções</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Plus, Ctrl+Minus</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>tam. da janela</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Close help</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a ajuda</translation>
+    </message>
+    <message>
+        <source>email to: %1</source>
+        <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>Visit: %1</source>
+        <translation>Site: %1</translation>
     </message>
 </context>
 <context>
     <name>THiScoreForm1</name>
     <message>
         <source>High-Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Close help</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela</translation>
+    </message>
+    <message>
+        <source>1st: %1</source>
+        <translation>1º: %1</translation>
+    </message>
+    <message>
+        <source>2nd: %1</source>
+        <translation>2º: %1</translation>
+    </message>
+    <message>
+        <source>3rd: %1</source>
+        <translation>3º: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Pontos: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nível: %1</translation>
+    </message>
+    <message>
+        <source>Lines: %1</source>
+        <translation>Linhas: %1</translation>
     </message>
 </context>
 <context>
     <name>TMainForm1</name>
     <message>
-        <source>Tumblor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <source>Pause game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar o jogo</translation>
     </message>
     <message>
         <source>Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o jogo</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a direita</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a esquerda</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[F2]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[F3]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press F2 to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de opções</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de jogo</translation>
     </message>
     <message>
         <source>Options menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de opções</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos %1</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1</translation>
     </message>
     <message>
         <source>Lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas %1</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fácil</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Média</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difícil</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Open Background Image (144x288 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagem de fundo (144x288 pixels)</translation>
     </message>
     <message>
         <source>All Supported Files|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos suportados|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps do Windows ou OS/2 (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Start/Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/parar o jogo</translation>
     </message>
     <message>
         <source>Pause/Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar/retomar o jogo</translation>
     </message>
     <message>
         <source>Rotate Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a peça</translation>
     </message>
     <message>
         <source>Move Piece Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a peça para a esquerda</translation>
     </message>
     <message>
         <source>Move Piece Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a peça para a direita</translation>
     </message>
     <message>
         <source>Drop Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar a peça</translation>
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar a janela</translation>
     </message>
     <message>
         <source>Close Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o programa</translation>
     </message>
     <message>
         <source>Game Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções do jogo</translation>
     </message>
     <message>
         <source>&amp;Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemas</translation>
     </message>
     <message>
         <source>&amp;Pyramids</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pirâmides</translation>
     </message>
     <message>
         <source>&amp;Round Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos &amp;redondos</translation>
     </message>
     <message>
         <source>&amp;Fruits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frutas</translation>
     </message>
     <message>
         <source>&amp;Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bolas</translation>
     </message>
     <message>
         <source>&amp;Donuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donuts</translation>
     </message>
     <message>
         <source>&amp;Octagons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Octógonos</translation>
     </message>
     <message>
         <source>&amp;Hexagons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hexágonos</translation>
     </message>
     <message>
         <source>&amp;Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Símbolos</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidade</translation>
     </message>
     <message>
         <source>&amp;Tiles Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estilo dos blocos</translation>
     </message>
     <message>
         <source>Move Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a janela</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Excellent! 1st Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Excelente! 1º lugar</translation>
     </message>
     <message>
         <source>Bravo! 2nd Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito bem! 2º lugar</translation>
     </message>
     <message>
         <source>Good! 3rd Classified</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom! 3º lugar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Reset Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o jogo</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar um novo jogo</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar o jogo</translation>
     </message>
     <message>
         <source>Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar o jogo</translation>
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu nome:</translation>
     </message>
 </context>
 <context>
     <name>WindowSize</name>
     <message>
         <source>Si&amp;ze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamanho</translation>
     </message>
 </context>
 </TS>

@@ -31,3 +31,10 @@ start_game
 focus_game
 /usr/bin/python3 "$(dirname "$0")/atspi.py" || fail "the accessibility tree is not as a player needs it"
 echo "the game read through AT-SPI as a screen reader reads it"
+
+# The language the environment names: the game's texts and Qt's buttons in German.
+stop_game
+LANGUAGE=de start_game
+focus_game
+/usr/bin/python3 "$(dirname "$0")/atspi.py" german || fail "the game does not speak German"
+echo "the game speaks German, its boxes' buttons too"

@@ -76,6 +76,31 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+def german():
+    """The game started with LANGUAGE=de: its own texts and Qt's buttons speak German."""
+    app = game_app()
+    if app is None:
+        print("FAILED: the game never showed in the accessibility tree")
+        return 1
+    message = find(app, "status bar", None)
+    if message is None or message.name != "F2 zum Starten":
+        fail("the message reads %r, not German" % (message and message.name))
+    start = find(app, "push button", "Start")
+    if start is None or start.description != "Neues Spiel starten":
+        fail("the start button is described %r" % (start and start.description))
+    key("ctrl+q")
+    buttons = []
+    deadline = time.time() + 10
+    while time.time() < deadline and not {"Ja", "Nein"} <= set(buttons):
+        buttons = [node.name for node in nodes(app) if node.getRoleName() == "push button"]
+        time.sleep(0.2)
+    if not {"Ja", "Nein"} <= set(buttons):
+        fail("the exit question's buttons are %r, not Ja and Nein" % buttons)
+    key("Escape")
+    print("%d failures" % len(failures))
+    return 1 if failures else 0
+
+
 def main():
     app = game_app()
     if app is None:
@@ -149,4 +174,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(german() if sys.argv[1:] == ["german"] else main())

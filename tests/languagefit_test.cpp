@@ -1,0 +1,92 @@
+// Every shipped language fits the window's small, fixed places: the message panel's two lines,
+// the captions beside the start and pause buttons, and the status line.
+#include <QDirIterator>
+#include <QFontMetrics>
+#include <QTranslator>
+
+#include "mainformfixture.h"
+
+namespace {
+
+struct Place {
+    QString what;
+    QString text;
+    QRect area;
+    QFont font;
+    int flags;
+};
+
+class LanguageFit : public MainFormTest, public testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        ASSERT_TRUE(translator.load(QStringLiteral(TRANSLATIONS_DIR "/tumblor_") + GetParam()));
+        QCoreApplication::installTranslator(&translator);
+    }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(&translator);
+        MainFormTest::TearDown();
+    }
+
+    Place message(const QString& text) const {
+        const TPreparedLabel* panel = form->ui.MsgPanel1;
+        return {QStringLiteral("message"), text, panel->contentsRect(), panel->font(),
+                int(panel->alignment()) | Qt::TextWordWrap};
+    }
+    static Place caption(const TBI_ImageButton* button) {
+        return {button->objectName(), button->Caption(), button->captionRect(),
+                button->Font().qfont(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine};
+    }
+    Place status(const QString& text) const {
+        const QLabel* line = form->ui.StatusbarLabel1;
+        return {QStringLiteral("status line"), text, line->contentsRect(), line->font(),
+                int(line->alignment())};
+    }
+
+    QTranslator translator;
+};
+
+TEST_P(LanguageFit, EveryTextFitsItsPlace) {
+    startProgram();
+    std::vector<Place> places;
+    for (const char* text : {"Press F2 to Start", "Game Paused", "Game Over!"})
+        places.push_back(message(QCoreApplication::translate("GameSession", text)));
+    places.push_back(caption(ui().StartButton1));
+    form->run(GameCommand::StartOrReset);
+    places.push_back(caption(ui().StartButton1));
+    places.push_back(caption(ui().PauseButton1));
+    form->run(GameCommand::PauseOrResume);
+    places.push_back(caption(ui().PauseButton1));
+    for (const char* text :
+         {"Start/Reset Game", "Pause/Resume Game", "Rotate Piece", "Move Piece Left",
+          "Move Piece Right", "Drop Piece", "Options Menu", "Minimize Window", "Close Program",
+          "Game Instructions", "Move Window"})
+        places.push_back(status(QCoreApplication::translate("TMainForm1", text)));
+    for (const Place& place : places) {
+        ASSERT_FALSE(place.text.isEmpty()) << place.what.toStdString();
+        const QFontMetrics metrics(place.font);
+        const QRect needed = metrics.boundingRect(place.area, place.flags, place.text);
+        // The places are as tall as the design's English lines set in them, without the font's
+        // leading: the panel holds two lines, the others one.
+        const int lines = qRound(qreal(needed.height()) / metrics.lineSpacing());
+        const int room = place.flags & Qt::TextWordWrap ? 2 : 1;
+        EXPECT_TRUE(needed.width() <= place.area.width() && lines <= room)
+            << place.what.toStdString() << ": \"" << place.text.toStdString() << "\" needs "
+            << needed.width() << " pixels and " << lines << " lines, in " << place.area.width()
+            << " pixels and " << room;
+    }
+}
+
+QStringList shippedLanguages() {
+    QStringList languages;
+    QDirIterator files(QStringLiteral(TRANSLATIONS_DIR), {QStringLiteral("tumblor_*.qm")});
+    while (files.hasNext())
+        languages << files.next().section(QLatin1Char('/'), -1).mid(8).chopped(3);
+    languages.sort();
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFit, testing::ValuesIn(shippedLanguages()),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+}  // namespace

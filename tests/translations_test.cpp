@@ -1,0 +1,72 @@
+// The game in the player's language: its own texts and Qt's from the translation files the build
+// makes, and English where no translation matches.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QTranslator>
+
+#include "translations.h"
+
+namespace {
+
+struct LanguageCase {
+    const char* locale;
+    const char* taken;   // the language of the translation installed, empty for English
+    const char* paused;  // the session's "Game Paused" as the player reads it
+    const char* no;      // Qt's own "&No" button
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+    *out << c.locale;
+}
+
+class Language : public testing::TestWithParam<LanguageCase> {
+protected:
+    void TearDown() override {
+        // Each case starts from an English program again.
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+};
+
+TEST_P(Language, IsTheOneTheLocaleNamesOrEnglish) {
+    const LanguageCase& c = GetParam();
+    const QString taken = installTranslations(*QCoreApplication::instance(),
+                                              QStringLiteral(TRANSLATIONS_DIR), QLocale(c.locale));
+    EXPECT_EQ(taken, QString::fromUtf8(c.taken));
+    EXPECT_EQ(QCoreApplication::translate("GameSession", "Game Paused"),
+              QString::fromUtf8(c.paused));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QString::fromUtf8(c.no));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, Language,
+    testing::Values(LanguageCase{"de_DE", "de_DE", "Spiel pausiert", "&Nein"},
+                    LanguageCase{"de_AT", "de_DE", "Spiel pausiert", "&Nein"},
+                    LanguageCase{"fr_FR", "fr_FR", "Partie en pause", "&Non"},
+                    LanguageCase{"ja_JP", "ja_JP", "一時停止中", "いいえ(&N)"},
+                    // A language the game does not speak, and English itself: Qt's buttons stay
+                    // English too, rather than speaking a language the game does not.
+                    LanguageCase{"sv_SE", "", "Game Paused", "&No"},
+                    LanguageCase{"en_US", "", "Game Paused", "&No"}),
+    [](const auto& info) { return std::string(info.param.locale); });
+
+// Japanese and Chinese letters come from a font that has them, the Latin ones as before.
+TEST(LanguageFonts, JapaneseGetsAFontForItsLettersBehindTheLatinOne) {
+    const QString latinBefore = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    installTranslations(*QCoreApplication::instance(), QStringLiteral(TRANSLATIONS_DIR),
+                        QLocale(QStringLiteral("ja_JP")));
+    const QStringList substitutes = QFont::substitutes(QStringLiteral("Arial"));
+    ASSERT_FALSE(substitutes.isEmpty());
+    // Qt keeps the names in lower case.
+    EXPECT_EQ(substitutes.first(), latinBefore.toLower());
+    EXPECT_TRUE(substitutes.contains(QStringLiteral("ipagothic")));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), latinBefore);
+    QFont::removeSubstitutions(QStringLiteral("Arial"));
+}
+
+}  // namespace
