@@ -86,7 +86,7 @@ def german():
     if message is None or message.name != "F2 zum Starten":
         fail("the message reads %r, not German" % (message and message.name))
     start = find(app, "push button", "Start")
-    if start is None or start.description != "Neues Spiel starten":
+    if start is None or start.description != "Spiel starten":
         fail("the start button is described %r" % (start and start.description))
     key("ctrl+q")
     buttons = []
