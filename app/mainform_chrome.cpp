@@ -15,6 +15,7 @@
 #include "program.h"
 #include "tcooltrayicon.h"
 #include "tpicturedialog.h"
+#include "translations.h"
 
 void TMainForm1::CaptionImage1MouseDown(Qt::MouseButton button) {
     if (button != Qt::LeftButton) return;
@@ -76,7 +77,7 @@ void TMainForm1::BtnAbout1Click() {
 }
 
 void TMainForm1::Help1Click() {
-    HelpEngine().SetHelpFile(m_dataDir + QLatin1String(HelpFileName));
+    HelpEngine().SetHelpFile(localizedFilePath(m_dataDir, QLatin1String(HelpFileName)));
     if (HelpEngine().Contents(this)) HelpEngine().JumpID(QStringLiteral("IDH_110"));
 }
 

@@ -10,7 +10,7 @@ install(TARGETS tumblor RUNTIME DESTINATION ${TUMBLOR_PROGRAM_DIR})
 # A module is loaded, never run: no execute bits, as for any shared library.
 install(TARGETS tumblor_sound LIBRARY DESTINATION ${TUMBLOR_MODULE_DIR}
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-install(FILES ${GAME_DIR}/Tumblor.hlp ${GAME_DIR}/tumblor.png DESTINATION ${TUMBLOR_DATA_DIR})
+install(FILES ${TUMBLOR_HELP_FILES} ${GAME_DIR}/tumblor.png DESTINATION ${TUMBLOR_DATA_DIR})
 install(DIRECTORY ${GAME_DIR}/Sound ${GAME_DIR}/Graphics ${GAME_DIR}/translations
   DESTINATION ${TUMBLOR_DATA_DIR})
 install(DIRECTORY ${ICON_DIR}/hicolor DESTINATION share/icons)

@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontInfo>
 #include <QLibraryInfo>
@@ -29,6 +30,21 @@ void preferFontsFor(const QString& language) {
 }
 
 }  // namespace
+
+QString localizedFilePath(const QString& folder, const QString& fileName, const QLocale& locale) {
+    const QDir dir(folder);
+    const QString base = fileName.section(QLatin1Char('.'), 0, 0);
+    const QString suffix = fileName.section(QLatin1Char('.'), 1);
+    for (QString language : locale.uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        // As the translations are chosen: the language with its country, then without it.
+        for (const QString& name : {language, language.section(QLatin1Char('_'), 0, 0)}) {
+            const QString candidate = base + QLatin1Char('_') + name + QLatin1Char('.') + suffix;
+            if (dir.exists(candidate)) return dir.filePath(candidate);
+        }
+    }
+    return dir.filePath(fileName);
+}
 
 QString installTranslations(QCoreApplication& application, const QString& folder,
                             const QLocale& locale) {

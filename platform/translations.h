@@ -13,3 +13,9 @@ class QCoreApplication;
 // string for English.
 QString installTranslations(QCoreApplication& application, const QString& folder,
                             const QLocale& locale = QLocale());
+
+// The file of `folder` written in the player's language, chosen as the translations are: for
+// "Tumblor.hlp" and German, Tumblor_de_DE.hlp or else Tumblor_de.hlp, and the file itself where
+// the folder has none in that language.
+QString localizedFilePath(const QString& folder, const QString& fileName,
+                          const QLocale& locale = QLocale());

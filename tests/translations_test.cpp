@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include "translations.h"
@@ -54,6 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"sv_SE", "", "Game Paused", "&No"},
                     LanguageCase{"en_US", "", "Game Paused", "&No"}),
     [](const auto& info) { return std::string(info.param.locale); });
+
+// The help in the player's language where the folder has it, else the English one.
+TEST(LocalizedFile, IsTheLanguagesOwnWithOrWithoutItsCountryOrElseTheFileItself) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"Tumblor.hlp", "Tumblor_de.hlp", "Tumblor_pt_BR.hlp"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE", "Tumblor_de.hlp"}, {"de_CH", "Tumblor_de.hlp"}, {"pt_BR", "Tumblor_pt_BR.hlp"},
+        {"pt_PT", "Tumblor.hlp"},    {"fr_FR", "Tumblor.hlp"},    {"en_GB", "Tumblor.hlp"}};
+    for (const auto& [locale, file] : cases)
+        EXPECT_EQ(localizedFilePath(folder.path(), QStringLiteral("Tumblor.hlp"),
+                                    QLocale(QString::fromLatin1(locale))),
+                  folder.filePath(QString::fromLatin1(file)))
+            << locale;
+}
 
 // Japanese and Chinese letters come from a font that has them, the Latin ones as before.
 TEST(LanguageFonts, JapaneseGetsAFontForItsLettersBehindTheLatinOne) {
