@@ -1,10 +1,11 @@
-// Every shipped language fits the window's small, fixed places: the message panel's two lines,
-// the captions beside the start and pause buttons, and the status line.
+// Every shipped language fits the window's small, fixed places, at every size of the window: the
+// message panel's two lines, the captions beside the start and pause buttons, and the status line.
 #include <QDirIterator>
 #include <QFontMetrics>
 #include <QTranslator>
 
 #include "mainformfixture.h"
+#include "pixelscale.h"
 
 namespace {
 
@@ -16,12 +17,15 @@ struct Place {
     int flags;
 };
 
-class LanguageFit : public MainFormTest, public testing::WithParamInterface<QString> {
+class LanguageFit : public MainFormTest,
+                    public testing::WithParamInterface<std::tuple<QString, int>> {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
-        ASSERT_TRUE(translator.load(QStringLiteral(TRANSLATIONS_DIR "/tumblor_") + GetParam()));
+        const auto& [language, factor] = GetParam();
+        ASSERT_TRUE(translator.load(QStringLiteral(TRANSLATIONS_DIR "/tumblor_") + language));
         QCoreApplication::installTranslator(&translator);
+        writeFile("Tumblor.ini", QStringLiteral("[Options]\r\nSize=%1\r\n").arg(factor).toUtf8());
     }
     void TearDown() override {
         QCoreApplication::removeTranslator(&translator);
@@ -33,9 +37,13 @@ protected:
         return {QStringLiteral("message"), text, panel->contentsRect(), panel->font(),
                 int(panel->alignment()) | Qt::TextWordWrap};
     }
+    // A caption is laid out in design pixels and drawn enlarged by the window's factor.
     static Place caption(const TBI_ImageButton* button) {
-        return {button->objectName(), button->Caption(), button->captionRect(),
-                button->Font().qfont(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine};
+        const int factor = pixelScale(button);
+        QFont font = button->Font().qfont();
+        font.setPixelSize(font.pixelSize() * factor);
+        return {button->objectName(), button->Caption(), scaledUp(button->captionRect(), factor),
+                font, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine};
     }
     Place status(const QString& text) const {
         const QLabel* line = form->ui.StatusbarLabel1;
@@ -48,6 +56,7 @@ protected:
 
 TEST_P(LanguageFit, EveryTextFitsItsPlace) {
     startProgram();
+    ASSERT_EQ(pixelScale(form.get()), std::get<1>(GetParam())) << "the screen is too small";
     std::vector<Place> places;
     for (const char* text : {"Press F2 to Start", "Game Paused", "Game Over!"})
         places.push_back(message(QCoreApplication::translate("GameSession", text)));
@@ -86,7 +95,12 @@ QStringList shippedLanguages() {
     return languages;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFit, testing::ValuesIn(shippedLanguages()),
-                         [](const auto& info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFit,
+                         testing::Combine(testing::ValuesIn(shippedLanguages()),
+                                          testing::Values(1, 2, 3)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).toStdString() + "_" +
+                                    std::to_string(std::get<1>(info.param)) + "x";
+                         });
 
 }  // namespace
