@@ -86,6 +86,34 @@ TEST_P(LanguageFit, EveryTextFitsItsPlace) {
     }
 }
 
+// The about and high-score windows: every label's text within the label, the high scores at
+// their widest (nine digits, a long name).
+TEST_P(LanguageFit, TheAboutAndHighScoreWindowsTextsFitTheirLabels) {
+    startProgram();
+    THiScoreTable table;
+    for (THiScoreRec& record : table)
+        record = THiScoreRec{QStringLiteral("Wolfgang"), QStringLiteral("999999999"),
+                             QStringLiteral("999"), QStringLiteral("9999")};
+    hiScoreForm()->showTable(table, 1);
+    for (QDialog* window : std::initializer_list<QDialog*>{guideForm(), hiScoreForm()}) {
+        window->ensurePolished();
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->isHidden()) continue;
+            const QRect area = label->contentsRect();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QFontMetrics metrics(label->font());
+            const QRect needed = metrics.boundingRect(area, flags, label->text());
+            const int lines = qRound(qreal(needed.height()) / metrics.lineSpacing());
+            const int room = label->wordWrap() ? qMax(1, area.height() / metrics.lineSpacing()) : 1;
+            EXPECT_TRUE(needed.width() <= area.width() && lines <= room)
+                << window->objectName().toStdString() << " " << label->objectName().toStdString()
+                << ": \"" << label->text().toStdString() << "\" needs " << needed.width()
+                << " pixels and " << lines << " lines, in " << area.width() << " pixels and "
+                << room;
+        }
+    }
+}
+
 QStringList shippedLanguages() {
     QStringList languages;
     QDirIterator files(QStringLiteral(TRANSLATIONS_DIR), {QStringLiteral("tumblor_*.qm")});

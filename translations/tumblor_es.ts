@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>Puntuación: %1</translation>
+        <translation>Puntos: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>

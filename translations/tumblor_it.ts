@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>Punteggio: %1</translation>
+        <translation>Punti: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>

@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Level: %1</source>
-        <translation>Niveau: %1</translation>
+        <translation>Niv.: %1</translation>
     </message>
     <message>
         <source>Lines: %1</source>

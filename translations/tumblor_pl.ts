@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Level: %1</source>
-        <translation>Poziom: %1</translation>
+        <translation>Poz.: %1</translation>
     </message>
     <message>
         <source>Lines: %1</source>

@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Level: %1</source>
-        <translation>Уровень: %1</translation>
+        <translation>Ур.: %1</translation>
     </message>
     <message>
         <source>Lines: %1</source>
