@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -73,6 +74,19 @@ TEST(LocalizedFile, IsTheLanguagesOwnWithOrWithoutItsCountryOrElseTheFileItself)
                                     QLocale(QString::fromLatin1(locale))),
                   folder.filePath(QString::fromLatin1(file)))
             << locale;
+}
+
+// Each language the game ships has its help page, beside the English one.
+TEST(LocalizedFile, EveryShippedLanguageHasItsHelp) {
+    const QDir game(QStringLiteral(GAME_DIR));
+    const QStringList shipped =
+        QDir(QStringLiteral(TRANSLATIONS_DIR)).entryList({QStringLiteral("tumblor_*.qm")});
+    ASSERT_GE(shipped.size(), 10);
+    for (const QString& file : shipped) {
+        const QString language = file.mid(8).chopped(3);
+        EXPECT_TRUE(game.exists(QStringLiteral("Tumblor_%1.hlp").arg(language)))
+            << language.toStdString();
+    }
 }
 
 // Japanese and Chinese letters come from a font that has them, the Latin ones as before.
