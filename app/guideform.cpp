@@ -2,6 +2,7 @@
 
 #include "credits.h"
 #include "resources.h"
+#include "textfit.h"
 
 namespace {
 
@@ -39,5 +40,8 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
         link->SetURLAsHint(true);
         link->setAlignment(Qt::AlignCenter);
     }
+    // A translation longer than the design's English is set a little smaller rather than cut.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != ui.Label10 && !label->text().isEmpty()) fitLabel(label, label->font());
     setOkButton(ui.BitBtn1);
 }

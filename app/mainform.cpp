@@ -129,9 +129,9 @@ void TMainForm1::applyDesign() {
     // The message lies on the skin alone; its looks are made from the skin's own pixels.
     ui.MsgPanel1->SetBackdrop(LoadBitmapResource(QStringLiteral("SKIN")).image(),
                               ui.MsgPanel1->pos() - ui.Image1->pos());
-    QFont message = ui.MsgPanel1->font();
-    message.setPixelSize(15);
-    ui.MsgPanel1->setFont(message);
+    m_messageFont = ui.MsgPanel1->font();
+    m_messageFont.setPixelSize(15);
+    ui.MsgPanel1->setFont(m_messageFont);
 
     for (const ButtonRow& row : Buttons) {
         setFaces(ui.*row.button, QString::fromLatin1(row.faces), fromRgb(row.seeThrough));

@@ -139,7 +139,8 @@ private:
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<TGuideForm1> m_guideForm;
     std::unique_ptr<THiScoreForm1> m_hiScoreForm;
-    QString m_dataDir;  // of the help, Sound/ and Graphics/, with a trailing separator
+    QFont m_messageFont;  // at 1x, before a long message is set smaller to fit
+    QString m_dataDir;    // of the help, Sound/ and Graphics/, with a trailing separator
     TOpenPictureDialog PictureDialog1;
     QPoint m_dragOffset;
     bool m_dragging = false;

@@ -5,8 +5,10 @@
 #include "dialogs.h"
 #include "hiscoreform.h"
 #include "mainform.h"
+#include "pixelscale.h"
 #include "resources.h"
 #include "sound.h"
+#include "textfit.h"
 
 namespace {
 
@@ -52,7 +54,11 @@ void TMainForm1::showLines(int lines) {
 }
 
 void TMainForm1::showMessage(const QString& text) {
-    ui.MsgPanel1->setText(text);
+    // Two lines of the panel; a translation that needs more is set smaller.
+    TPreparedLabel* panel = ui.MsgPanel1;
+    panel->setFont(fittingFont(rescaled(m_messageFont, 1, pixelScale(this)), panel->contentsRect(),
+                               int(panel->alignment()) | Qt::TextWordWrap, text, 2));
+    panel->setText(text);
     setSpokenName(ui.MsgPanel1, text);
     ui.MsgPanel1->show();
 }

@@ -7,8 +7,11 @@
 
 #include "guard.h"
 #include "pixelscale.h"
+#include "textfit.h"
 
 namespace {
+
+constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
 
 // The face with the transparent colour keyed out, so the parent's picture shows through.
 QImage keyedOut(const QImage& face, TColor transparent) {
@@ -156,6 +159,10 @@ QRect TBI_ImageButton::captionRect() const {
     return QRect(left, 0, qMax(0, area.width() - left), area.height());
 }
 
+QFont TBI_ImageButton::captionFont() const {
+    return fittingFont(m_font.qfont(), captionRect(), CaptionFlags, m_caption);
+}
+
 void TBI_ImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Drawn in design pixels: the face enlarged square by square, the caption set large.
@@ -166,11 +173,10 @@ void TBI_ImageButton::paintEvent(QPaintEvent*) {
     const QImage face = faceImage();
     if (!face.isNull()) painter.drawImage(faceRect(), face);
     if (m_caption.isEmpty()) return;
-    painter.setFont(m_font.qfont());
+    painter.setFont(captionFont());
     const bool grey = !isEnabled() && m_grayedInactive;
     painter.setPen(grey ? toQColor(clGray) : toQColor(m_font.Color));
-    painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     m_caption);
+    painter.drawText(captionRect(), CaptionFlags, m_caption);
 }
 
 void TBI_ImageButton::drawBevel(QPainter& painter) const {

@@ -59,6 +59,9 @@ public:
     // Where the face and the caption land within the control, in design pixels.
     QRect faceRect() const;
     QRect captionRect() const;
+    // The caption's font as drawn, in design pixels: the set one, or smaller where a longer
+    // caption than the design's would not fit its place.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

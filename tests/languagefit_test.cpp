@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         MainFormTest::SetUp();
         const auto& [language, factor] = GetParam();
-        ASSERT_TRUE(translator.load(QStringLiteral(TRANSLATIONS_DIR "/tumblor_") + language));
+        ASSERT_TRUE(translator.load(language));
         QCoreApplication::installTranslator(&translator);
         writeFile("Tumblor.ini", QStringLiteral("[Options]\r\nSize=%1\r\n").arg(factor).toUtf8());
     }
@@ -32,15 +32,16 @@ protected:
         MainFormTest::TearDown();
     }
 
-    Place message(const QString& text) const {
+    // The message the panel shows now, in the font it shows it in.
+    Place message() const {
         const TPreparedLabel* panel = form->ui.MsgPanel1;
-        return {QStringLiteral("message"), text, panel->contentsRect(), panel->font(),
+        return {QStringLiteral("message"), panel->text(), panel->contentsRect(), panel->font(),
                 int(panel->alignment()) | Qt::TextWordWrap};
     }
     // A caption is laid out in design pixels and drawn enlarged by the window's factor.
     static Place caption(const TBI_ImageButton* button) {
         const int factor = pixelScale(button);
-        QFont font = button->Font().qfont();
+        QFont font = button->captionFont();
         font.setPixelSize(font.pixelSize() * factor);
         return {button->objectName(), button->Caption(), scaledUp(button->captionRect(), factor),
                 font, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine};
@@ -57,15 +58,19 @@ protected:
 TEST_P(LanguageFit, EveryTextFitsItsPlace) {
     startProgram();
     ASSERT_EQ(pixelScale(form.get()), std::get<1>(GetParam())) << "the screen is too small";
-    std::vector<Place> places;
-    for (const char* text : {"Press F2 to Start", "Game Paused", "Game Over!"})
-        places.push_back(message(QCoreApplication::translate("GameSession", text)));
-    places.push_back(caption(ui().StartButton1));
+    std::vector<Place> places{message(), caption(ui().StartButton1)};
     form->run(GameCommand::StartOrReset);
     places.push_back(caption(ui().StartButton1));
     places.push_back(caption(ui().PauseButton1));
     form->run(GameCommand::PauseOrResume);
     places.push_back(caption(ui().PauseButton1));
+    places.push_back(message());
+    // A game's end: a piece landed on a column that reaches the top.
+    form->run(GameCommand::PauseOrResume);
+    WellPicture full;
+    for (int row = 0; row < 15; ++row) full.push_back(row % 2 ? "....G...." : "....P....");
+    landIn(4, {0, 1, 2}, full);
+    places.push_back(message());
     for (const char* text :
          {"Start/Reset Game", "Pause/Resume Game", "Rotate Piece", "Move Piece Left",
           "Move Piece Right", "Drop Piece", "Options Menu", "Minimize Window", "Close Program",
@@ -109,26 +114,28 @@ TEST_P(LanguageFit, TheAboutAndHighScoreWindowsTextsFitTheirLabels) {
                 << window->objectName().toStdString() << " " << label->objectName().toStdString()
                 << ": \"" << label->text().toStdString() << "\" needs " << needed.width()
                 << " pixels and " << lines << " lines, in " << area.width() << " pixels and "
-                << room;
+                << room << " at " << label->font().pixelSize() << " px";
         }
     }
 }
 
-QStringList shippedLanguages() {
-    QStringList languages;
-    QDirIterator files(QStringLiteral(TRANSLATIONS_DIR), {QStringLiteral("tumblor_*.qm")});
-    while (files.hasNext())
-        languages << files.next().section(QLatin1Char('/'), -1).mid(8).chopped(3);
-    languages.sort();
-    return languages;
+// The translation files the game ships, and the pseudo-language made for this test, whose
+// texts are longer than any translation's should be.
+QStringList languages() {
+    QStringList files;
+    QDirIterator shipped(QStringLiteral(TRANSLATIONS_DIR), {QStringLiteral("tumblor_*.qm")});
+    while (shipped.hasNext()) files << shipped.next();
+    files.sort();
+    files << QStringLiteral(PSEUDO_LANGUAGE);
+    return files;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFit,
-                         testing::Combine(testing::ValuesIn(shippedLanguages()),
-                                          testing::Values(1, 2, 3)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param).toStdString() + "_" +
-                                    std::to_string(std::get<1>(info.param)) + "x";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, LanguageFit,
+    testing::Combine(testing::ValuesIn(languages()), testing::Values(1, 2, 3)),
+    [](const auto& info) {
+        return std::get<0>(info.param).section(QLatin1Char('_'), 1).chopped(3).toStdString() + "_" +
+               std::to_string(std::get<1>(info.param)) + "x";
+    });
 
 }  // namespace

@@ -6,7 +6,9 @@ the build uses), so a text added to the source and not yet translated counts as 
 reads it: every message needs a translation that is finished and not empty, and that keeps the
 source's placeholders (%1) and the keys it names (F2, Ctrl+Q).
 
-usage: translations_check.py LUPDATE PROJECT.json FILE.ts...
+usage: translations_check.py LUPDATE CMAKE GENERATOR PROJECT.cmake FILE.ts...
+(GENERATOR: Qt's GenerateLUpdateProject.cmake, which turns the build's description of the
+sources, PROJECT.cmake, into the project file lupdate reads)
 """
 import os
 import re
@@ -39,9 +41,12 @@ def problems_of(path):
 
 
 def main():
-    lupdate, project, *ts_files = sys.argv[1:]
+    lupdate, cmake, generator, description, *ts_files = sys.argv[1:]
     failures = 0
     with tempfile.TemporaryDirectory() as folder:
+        project = os.path.join(folder, "project.json")
+        subprocess.run([cmake, "-DIN_FILE=" + description, "-DOUT_FILE=" + project,
+                        "-P", generator], check=True)
         for ts in ts_files:
             copy = os.path.join(folder, os.path.basename(ts))
             shutil.copyfile(ts, copy)
