@@ -308,15 +308,15 @@
     </message>
     <message>
         <source>1st: %1</source>
-        <translation>1.: %1</translation>
+        <translation>1. %1</translation>
     </message>
     <message>
         <source>2nd: %1</source>
-        <translation>2.: %1</translation>
+        <translation>2. %1</translation>
     </message>
     <message>
         <source>3rd: %1</source>
-        <translation>3.: %1</translation>
+        <translation>3. %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
