@@ -23,6 +23,18 @@ public:
     }
 };
 
+// The well, described as it is at the moment a screen reader asks.
+class AccessibleWell : public QAccessibleWidget {
+public:
+    explicit AccessibleWell(TFructix* board) : QAccessibleWidget(board, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description)
+            return wellDescription(*static_cast<const TFructix*>(widget()));
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
     // The game's window is a plain widget of its own; Qt's dialogs and widgets keep their own.
     if (auto* widget = qobject_cast<QWidget*>(object);
@@ -34,8 +46,7 @@ QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
         return new QAccessibleWidget(counter, QAccessible::StaticText);
     if (auto* message = dynamic_cast<TPreparedLabel*>(object))
         return new QAccessibleWidget(message, QAccessible::StatusBar);
-    if (auto* board = dynamic_cast<TFructix*>(object))
-        return new QAccessibleWidget(board, QAccessible::Graphic);
+    if (auto* board = dynamic_cast<TFructix*>(object)) return new AccessibleWell(board);
     return nullptr;
 }
 
@@ -53,6 +64,15 @@ QString colourName(TColor color) {
 }
 
 }  // namespace
+
+void WellAnnouncer::wellChanged(TFructix& board) {
+    if (!QAccessible::isActive()) return;
+    const QString description = wellDescription(board);
+    if (description == m_told) return;
+    m_told = description;
+    QAccessibleEvent event(&board, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
 
 void installAccessibility() {
     QAccessible::installFactory(accessibleOf);

@@ -12,5 +12,15 @@ class TFructix;
 void installAccessibility();
 
 // What a player who cannot see the well needs to know of it: the falling piece's colours and
-// column, and how high the stack stands.
+// column, and how high the stack stands. A screen reader reads it from the well when it asks.
 QString wellDescription(const TFructix& board);
+
+// Tells a screen reader, if one listens, that the well's description changed since the last
+// time; nothing is worked out while none listens.
+class WellAnnouncer {
+public:
+    void wellChanged(TFructix& board);
+
+private:
+    QString m_told;
+};

@@ -83,10 +83,6 @@ QAction* CommandActions::action(Command command) const {
     return entry(command).action;
 }
 
-QList<QKeyCombination> CommandActions::keys(Command command) const {
-    return entry(command).keys;
-}
-
 std::optional<Command> CommandActions::commandOfKey(QKeyCombination pressed) const {
     pressed = plainKey(pressed);
     Qt::KeyboardModifiers held = pressed.keyboardModifiers() & ~Qt::KeypadModifier;

@@ -36,7 +36,6 @@ public:
     // The command a key gives, if any. Most keys give theirs whatever modifiers are held; a key
     // bound with modifiers gives it only with exactly those held (the keypad's flag aside).
     std::optional<Command> commandOfKey(QKeyCombination key) const;
-    QList<QKeyCombination> keys(Command command) const;
 
 private:
     struct Entry {

@@ -11,7 +11,6 @@
 #include <malloc.h>
 #endif
 
-#include "accessibility.h"
 #include "credits.h"
 #include "facekeys.h"
 #include "filenames.h"
@@ -86,7 +85,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     installAccessibility();
     ui.setupUi(this);
     m_well = std::make_unique<FructixWell>(*ui.Fructix1);
-    m_well->onChange = [this] { describeWell(); };
+    m_well->onChange = [this] { m_wellAnnouncer.wellChanged(*ui.Fructix1); };
     GameSessionListener& view = *this;
     m_session = std::make_unique<GameSession>(*m_well, m_store, view);
     applyDesign();
@@ -340,7 +339,6 @@ void TMainForm1::FormCreate() {
     guarded([this] { loadCursors(); });
     guarded([this] { loadBackgroundPicture(); });
     m_session->showIdle();
-    describeWell();
 }
 
 void TMainForm1::loadCursors() {
@@ -468,13 +466,6 @@ void TMainForm1::afterFirstFrame() {
 void TMainForm1::openOptionsMenu() {
     ui.MenuBtn1->Click();
     PopupMenu1->setActiveAction(PopupMenu1->actions().value(0));
-}
-
-void TMainForm1::describeWell() {
-    const QString description = wellDescription(*ui.Fructix1);
-    // Qt announces every change of the description, so only a real change is made one.
-    if (description != ui.Fructix1->accessibleDescription())
-        ui.Fructix1->setAccessibleDescription(description);
 }
 
 void TMainForm1::showTrayIcon() {

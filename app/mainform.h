@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "accessibility.h"
 #include "commands.h"
 #include "gamesession.h"
 #include "gamestore.h"
@@ -93,7 +94,6 @@ private:
     void afterFirstFrame();
     void showTrayIcon();
     void openOptionsMenu();
-    void describeWell();
 
     struct TileSetChoice {
         QAction* TMainForm1::*item;
@@ -139,6 +139,7 @@ private:
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<TGuideForm1> m_guideForm;
     std::unique_ptr<THiScoreForm1> m_hiScoreForm;
+    WellAnnouncer m_wellAnnouncer;
     QFont m_messageFont;  // at 1x, before a long message is set smaller to fit
     QString m_dataDir;    // of the help, Sound/ and Graphics/, with a trailing separator
     TOpenPictureDialog PictureDialog1;

@@ -38,11 +38,5 @@ void fitLabel(QLabel* label, const QFont& font) {
         label->wordWrap() ? qMax(1, area.height() / QFontMetrics(font).lineSpacing()) : 1;
     // Measured in the font as the label holds it, which is the one it draws with.
     label->setFont(font);
-    const int smallest = qCeil(font.pixelSize() * 0.7);
-    for (int pixels = font.pixelSize() - 1;
-         pixels >= smallest && !fits(label->font(), area, flags, label->text(), lines); --pixels) {
-        QFont smaller = font;
-        smaller.setPixelSize(pixels);
-        label->setFont(smaller);
-    }
+    label->setFont(fittingFont(label->font(), area, flags, label->text(), lines));
 }
