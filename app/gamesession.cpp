@@ -1,5 +1,7 @@
 #include "gamesession.h"
 
+#include <algorithm>
+
 #include "guard.h"
 #include "scoring.h"
 
@@ -37,8 +39,14 @@ void GameSession::play(const char* fileName) {
     m_listener.playSound(QString::fromLatin1(fileName));
 }
 
-void GameSession::applyStoredSound() {
+void GameSession::applyStoredOptions() {
     m_listener.showSoundOn(m_store.soundOn());
+    m_listener.showVolume(m_store.volume());
+    // A speed of no known name is the first one's.
+    int speed = 0;
+    for (size_t i = 0; i < std::size(GameSpeeds); ++i)
+        if (m_store.speed() == QLatin1String(GameSpeeds[i].name)) speed = int(i);
+    setSpeed(speed);
     save();
 }
 
@@ -180,7 +188,13 @@ void GameSession::wellFull() {
 void GameSession::checkHiScore() {
     m_store.rankScore(m_game.Score, m_game.HiScoreRank);
     if (const int rank = m_game.HiScoreRank; rank > 0) {
-        const QString name = m_listener.askName(rank).value_or(tr("Unknown"));
+        const QString unknown = tr("Unknown");
+        const QString last = m_store.lastName();
+        const std::optional<QString> entered =
+            m_listener.askName(rank, last.isEmpty() ? unknown : last);
+        const QString name = entered.value_or(unknown);
+        // The stand-in for no name is no name to offer next time.
+        if (entered && !name.isEmpty() && name != unknown) m_store.setLastName(name);
         m_store.insert(
             rank, THiScoreRec{name, QString::number(m_game.Score), QString::number(m_game.Level),
                               QString::number(m_game.Lines)});
@@ -249,9 +263,15 @@ void GameSession::addPoints(int points) {
 
 void GameSession::chooseSpeed(int speed) {
     if (speed < 0 || speed >= int(std::size(GameSpeeds))) return;
+    setSpeed(speed);
+    save();
+}
+
+void GameSession::setSpeed(int speed) {
     m_game.BaseInterval = GameSpeeds[speed].period;
     m_listener.showSpeed(speed);
     setFallPeriod(m_game.BaseInterval);
+    m_store.setSpeed(QString::fromLatin1(GameSpeeds[speed].name));
 }
 
 // ---- The player's moves -----------------------------------------------------------------------
@@ -278,6 +298,13 @@ void GameSession::drop() {
     setFallRunning(false);
     addPoints(5);
     setFallRunning(true);
+}
+
+void GameSession::chooseVolume(int percent) {
+    if (std::find(std::begin(Volumes), std::end(Volumes), percent) == std::end(Volumes)) return;
+    m_store.setVolume(percent);
+    m_listener.showVolume(percent);
+    save();
 }
 
 void GameSession::toggleSound() {

@@ -12,13 +12,14 @@
 
 // The paces to choose from, as the menu offers them.
 struct TGameSpeed {
+    const char* name;  // as the settings file keeps it
     const char* caption;
     int period;  // of the fall at the first level, in milliseconds
 };
 inline constexpr TGameSpeed GameSpeeds[] = {
-    {QT_TRANSLATE_NOOP("TMainForm1", "&Easy"), EasyFallPeriod},
-    {QT_TRANSLATE_NOOP("TMainForm1", "&Medium"), 800},
-    {QT_TRANSLATE_NOOP("TMainForm1", "&Hard"), 600}};
+    {"Easy", QT_TRANSLATE_NOOP("TMainForm1", "&Easy"), EasyFallPeriod},
+    {"Medium", QT_TRANSLATE_NOOP("TMainForm1", "&Medium"), 800},
+    {"Hard", QT_TRANSLATE_NOOP("TMainForm1", "&Hard"), 600}};
 
 // The game above the well: start, reset and pause, the fall and what holds it, the count of
 // points, lines and levels, the end of a game and its place in the table of the three best. It
@@ -30,9 +31,10 @@ class GameSession {
 public:
     GameSession(GameWell& well, GameStore& store, GameSessionListener& listener);
 
-    // The sound switch as stored, shown and written back. Every error, a settings file that cannot
-    // be written say, is reported to the listener; no call throws.
-    void applyStoredSound();
+    // The sound switch, the volume and the game speed as stored, shown and written back (a damaged
+    // value as the default it stands for). Every error, a settings file that cannot be written
+    // say, is reported to the listener; no call throws.
+    void applyStoredOptions();
     // The count and the invitation to start, as a new window shows them.
     void showIdle();
 
@@ -51,7 +53,9 @@ public:
     void press(GameCommand command);
     void release(GameCommand command);
     void toggleSound();
+    // Each choice is kept in the settings file at once.
     void chooseSpeed(int speed);
+    void chooseVolume(int percent);  // one of Volumes
     void showHiScores();
 
     // Time passing. A tick of the fall steps the piece down; what the well returns is counted
@@ -93,6 +97,7 @@ private:
     void setFallRunning(bool on);
     void setFallTimer(bool on);
     void setFallPeriod(int period);
+    void setSpeed(int speed);
     void addPoints(int points);
     void creditLine();
     void resetCount();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "filenames.h"
 #include "filereplace.h"
@@ -33,8 +34,17 @@ void forEachField(Record& record, Visit visit) {
 }
 
 // The settings keys by their place in the table; the first four make a table entry.
-enum SettingsKeyIndex { RecordFields = 4, BackgroundKey = RecordFields, SoundKey, SizeKey };
-static_assert(std::size(SettingsKeys) == SizeKey + 1);
+enum SettingsKeyIndex {
+    RecordFields = 4,
+    BackgroundKey = RecordFields,
+    SoundKey,
+    SizeKey,
+    VolumeKey,
+    SpeedKey,
+    TileSetKey,
+    LastNameKey
+};
+static_assert(std::size(SettingsKeys) == LastNameKey + 1);
 
 QString readKey(const TIniFile& ini, int key, int place = 0) {
     const TSettingsKey& entry = SettingsKeys[key];
@@ -70,6 +80,34 @@ void GameStore::read() {
     if (sound == QLatin1String("On")) m_soundOn = true;
     if (sound == QLatin1String("Off")) m_soundOn = false;
     m_windowSize = readKey(ini, SizeKey);
+    const int volume = readKey(ini, VolumeKey).toInt();
+    m_volume = std::find(std::begin(Volumes), std::end(Volumes), volume) != std::end(Volumes)
+                   ? volume
+                   : std::end(Volumes)[-1];
+    m_speed = readKey(ini, SpeedKey);
+    m_tileSet = readKey(ini, TileSetKey);
+    m_lastName = readKey(ini, LastNameKey);
+    const QString keys = QString::fromLatin1(KeysSection);
+    m_keyLines.clear();
+    m_keyLinesRemoved.clear();
+    for (const QString& name : ini.ReadSection(keys))
+        m_keyLines.push_back({name, ini.ReadString(keys, name, {})});
+}
+
+void GameStore::setKeyLine(const QString& name, const QString& keys) {
+    const auto same = [&](const KeyLine& line) {
+        return line.name.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    const auto line = std::find_if(m_keyLines.begin(), m_keyLines.end(), same);
+    if (keys.isEmpty()) {
+        if (line == m_keyLines.end()) return;
+        m_keyLinesRemoved << line->name;
+        m_keyLines.erase(line);
+    } else if (line != m_keyLines.end()) {
+        line->keys = keys;
+    } else {
+        m_keyLines.push_back({name, keys});
+    }
 }
 
 void GameStore::save() const {
@@ -82,6 +120,14 @@ void GameStore::save() const {
     writeKey(ini, SoundKey, m_soundOn ? QStringLiteral("On") : QStringLiteral("Off"));
     // No size yet is no choice to keep: the window makes one once it is shown.
     if (!m_windowSize.isEmpty()) writeKey(ini, SizeKey, m_windowSize);
+    writeKey(ini, VolumeKey, QString::number(m_volume));
+    if (!m_speed.isEmpty()) writeKey(ini, SpeedKey, m_speed);
+    if (!m_tileSet.isEmpty()) writeKey(ini, TileSetKey, m_tileSet);
+    if (!m_lastName.isEmpty()) writeKey(ini, LastNameKey, m_lastName);
+    const QString keys = QString::fromLatin1(KeysSection);
+    for (const QString& name : m_keyLinesRemoved) ini.DeleteKey(keys, name);
+    // A line the game could not read is written as it was read, which leaves it as it is.
+    for (const KeyLine& line : m_keyLines) ini.WriteString(keys, line.name, line.keys);
     // One replace for all of them: the file on disk is always one whole table.
     ini.UpdateFile();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "gamestate.h"
 
@@ -27,10 +29,19 @@ inline constexpr TSettingsKey SettingsKeys[] = {
     {OptionsSection, "Background", DefaultBackground},
     {OptionsSection, "Sound", "On"},
     {OptionsSection, "Size", ""},  // none: the window picks the size that fits the screen
+    {OptionsSection, "Volume", "100"},
+    {OptionsSection, "Speed", "Easy"},
+    {OptionsSection, "TileSet", "Gems"},
+    {OptionsSection, "LastName", ""},  // none: no name entered yet
 };
+// The keys the player chose, one line per command: its name, then its keys.
+inline constexpr const char* KeysSection = "Keys";
+// The volumes the player can choose, in percent; the last is the level of a fresh game.
+inline constexpr int Volumes[] = {25, 50, 75, 100};
 
 // The settings file and what it keeps between games: the table of the three best, the background
-// picture's name and the sound switch. Every save replaces the whole file in one step.
+// picture's name, the sound switch and volume, the game speed, the tile set, the last name
+// entered and the keys chosen. Every save replaces the whole file in one step.
 class GameStore {
 public:
     explicit GameStore(QString path = {}) : m_path(std::move(path)) {}
@@ -57,6 +68,28 @@ public:
     // The window's size as stored; the window decides what a value means.
     const QString& windowSize() const { return m_windowSize; }
     void setWindowSize(const QString& size) { m_windowSize = size; }
+    // One of Volumes; a stored value that is none of them reads as the full level.
+    int volume() const { return m_volume; }
+    void setVolume(int percent) { m_volume = percent; }
+    // The speed's and the tile set's names as stored (empty before the file is read); the game
+    // decides what a name means.
+    const QString& speed() const { return m_speed; }
+    void setSpeed(const QString& speed) { m_speed = speed; }
+    const QString& tileSet() const { return m_tileSet; }
+    void setTileSet(const QString& tileSet) { m_tileSet = tileSet; }
+    // Empty until a name has been entered.
+    const QString& lastName() const { return m_lastName; }
+    void setLastName(const QString& name) { m_lastName = name; }
+
+    // The lines of the keys' section as stored, each a command's name and the text of its keys,
+    // whether or not the game can read them: a line it cannot read stays as the player wrote it.
+    struct KeyLine {
+        QString name;
+        QString keys;
+    };
+    const std::vector<KeyLine>& keyLines() const { return m_keyLines; }
+    // Replaces the line of that name (in any case), adds it, or with no keys takes it out.
+    void setKeyLine(const QString& name, const QString& keys);
 
     // The place a score takes, 1 to 3, or 0 when it stays out. A stored score that is no whole
     // number counts as 0.
@@ -70,4 +103,10 @@ private:
     QString m_background = QString::fromLatin1(DefaultBackground);
     bool m_soundOn = true;
     QString m_windowSize;
+    int m_volume = 100;
+    QString m_speed;
+    QString m_tileSet;
+    QString m_lastName;
+    std::vector<KeyLine> m_keyLines;
+    QStringList m_keyLinesRemoved;  // taken out since the file was read, to go at the next save
 };

@@ -1,6 +1,7 @@
 #include "guideform.h"
 
 #include "credits.h"
+#include "pixelscale.h"
 #include "resources.h"
 #include "textfit.h"
 
@@ -19,7 +20,7 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
     setObjectName(QStringLiteral("GuideForm1"));
     ui.setupUi(this);
     setFont(pixelFont(11, false));
-    setFixedSize(277, 312);
+    setFixedSize(277, 351);
     ui.Image1->setPixmap(QPixmap::fromImage(LoadImageResource(QStringLiteral("MAINICON"))));
     ui.Label10->setText(VersionHeading);
     ui.Label10->setFont(pixelFont(24, true));
@@ -27,8 +28,9 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
     blue.setColor(QPalette::WindowText, Qt::blue);
     ui.Label10->setPalette(blue);
     for (QLabel* key : {ui.Key1, ui.Key2, ui.Key3, ui.Key4, ui.Key5, ui.Key6, ui.Key7, ui.Key8,
-                        ui.Key9, ui.Key10, ui.Key11})
+                        ui.Key9, ui.Key10, ui.Key11, ui.Key12, ui.Key13, ui.Key14})
         key->setFont(pixelFont(9, true));
+    for (const KeyRow& row : keyRows()) m_designKeys << row.label->text();
     ui.Label9->setText(authorCredit());
     ui.mdURLLabel1->SetCaption(tr("email to: %1").arg(ContactAddress));
     ui.mdURLLabel1->SetURL(ContactAddress);
@@ -44,4 +46,26 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
     for (QLabel* label : findChildren<QLabel*>())
         if (label != ui.Label10 && !label->text().isEmpty()) fitLabel(label, label->font());
     setOkButton(ui.BitBtn1);
+}
+
+std::vector<TGuideForm1::KeyRow> TGuideForm1::keyRows() {
+    return {{ui.Key1, GameCommand::MoveLeft},      {ui.Key2, GameCommand::MoveRight},
+            {ui.Key3, GameCommand::Drop},          {ui.Key4, GameCommand::StepDown},
+            {ui.Key5, GameCommand::Rotate},        {ui.Key6, GameCommand::StartOrReset},
+            {ui.Key7, GameCommand::PauseOrResume}, {ui.Key8, GameCommand::ToggleSound}};
+}
+
+// A command with the keys of a fresh game keeps the design's wording ("Left Arrow", "F2 or
+// Enter"); one the player gave other keys shows them.
+void TGuideForm1::showKeys(const CommandActions& commands) {
+    const std::vector<KeyRow> rows = keyRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QList<QKeyCombination> keys = commands.keys(rows[i].command);
+        const QString text = keys == CommandActions::defaultKeys(rows[i].command)
+                                 ? m_designKeys[qsizetype(i)]
+                                 : CommandActions::shownText(keys);
+        if (text == rows[i].label->text()) continue;
+        rows[i].label->setText(text);
+        fitLabel(rows[i].label, rescaled(pixelFont(9, true), 1, pixelScale(this)));
+    }
 }

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
+#include "commands.h"
 #include "dialogs.h"
 #include "ui_guideform.h"
 
@@ -11,5 +14,15 @@ class TGuideForm1 : public TOkDialog {
 
 public:
     explicit TGuideForm1(QWidget* parent = nullptr);
+    // The keys in force beside the commands of the game.
+    void showKeys(const CommandActions& commands);
     Ui::TGuideForm1 ui;
+
+private:
+    struct KeyRow {
+        QLabel* label;
+        GameCommand command;
+    };
+    std::vector<KeyRow> keyRows();
+    QStringList m_designKeys;  // as translated, in the order of keyRows()
 };

@@ -173,15 +173,15 @@ namespace {
 
 // The options menu from top to bottom: the commands' own items, the submenus of choices and the
 // lines between them.
-enum class MenuPart { Speeds, TileSets, Sizes, Separator };
+enum class MenuPart { Volumes, Speeds, TileSets, Sizes, Separator };
 using MenuLine = std::variant<GameCommand, WindowCommand, MenuPart>;
 
 constexpr MenuLine OptionsMenu[] = {
     GameCommand::StartOrReset, GameCommand::PauseOrResume, GameCommand::ToggleSound,
-    MenuPart::Speeds,          WindowCommand::Background,  MenuPart::TileSets,
-    MenuPart::Sizes,           MenuPart::Separator,        GameCommand::ShowHiScores,
-    WindowCommand::About,      WindowCommand::Help,        MenuPart::Separator,
-    WindowCommand::Quit};
+    MenuPart::Volumes,         MenuPart::Speeds,           WindowCommand::Background,
+    MenuPart::TileSets,        WindowCommand::Keys,        MenuPart::Sizes,
+    MenuPart::Separator,       GameCommand::ShowHiScores,  WindowCommand::About,
+    WindowCommand::Help,       MenuPart::Separator,        WindowCommand::Quit};
 
 }  // namespace
 
@@ -212,19 +212,23 @@ QAction* TMainForm1::*const TMainForm1::SpeedItems[std::size(GameSpeeds)] = {
     &TMainForm1::Easy1, &TMainForm1::Medium1, &TMainForm1::Hard1};
 
 const TMainForm1::TileSetChoice TMainForm1::TileSetItems[9] = {
-    {&TMainForm1::Gems1, btGems, QT_TR_NOOP("&Gems")},
-    {&TMainForm1::Pyramids1, btPyramids, QT_TR_NOOP("&Pyramids")},
-    {&TMainForm1::RoundTiles1, btRoundTiles, QT_TR_NOOP("&Round Tiles")},
-    {&TMainForm1::Fruits1, btFruits, QT_TR_NOOP("&Fruits")},
-    {&TMainForm1::Balls1, btBalls, QT_TR_NOOP("&Balls")},
-    {&TMainForm1::Donuts1, btDonuts, QT_TR_NOOP("&Donuts")},
-    {&TMainForm1::Octagons1, btOctagons, QT_TR_NOOP("&Octagons")},
-    {&TMainForm1::Hexagons1, btHexagons, QT_TR_NOOP("&Hexagons")},
-    {&TMainForm1::Symbols1, btSymbols, QT_TR_NOOP("&Symbols")}};
+    {&TMainForm1::Gems1, btGems, "Gems", QT_TR_NOOP("&Gems")},
+    {&TMainForm1::Pyramids1, btPyramids, "Pyramids", QT_TR_NOOP("&Pyramids")},
+    {&TMainForm1::RoundTiles1, btRoundTiles, "RoundTiles", QT_TR_NOOP("&Round Tiles")},
+    {&TMainForm1::Fruits1, btFruits, "Fruits", QT_TR_NOOP("&Fruits")},
+    {&TMainForm1::Balls1, btBalls, "Balls", QT_TR_NOOP("&Balls")},
+    {&TMainForm1::Donuts1, btDonuts, "Donuts", QT_TR_NOOP("&Donuts")},
+    {&TMainForm1::Octagons1, btOctagons, "Octagons", QT_TR_NOOP("&Octagons")},
+    {&TMainForm1::Hexagons1, btHexagons, "Hexagons", QT_TR_NOOP("&Hexagons")},
+    {&TMainForm1::Symbols1, btSymbols, "Symbols", QT_TR_NOOP("&Symbols")}};
 
 void TMainForm1::createMenu() {
     // The choices' items first: each submenu takes its place in the menu below.
-    std::vector<QAction*> speeds, tileSets;
+    std::vector<QAction*> volumes, speeds, tileSets;
+    for (size_t i = 0; i < std::size(Volumes); ++i) {
+        VolumeItems1[i] = new QAction(tr("%1 %").arg(Volumes[i]), this);
+        volumes.push_back(VolumeItems1[i]);
+    }
     for (size_t i = 0; i < std::size(GameSpeeds); ++i) {
         this->*SpeedItems[i] = new QAction(tr(GameSpeeds[i].caption), this);
         speeds.push_back(this->*SpeedItems[i]);
@@ -240,6 +244,10 @@ void TMainForm1::createMenu() {
             PopupMenu1->addAction(action(*window));
         } else {
             switch (std::get<MenuPart>(line)) {
+                case MenuPart::Volumes:
+                    addChoices(tr("&Volume"), volumes)->setDefaultAction(volumes.back());
+                    volumes.back()->setChecked(true);
+                    break;
                 case MenuPart::Speeds:
                     addChoices(tr("&Game Speed"), speeds);
                     break;
@@ -310,6 +318,9 @@ void TMainForm1::wireHandlers() {
         connect(set, &QAction::triggered, this,
                 [this, set] { guarded([&] { ChangeTilesSetClick(set); }); });
     }
+    for (size_t i = 0; i < std::size(Volumes); ++i)
+        connect(VolumeItems1[i], &QAction::triggered, this,
+                [this, percent = Volumes[i]] { m_session->chooseVolume(percent); });
     CoolTrayIcon1->OnClick = [this](auto&&...) { CoolTrayIcon1Click(); };
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -330,7 +341,7 @@ void TMainForm1::FormCreate() {
     guarded([this] { m_store.read(); });
     WindowSize1->readSetting(m_store.windowSize());
     m_store.setWindowSize(WindowSize1->setting());
-    guarded([this] { m_session->applyStoredSound(); });
+    applyStoredChoices();
     DanHint1->SetHintActive(true);
     ui.TitleLabel1->setText(ProductName);
     ui.StatusbarLabel1->setText(CreditLine);
@@ -411,6 +422,9 @@ void TMainForm1::run(Command command) {
             break;
         case WindowCommand::Background:
             Background1Click();
+            break;
+        case WindowCommand::Keys:
+            Keys1Click();
             break;
         case WindowCommand::Larger:
             WindowSize1->step(+1);

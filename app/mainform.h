@@ -43,6 +43,7 @@ protected:
     QAction *Easy1, *Medium1, *Hard1;
     QAction *Gems1, *Pyramids1, *RoundTiles1, *Fruits1, *Balls1, *Donuts1, *Octagons1, *Hexagons1,
         *Symbols1;
+    QAction* VolumeItems1[std::size(Volumes)];
     WindowSize* WindowSize1;
 
     GameSession& session() { return *m_session; }
@@ -73,6 +74,7 @@ protected:
     void Help1Click();
     void ChangeTilesSetClick(QAction* sender);
     void Background1Click();
+    void Keys1Click();
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,10 +96,14 @@ private:
     void afterFirstFrame();
     void showTrayIcon();
     void openOptionsMenu();
+    void applyStoredChoices();
+    void showTileSet(QAction* item);
+    void keysChanged();
 
     struct TileSetChoice {
         QAction* TMainForm1::*item;
         TBlockType set;
+        const char* name;  // as the settings file keeps it
         const char* caption;
     };
     static const TileSetChoice TileSetItems[9];
@@ -127,10 +133,11 @@ private:
     void showKeyHeld(MoveButton button, bool held) override;
     void showSoundOn(bool on) override;
     void showSpeed(int speed) override;
+    void showVolume(int percent) override;
     void playSound(const QString& fileName) override;
     void setFallEnabled(bool on) override;
     void setFallPeriod(int milliseconds) override;
-    std::optional<QString> askName(int rank) override;
+    std::optional<QString> askName(int rank, const QString& suggested) override;
     void showHiScores(const THiScoreTable& table, int rank) override;
     void showError(const QString& message) override;
 

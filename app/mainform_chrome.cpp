@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
+#include <map>
 
 #include "credits.h"
 #include "dialogs.h"
@@ -10,12 +11,41 @@
 #include "guard.h"
 #include "guideform.h"
 #include "help.h"
+#include "keysdialog.h"
 #include "mainform.h"
 #include "picture.h"
 #include "program.h"
 #include "tcooltrayicon.h"
 #include "tpicturedialog.h"
 #include "translations.h"
+
+namespace {
+
+// The keys the player gave commands, by their names in the settings file, as the player reads
+// them; a command with the keys of a fresh game is not there.
+std::map<QString, QString> keysInForce(const CommandActions& commands) {
+    std::map<QString, QString> keys;
+    for (GameCommand command : CommandActions::playerKeyCommands())
+        if (commands.keys(command) != CommandActions::defaultKeys(command))
+            keys[CommandActions::settingName(command)] =
+                CommandActions::shownText(commands.keys(command));
+    return keys;
+}
+
+// A help page with those keys in place of the file's words for the keys of a fresh game, which
+// stand in it as <span id="keys-Left">Left Arrow</span>.
+QString withKeys(QString page, const std::map<QString, QString>& keys) {
+    for (const auto& [name, text] : keys) {
+        const QString open = QStringLiteral("<span id=\"keys-%1\">").arg(name);
+        const qsizetype from = page.indexOf(open);
+        const qsizetype to = from < 0 ? -1 : page.indexOf(QStringLiteral("</span>"), from);
+        if (to < 0) continue;
+        page.replace(from + open.size(), to - from - open.size(), text.toHtmlEscaped());
+    }
+    return page;
+}
+
+}  // namespace
 
 void TMainForm1::CaptionImage1MouseDown(Qt::MouseButton button) {
     if (button != Qt::LeftButton) return;
@@ -73,22 +103,67 @@ void TMainForm1::Close1Click() {
 
 void TMainForm1::BtnAbout1Click() {
     GameSession::FallHold hold(*m_session);
+    guideForm().showKeys(*Commands1);
     dialogs().exec(guideForm());
 }
 
 void TMainForm1::Help1Click() {
     HelpEngine().SetHelpFile(localizedFilePath(m_dataDir, QLatin1String(HelpFileName)));
+    HelpEngine().SetTextFilter(
+        [keys = keysInForce(*Commands1)](const QString& page) { return withKeys(page, keys); });
     if (HelpEngine().Contents(this)) HelpEngine().JumpID(QStringLiteral("IDH_110"));
 }
 
 void TMainForm1::ChangeTilesSetClick(QAction* sender) {
+    showTileSet(sender);
+    m_store.save();
+}
+
+void TMainForm1::showTileSet(QAction* item) {
     for (const TileSetChoice& choice : TileSetItems) {
-        QAction* item = this->*choice.item;
-        if (item != sender) continue;
+        if (this->*choice.item != item) continue;
         ui.Fructix1->SetBlockType(choice.set);
         item->setChecked(true);
+        m_store.setTileSet(QString::fromLatin1(choice.name));
     }
     ui.MsgPanel1->update();
+}
+
+// The player's choices of earlier games: the keys, the tile set, and the sound, its volume and
+// the speed (the session's, which saves them all at once). A damaged value is the choice of a
+// fresh game, and is written back so; a keys line the game cannot read stays in the file as the
+// player wrote it.
+void TMainForm1::applyStoredChoices() {
+    Commands1->applyKeyLines(m_store.keyLines());
+    keysChanged();
+    QAction* tileSet = this->*TileSetItems[0].item;
+    for (const TileSetChoice& choice : TileSetItems)
+        if (m_store.tileSet() == QLatin1String(choice.name)) tileSet = this->*choice.item;
+    showTileSet(tileSet);
+    m_session->applyStoredOptions();
+}
+
+void TMainForm1::Keys1Click() {
+    GameSession::FallHold hold(*m_session);
+    KeysDialog window(*Commands1, this);
+    if (dialogs().exec(window) != QDialog::Accepted) return;
+    for (GameCommand command : CommandActions::playerKeyCommands()) {
+        const QList<QKeyCombination> keys = window.keys(command);
+        if (keys == Commands1->keys(command)) continue;
+        Commands1->setKeys(command, keys);
+        // The keys of a fresh game need no line; a line that was unreadable is replaced.
+        m_store.setKeyLine(CommandActions::settingName(command),
+                           keys == CommandActions::defaultKeys(command)
+                               ? QString()
+                               : CommandActions::storedText(keys));
+    }
+    keysChanged();
+    m_store.save();
+}
+
+// The about window and the help show the keys in force.
+void TMainForm1::keysChanged() {
+    if (m_guideForm) m_guideForm->showKeys(*Commands1);
 }
 
 void TMainForm1::Background1Click() {

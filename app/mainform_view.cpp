@@ -120,6 +120,12 @@ void TMainForm1::showSpeed(int speed) {
     (this->*SpeedItems[speed])->setChecked(true);
 }
 
+void TMainForm1::showVolume(int percent) {
+    for (size_t i = 0; i < std::size(Volumes); ++i)
+        if (Volumes[i] == percent) VolumeItems1[i]->setChecked(true);
+    SetSoundVolume(percent);
+}
+
 void TMainForm1::playSound(const QString& fileName) {
     PlaySound(m_dataDir + QStringLiteral("Sound/") + fileName, SND_ASYNC);
 }
@@ -136,9 +142,8 @@ void TMainForm1::showError(const QString& message) {
     ShowError(message);
 }
 
-std::optional<QString> TMainForm1::askName(int rank) {
-    return dialogs().inputBox(rankCaption(rank), tr("Enter your name:"), GameSession::tr("Unknown"),
-                              255);
+std::optional<QString> TMainForm1::askName(int rank, const QString& suggested) {
+    return dialogs().inputBox(rankCaption(rank), tr("Enter your name:"), suggested, 255);
 }
 
 void TMainForm1::showHiScores(const THiScoreTable& table, int rank) {

@@ -24,6 +24,26 @@ QString existingFile(const QString& path) {
     return {};
 }
 
+// The help window, reading each page through the engine's filter.
+class HelpBrowser : public QTextBrowser {
+public:
+    explicit HelpBrowser(const std::function<QString(const QString&)>& filter) : m_filter(filter) {}
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !m_filter || !resource.isValid())
+            return resource;
+        // The help files are UTF-8, as Qt reads a page without a character set of its own.
+        const QString text = resource.typeId() == QMetaType::QByteArray
+                                 ? QString::fromUtf8(resource.toByteArray())
+                                 : resource.toString();
+        return m_filter(text);
+    }
+
+private:
+    const std::function<QString(const QString&)>& m_filter;
+};
+
 // Room for the frame that the window system puts around a window; its real size is known only
 // once the window shows.
 constexpr QSize FrameAllowance(16, 40);
@@ -49,7 +69,7 @@ THelpEngine::THelpEngine() = default;
 THelpEngine::~THelpEngine() = default;
 
 void THelpEngine::createWindow() {
-    m_window = std::make_unique<QTextBrowser>();
+    m_window = std::make_unique<HelpBrowser>(m_filter);
     m_window->setObjectName(QStringLiteral("HelpWindow"));
     // Reading the help while the game hides in the tray must not end the game when it closes.
     m_window->setAttribute(Qt::WA_QuitOnClose, false);
@@ -70,7 +90,11 @@ bool THelpEngine::Contents(QWidget* owner) {
     const bool opening = !m_window || !m_window->isVisible();
     if (!m_window) createWindow();
     m_window->setWindowTitle(applicationTitle() + QStringLiteral(" Help"));
-    m_window->setSource(QUrl::fromLocalFile(file), QTextDocument::HtmlResource);
+    const QUrl source = QUrl::fromLocalFile(file);
+    const bool showing = m_window->source().adjusted(QUrl::RemoveFragment) == source;
+    m_window->setSource(source, QTextDocument::HtmlResource);
+    // The same page again is only scrolled to; read anew, it shows what the filter says now.
+    if (showing) m_window->reload();
     // An open help window stays where the player put it.
     if (opening) {
         const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();

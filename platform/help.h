@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QTextBrowser;
@@ -13,6 +14,11 @@ public:
     THelpEngine();
     ~THelpEngine();
     void SetHelpFile(const QString& path) { m_file = path; }
+    // Changes each page's text as it is read, before it is shown: the keys the player chose, say,
+    // in place of those the file names. Applies from the next Contents on.
+    void SetTextFilter(std::function<QString(const QString&)> filter) {
+        m_filter = std::move(filter);
+    }
     // Opens the help file at its beginning, beside the owner; false, with a message, when the
     // file cannot be found.
     bool Contents(QWidget* owner);
@@ -27,6 +33,7 @@ private:
     void createWindow();
 
     QString m_file;
+    std::function<QString(const QString&)> m_filter;
     std::unique_ptr<QTextBrowser> m_window;
 };
 

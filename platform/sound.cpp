@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QLibrary>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 
 #include "program.h"
@@ -21,12 +22,18 @@ public:
     void play(const QString& path) {
         if (SoundOutput* output = this->output()) output->play(path);
     }
+    // Kept until the output is loaded: a volume alone is no reason to load the sound system.
+    void setVolume(double gain) {
+        m_gain = gain;
+        if (m_output) m_output->setVolume(gain);
+    }
 
 private:
     SoundOutput* output() {
         if (!m_loaded) {
             m_loaded = true;
             m_output.reset(loadOutput(m_modulePath));
+            if (m_output) m_output->setVolume(m_gain);
         }
         return m_output.get();
     }
@@ -46,6 +53,7 @@ private:
 
     const QString m_modulePath;
     bool m_loaded = false;
+    double m_gain = 1.0;
     std::unique_ptr<SoundOutput> m_output;
 };
 
@@ -74,6 +82,11 @@ public:
         QString file = path;
         file.replace(QLatin1Char('\\'), QLatin1Char('/'));
         QMetaObject::invokeMethod(m_context, [context = m_context, file] { context->play(file); });
+    }
+
+    void setVolume(double gain) override {
+        QMetaObject::invokeMethod(m_context,
+                                  [context = m_context, gain] { context->setVolume(gain); });
     }
 
 private:
@@ -107,4 +120,8 @@ void setSoundSink(SoundSink* replacement) {
 
 void PlaySound(const QString& path, unsigned /*flags*/) {
     if (SoundSink* sink = currentSink()) sink->play(path);
+}
+
+void SetSoundVolume(int percent) {
+    if (SoundSink* sink = currentSink()) sink->setVolume(std::clamp(percent, 0, 100) / 100.0);
 }

@@ -11,6 +11,9 @@ class SoundSink {
 public:
     virtual ~SoundSink() = default;
     virtual void play(const QString& path) = 0;
+    // The level of every sound from now on, those already sounding included: 0 to 1. A sink that
+    // only records what is asked for may leave it.
+    virtual void setVolume(double /*gain*/) {}
 };
 
 // Replaces the sound output until called again; nullptr goes back to the real one.
@@ -22,3 +25,5 @@ void setSoundSink(SoundSink* replacement);
 // from the game's thread only. Every sound plays asynchronously, whatever the flags say: the game
 // never waits for one.
 void PlaySound(const QString& path, unsigned flags);
+// The level of the game's sounds, in percent of their full level (0 to 100).
+void SetSoundVolume(int percent);

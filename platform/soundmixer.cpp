@@ -20,6 +20,11 @@ void SoundMixer::clear() {
     m_voices.clear();
 }
 
+void SoundMixer::setVolume(double gain) {
+    QMutexLocker lock(&m_mutex);
+    m_volume = std::clamp(gain, 0.0, 1.0);
+}
+
 bool SoundMixer::isPlaying() const {
     QMutexLocker lock(&m_mutex);
     return !m_voices.empty();
@@ -64,7 +69,7 @@ void SoundMixer::mixInto(char* out, std::size_t count) {
         const double level = std::abs(double(m_sum[i]));
         const double allowed = level > Ceiling ? Ceiling / level : 1.0;
         m_gain = std::min(m_gain + (1 - m_gain) * release, allowed);
-        const auto sample = qint16(std::lround(m_sum[i] * m_gain));
+        const auto sample = qint16(std::lround(m_sum[i] * m_gain * m_volume));
         std::memcpy(out + i * sizeof sample, &sample, sizeof sample);  // `out` may be unaligned
     }
     // Nothing sounds any more: the next sound starts at full level.

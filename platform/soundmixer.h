@@ -25,6 +25,9 @@ public:
 
     void play(std::shared_ptr<const SoundClip> clip);
     void clear();
+    // The level the mix is played at, 0 to 1: the player's volume, applied after the ceiling so
+    // that a quieter game keeps the same shape of every sound.
+    void setVolume(double gain);
     bool isPlaying() const;
 
     bool isSequential() const override { return true; }
@@ -46,5 +49,6 @@ private:
     std::vector<Voice> m_voices;
     std::vector<qint32> m_sum;
     double m_gain = 1.0;
+    double m_volume = 1.0;
     std::function<void()> m_fellSilent;
 };

@@ -58,6 +58,8 @@ public:
         openOn(device);
     }
 
+    void setVolume(double gain) override { m_mixer.setVolume(gain); }
+
 private:
     std::shared_ptr<const SoundClip> clipFor(const QString& path);
     void openOn(const QAudioDevice& device);

@@ -12,6 +12,8 @@ public:
     // Starts the file, mixed with those still playing. A missing file, a file that cannot be
     // played and a machine without sound are skipped in silence.
     virtual void play(const QString& path) = 0;
+    // The level of every sound from now on, those sounding included: 0 to 1.
+    virtual void setVolume(double gain) = 0;
 };
 
 // The module's file, in the program's folder, and the function it exports: it makes an output

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -171,6 +172,27 @@ QString TIniFile::ReadString(const QString& section, const QString& key,
     if (place.key < 0) return defaultValue;
     const QStringView text = m_text.lines[place.key].text;
     return unquote(trimBlanks(text.sliced(parseLine(text).valueStart)));
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const {
+    QStringList names;
+    const Place place = locate(m_text.lines, trimBlanks(section), {});
+    if (place.section < 0) return names;
+    for (qsizetype i = place.section + 1; i < m_text.lines.size(); ++i) {
+        const ParsedLine parsed = parseLine(m_text.lines[i].text);
+        if (parsed.kind == LineKind::Section) break;
+        if (parsed.kind != LineKind::Key || parsed.name.isEmpty()) continue;
+        const bool seen = std::any_of(names.begin(), names.end(), [&](const QString& name) {
+            return sameName(name, parsed.name);
+        });
+        if (!seen) names << parsed.name.toString();
+    }
+    return names;
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& key) {
+    const Place place = locate(m_text.lines, trimBlanks(section), trimBlanks(key));
+    if (place.key >= 0) m_text.lines.removeAt(place.key);
 }
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {

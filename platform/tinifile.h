@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "initext.h"
 
@@ -23,8 +24,12 @@ public:
     // empty value reads as empty.
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
+    // The names of the section's keys, in the file's order, each once.
+    QStringList ReadSection(const QString& section) const;
     // Changes the value in this object's copy of the file; UpdateFile writes it.
     void WriteString(const QString& section, const QString& key, const QString& value);
+    // Takes the key's line out of this object's copy of the file, if there is one.
+    void DeleteKey(const QString& section, const QString& key);
     // Replaces the file by the changed copy, unless nothing changed. Throws Exception "Unable to
     // write to <full path>" when it cannot; the file on disk is then the one it was before.
     void UpdateFile();

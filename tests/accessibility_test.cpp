@@ -119,7 +119,7 @@ TEST_F(AccessibilityTest, F10AndTheMenuKeyOpenTheOptionsMenuForTheArrows) {
     EXPECT_FALSE(store().soundOn());
     // Into a submenu with Right, and a choice there with Return.
     QTest::keyClick(form.get(), Qt::Key_F10);
-    for (int step = 0; step < 2; ++step) QTest::keyClick(menu, Qt::Key_Down);
+    for (int step = 0; step < 3; ++step) QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Right);
     auto* speeds = qobject_cast<QMenu*>(form->Easy1->parent());
     ASSERT_TRUE(speeds);

@@ -418,7 +418,10 @@ constexpr KeyRow AboutKeys[] = {{42, "Left Arrow", "move left"},
                                 {135, "F4 or S", "Sound On/Off"},
                                 {148, "F10 or Menu", "options menu"},
                                 {161, "Ctrl+Plus, Ctrl+Minus", "window size"},
-                                {174, "Ctrl+Q", "Quit"}};
+                                {174, "Ctrl+Q", "Quit"},
+                                {190, "D-pad, left stick", "move, rotate, drop"},
+                                {203, "A, B, X", "rotate, drop, step"},
+                                {216, "Start, Back", "start/pause, sound"}};
 
 // The label whose top-left corner is at that place.
 QLabel* labelAt(QWidget* window, QPoint place) {
@@ -431,7 +434,7 @@ TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
     startProgram();
     TGuideForm1& about = *guideForm();
     EXPECT_EQ(about.windowTitle(), "About...");
-    EXPECT_EQ(about.size(), QSize(277, 312));
+    EXPECT_EQ(about.size(), QSize(277, 351));
     EXPECT_EQ(about.ui.Label10->text(), "Tumblor v" TUMBLOR_VERSION);
     EXPECT_TRUE(about.ui.Label10->font().bold());
     EXPECT_EQ(about.ui.Label10->font().pixelSize(), 24);
@@ -612,20 +615,28 @@ QImage tileImage(TBlockType set, TColor color) {
     return LoadBitmapResource(tileNames(set, color)->image).image();
 }
 
-TEST_F(ChromeTest, EveryStartShowsGemsAndTheChoiceIsNotStored) {
+// The first start shows gems; a tile set chosen is kept for the next start, and a stored name the
+// game does not know is gems again.
+TEST_F(ChromeTest, TheTileSetChosenIsTheOneOfTheNextStart) {
     startProgram();
     EXPECT_EQ(board().BlockType(), btGems);
     EXPECT_EQ(checkedTileSets(*form), QStringList{"&Gems"});
     auto* tilesMenu = qobject_cast<QMenu*>(form->Gems1->parent());
     ASSERT_TRUE(tilesMenu);
     EXPECT_EQ(tilesMenu->defaultAction(), form->Gems1);
-    const QByteArray saved = settings();
     form->Fruits1->trigger();
-    EXPECT_EQ(settings(), saved);
+    EXPECT_TRUE(settings().contains("\r\nTileSet=Fruits\r\n"));
 
     restartProgram();
+    EXPECT_EQ(board().BlockType(), btFruits);
+    EXPECT_EQ(checkedTileSets(*form), QStringList{"&Fruits"});
+
+    QByteArray damaged = settings();
+    damaged.replace("TileSet=Fruits", "TileSet=Fruit salad");
+    writeFile("Tumblor.ini", damaged);
+    restartProgram();
     EXPECT_EQ(board().BlockType(), btGems);
-    EXPECT_EQ(checkedTileSets(*form), QStringList{"&Gems"});
+    EXPECT_TRUE(settings().contains("\r\nTileSet=Gems\r\n"));
 }
 
 class TileSetChoice : public ChromeTest, public testing::WithParamInterface<size_t> {};

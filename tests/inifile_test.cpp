@@ -297,6 +297,30 @@ TEST_F(IniFileTest, CommentsUnknownKeysAndBlankLinesSurviveASave) {
     EXPECT_EQ(contents(), around + "Score=20\r\nLevel=2\r\n" + after);
 }
 
+// A section's keys as a player may have written them: any case, blanks, comments and the same
+// name twice; a section of the same name further down does not count.
+TEST_F(IniFileTest, ListsASectionsKeysAndDeletesOneLineAlone) {
+    put("[Keys]\r\n"
+        " Left = A\r\n"
+        "; Right=B\r\n"
+        "DROP=Down S\r\n"
+        "left=Q\r\n"
+        "no key here\r\n"
+        "[Other]\r\n"
+        "Rotate=W\r\n"
+        "[keys]\r\n"
+        "Step=X\r\n");
+    TIniFile ini(iniPath());
+    EXPECT_EQ(ini.ReadSection("keys"), QStringList({"Left", "DROP"}));
+    EXPECT_TRUE(ini.ReadSection("None").isEmpty());
+    ini.DeleteKey("Keys", "drop");
+    ini.DeleteKey("Keys", "Rotate");  // in another section: nothing
+    ini.UpdateFile();
+    EXPECT_EQ(contents(),
+              "[Keys]\r\n Left = A\r\n; Right=B\r\nleft=Q\r\nno key here\r\n[Other]\r\n"
+              "Rotate=W\r\n[keys]\r\nStep=X\r\n");
+}
+
 TEST_F(IniFileTest, ALineBreakInAValueCannotMakeLinesOfItsOwn) {
     TIniFile ini(iniPath());
     ini.WriteString("1", "Name", "Ann\r\n[Options]\nSound=Off");

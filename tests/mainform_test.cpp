@@ -41,7 +41,8 @@ TEST_F(MainFormTest, FirstStartShowsTheIdleWindowAndWritesTheSettings) {
               "[2]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[3]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               // 1x: twice the window's height does not fit the test screen.
-              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\n");
+              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\n"
+              "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n");
     EXPECT_EQ(board().BackGroundType(), btColor) << "no picture in the Graphics folder";
 }
 
@@ -725,6 +726,11 @@ TEST_F(MainFormTest, TheOptionsMenuListsEveryCommandInItsPlace) {
     const QStringList expected = {"&New  \tF2",
                                   "Pa&use\tF3 (off)",
                                   "&Sound\tF4 *",
+                                  "&Volume",
+                                  "  25 %",
+                                  "  50 %",
+                                  "  75 %",
+                                  "  100 % *",
                                   "&Game Speed",
                                   "  &Easy *",
                                   "  &Medium",
@@ -740,6 +746,7 @@ TEST_F(MainFormTest, TheOptionsMenuListsEveryCommandInItsPlace) {
                                   "  &Octagons",
                                   "  &Hexagons",
                                   "  &Symbols",
+                                  "&Keys...",
                                   "Si&ze",
                                   "  &1x *",
                                   "  &2x",

@@ -30,6 +30,7 @@ public:
     using TMainForm1::ChangeGameSpeedClick;
     using TMainForm1::ChangeTilesSetClick;
     using TMainForm1::Close1Click;
+    using TMainForm1::Commands1;
     using TMainForm1::CoolTrayIcon1;
     using TMainForm1::CoolTrayIcon1Click;
     using TMainForm1::DanHint1;
@@ -53,6 +54,7 @@ public:
     using TMainForm1::Timer2;
     using TMainForm1::Timer2Timer;
     using TMainForm1::ui;
+    using TMainForm1::VolumeItems1;
     using TMainForm1::WindowSize1;
 };
 

@@ -14,6 +14,8 @@ public:
         paths << path;
         played << QFileInfo(path).fileName();
     }
+    void setVolume(double gain) override { volume = gain; }
     QStringList paths;
     QStringList played;
+    double volume = 1.0;
 };

@@ -55,11 +55,12 @@ public:
     }
     void showSoundOn(bool on) override { add(on ? "sound on" : "sound off"); }
     void showSpeed(int speed) override { add("speed " + std::to_string(speed)); }
+    void showVolume(int percent) override { add("volume " + std::to_string(percent)); }
     void playSound(const QString& fileName) override { add("play " + fileName.toStdString()); }
     void setFallEnabled(bool on) override { add(on ? "fall on" : "fall off"); }
     void setFallPeriod(int milliseconds) override { add("period " + std::to_string(milliseconds)); }
-    std::optional<QString> askName(int rank) override {
-        add("ask " + std::to_string(rank));
+    std::optional<QString> askName(int rank, const QString& suggested) override {
+        add("ask " + std::to_string(rank) + " " + suggested.toStdString());
         if (names.empty()) return std::nullopt;
         const QString name = names.front();
         names.pop_front();
@@ -529,16 +530,50 @@ INSTANTIATE_TEST_SUITE_P(
         GameOverCase{"First",
                      40,
                      QStringLiteral("Dee"),
-                     {"play GameOver.wav", "ask 1", "table 1 Dee 40", "period 1000", "idle",
+                     {"play GameOver.wav", "ask 1 Unknown", "table 1 Dee 40", "period 1000", "idle",
                       "fall off", "unpaused", "no message", "message Game Over!"},
                      "Dee 40 3"},
         GameOverCase{"NameCancelled",
                      40,
                      std::nullopt,
-                     {"play GameOver.wav", "ask 1", "table 1 Unknown 40", "period 1000", "idle",
-                      "fall off", "unpaused", "no message", "message Game Over!"},
+                     {"play GameOver.wav", "ask 1 Unknown", "table 1 Unknown 40", "period 1000",
+                      "idle", "fall off", "unpaused", "no message", "message Game Over!"},
                      "Unknown 40 3"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The name entry offers the last name typed, the stand-in for none until then; a cancelled entry
+// or the stand-in itself typed is no name to offer.
+TEST_F(SessionTest, TheNameEntryOffersTheLastNameTyped) {
+    const std::pair<std::optional<QString>, const char*> results[] = {
+        {QStringLiteral("Dee"), "ask 1 Unknown"},
+        {std::nullopt, "ask 1 Dee"},
+        {QStringLiteral("Unknown"), "ask 1 Dee"},
+        {QStringLiteral("Eve"), "ask 1 Dee"},
+        {QStringLiteral("Fay"), "ask 1 Eve"}};
+    int score = 100;
+    for (const auto& [typed, asked] : results) {
+        listener.log.clear();
+        startGame();
+        game().Score = score += 100;
+        if (typed)
+            listener.names.push_back(*typed);
+        else
+            listener.names.clear();
+        fillWell();
+        EXPECT_EQ(listener.only("ask"), Lines{asked});
+    }
+    EXPECT_EQ(store.lastName(), "Fay");
+    EXPECT_TRUE(settingsFile().contains("\r\nLastName=Fay\r\n"));
+}
+
+TEST_F(SessionTest, AVolumeChosenIsShownAndSavedAndAnyOtherIsRefused) {
+    session.chooseVolume(50);
+    session.chooseVolume(33);
+    session.chooseVolume(0);
+    EXPECT_EQ(listener.log, Lines{"volume 50"});
+    EXPECT_EQ(store.volume(), 50);
+    EXPECT_TRUE(settingsFile().contains("\r\nVolume=50\r\n"));
+}
 
 TEST_F(SessionTest, AResetWhileTheTableIsShownLeavesTheGameIdle) {
     startGame();
@@ -581,7 +616,7 @@ TEST_F(SessionTest, AStoredScoreThatIsNoNumberCountsAsNothingAndTheResultEnters)
     game().Score = 40;
     fillWell();
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(listener.only("ask"), Lines{"ask 3"});
+    EXPECT_EQ(listener.only("ask"), Lines{"ask 3 Unknown"});
     EXPECT_EQ(store.table()[0].Score.text(), "500");
     EXPECT_EQ(store.table()[1].Score.text(), "300");
     EXPECT_EQ(store.table()[2].Score.text(), "40");
@@ -674,9 +709,9 @@ TEST_F(SessionTest, TheMessageBlinksBrightAndDim) {
 TEST_F(SessionTest, EachSoundSwitchIsShownAndSaved) {
     session.toggleSound();
     EXPECT_EQ(listener.log, Lines{"sound off"});
-    EXPECT_TRUE(settingsFile().endsWith("Sound=Off\r\n"));
+    EXPECT_TRUE(settingsFile().contains("\r\nSound=Off\r\n"));
     session.toggleSound();
-    EXPECT_TRUE(settingsFile().endsWith("Sound=On\r\n"));
+    EXPECT_TRUE(settingsFile().contains("\r\nSound=On\r\n"));
 }
 
 // ---- The store ---------------------------------------------------------------------------------
@@ -784,7 +819,8 @@ TEST(Store, AFreshFileListsEveryKeyInItsPlace) {
               "[1]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[2]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[3]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
-              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\n");
+              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nVolume=100\r\nSpeed=Easy\r\n"
+              "TileSet=Gems\r\n");
 }
 
 }  // namespace

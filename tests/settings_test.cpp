@@ -47,7 +47,8 @@ QByteArray fileOf(const Table& table, const char* sound = "On") {
                  "\r\nScore=" + e.score + "\r\nLevel=" + e.level + "\r\nLines=" + e.lines + "\r\n";
     }
     // The size is 1x: twice the window's height does not fit the test screen.
-    return bytes + "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=" + sound + "\r\nSize=1\r\n";
+    return bytes + "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=" + sound +
+           "\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n";
 }
 
 Table tableOf(const char* s1, const char* s2, const char* s3) {
@@ -283,7 +284,8 @@ TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
     form->run(GameCommand::StartOrReset);  // a reset
     endGameAfter(2);
     EXPECT_EQ(sounds.played, QStringList{});
-    EXPECT_TRUE(settings().endsWith("\r\nSound=Off\r\nSize=1\r\n"));
+    EXPECT_TRUE(settings().endsWith(
+        "\r\nSound=Off\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n"));
     EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
 }
 
@@ -308,7 +310,8 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
         "[1]\r\nName=Ann\r\nScore=140\r\n; her best\r\nLevel=7\r\nLines=62\r\nWhen=Sunday\r\n\r\n"
         "[2]\r\nName=Bob\r\nScore=100\r\nLevel=5\r\nLines=41\r\n"
         "[3]\r\nName=Cid\r\nScore=50\r\nLevel=2\r\nLines=12\r\n"
-        "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nVolume=7\r\n"
+        "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nSparkle=7\r\n"
+        "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n"
         "[Later]\r\n; nothing yet\r\n";
     writeFile("Tumblor.ini", handMade);
     startProgram();
@@ -326,7 +329,8 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
               "\r\n"
               "[2]\r\nName=Ann\r\nScore=140\r\nLevel=7\r\nLines=62\r\n"
               "[3]\r\nName=Bob\r\nScore=100\r\nLevel=5\r\nLines=41\r\n"
-              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nVolume=7\r\n"
+              "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nSparkle=7\r\n"
+              "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nLastName=Dee\r\n"
               "[Later]\r\n; nothing yet\r\n");
 }
 
@@ -409,7 +413,7 @@ QByteArray fileOfSave(int save) {
                      .arg(save % 10000)
                      .toUtf8();
     return bytes + "[Options]\r\nBackground=Back" + QByteArray::number(save) +
-           ".jpg\r\nSound=" + (save % 2 == 0 ? "On" : "Off") + "\r\nSize=1\r\n";
+           ".jpg\r\nSound=" + (save % 2 == 0 ? "On" : "Off") + "\r\nSize=1\r\nVolume=100\r\n";
 }
 
 // The number of the save the file came from, or -1 when it is no table any save wrote.
@@ -683,7 +687,11 @@ TEST_P(HighScoreCheck, RanksSavesAndShowsTheResult) {
         EXPECT_TRUE(dialogs.inputs.empty());
     }
     EXPECT_EQ(entriesIn(store()), entriesOf(c.after));
-    EXPECT_EQ(settings(), fileOf(c.after));
+    // A name typed is offered at the next result.
+    QByteArray file = fileOf(c.after);
+    if (c.answer == Answer::Typed && *c.typed && std::strcmp(c.typed, "Unknown") != 0)
+        file += QByteArray("LastName=") + stored(c.typed) + "\r\n";
+    EXPECT_EQ(settings(), file);
     EXPECT_EQ(game().HiScoreRank, c.highlighted);
     EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
     ASSERT_EQ(views.size(), 1u);

@@ -221,6 +221,14 @@ TEST(PlaySound, HandsEachPathToTheSinkAsGiven) {
                                         QStringLiteral("C:\\game\\Sound\\Drop.wav")}));
 }
 
+TEST(PlaySound, GivesTheVolumeToTheSinkAsAGain) {
+    RecordingSounds sound;
+    for (auto [percent, gain] : {std::pair{25, 0.25}, {100, 1.0}, {130, 1.0}, {-5, 0.0}}) {
+        SetSoundVolume(percent);
+        EXPECT_DOUBLE_EQ(sound.volume, gain) << percent;
+    }
+}
+
 TEST(PlaySound, ClearingTheSinkGoesBackToTheRealOutput) {
     RecordingSounds sound;
     setSoundSink(nullptr);
@@ -423,6 +431,29 @@ TEST(SoundMixer, OverlappingSoundsStayUnderTheCeilingAndTheLevelComesBack) {
         const std::vector<qint16> alone = readSamples(mixer, tone.size());
         EXPECT_EQ(alone, tone) << "a sound after the others plays at its own level";
     }
+}
+
+// The player's volume scales every sample, those of a sound already playing too; overlapping
+// sounds are kept under the ceiling first and then turned down, so a quiet game sounds the same.
+TEST(SoundMixer, PlaysAtThePlayersVolume) {
+    struct Case {
+        double volume;
+        std::vector<qint16> expected;
+    };
+    for (const Case& c : {Case{1.0, {SoundPeak, -1000, 2}}, Case{0.75, {21903, -750, 2}},
+                          Case{0.5, {14602, -500, 1}}, Case{0.25, {7301, -250, 1}},
+                          Case{0.0, {0, 0, 0}}, Case{2.0, {SoundPeak, -1000, 2}}}) {
+        SCOPED_TRACE(c.volume);
+        SoundMixer mixer;
+        mixer.setVolume(c.volume);
+        mixer.play(clipOf({SoundPeak, -1000, 2}));
+        EXPECT_EQ(readSamples(mixer, 3), c.expected);
+    }
+    SoundMixer mixer;
+    mixer.play(clipOf({1000, 1000, 1000}));
+    EXPECT_EQ(readSamples(mixer, 1), std::vector<qint16>({1000}));
+    mixer.setVolume(0.5);
+    EXPECT_EQ(readSamples(mixer, 2), std::vector<qint16>({500, 500})) << "a sound already playing";
 }
 
 TEST(SoundMixer, ALongOverlapComesBackUpWithinTheReleaseTime) {

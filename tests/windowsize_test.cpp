@@ -315,7 +315,7 @@ TEST_P(EverySize, TheAboutAndHighScoreWindowsGrowWithTheGame) {
     TGuideForm1* guide = guideForm();
     THiScoreForm1* table = hiScoreForm();
     const std::tuple<QDialog*, QSize, QLabel*, QPushButton*> windows[] = {
-        {guide, QSize(277, 312), guide->ui.Key1, guide->ui.BitBtn1},
+        {guide, QSize(277, 351), guide->ui.Key1, guide->ui.BitBtn1},
         {table, QSize(276, 201), table->ui.Score1, table->ui.BitBtn1}};
     const QSize glyph = QPushButton().iconSize();
     for (auto [window, design, label, ok] : windows) {

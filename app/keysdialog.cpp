@@ -1,0 +1,174 @@
+#include "keysdialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "pixelscale.h"
+
+namespace {
+
+// The keys the list itself moves and acts on; they are a command's only after Enter.
+bool movesInTheList(Qt::Key key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+KeysDialog::KeysDialog(const CommandActions& inForce, QWidget* parent)
+    : QDialog(parent), m_chosen(this) {
+    setObjectName(QStringLiteral("KeysDialog"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(tr("Keys"));
+    for (GameCommand command : CommandActions::playerKeyCommands())
+        m_chosen.setKeys(command, inForce.keys(command));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* help = new QLabel(tr("Choose a command and press its new key. For an arrow key, Space "
+                               "or Enter, press Enter first."),
+                            this);
+    help->setWordWrap(true);
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("KeyList"));
+    m_list->setColumnCount(2);
+    m_list->setHeaderLabels({tr("Command"), tr("Keys")});
+    m_list->setRootIsDecorated(false);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setAccessibleName(tr("Keys"));
+    for (GameCommand command : CommandActions::playerKeyCommands())
+        new QTreeWidgetItem(m_list, {CommandActions::displayName(command), QString()});
+    m_list->setCurrentItem(m_list->topLevelItem(0));
+    m_list->installEventFilter(this);
+    connect(m_list, &QTreeWidget::itemActivated, this, [this] { waitForKey(); });
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
+        m_waiting = false;
+        m_message->clear();
+    });
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("KeyMessage"));
+    m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton* change = buttons->addButton(tr("&Change key"), QDialogButtonBox::ActionRole);
+    QPushButton* defaults = buttons->addButton(tr("&Defaults"), QDialogButtonBox::ResetRole);
+    for (QPushButton* button : {change, defaults}) button->setAutoDefault(false);
+    connect(change, &QPushButton::clicked, this, [this] {
+        m_list->setFocus();
+        waitForKey();
+    });
+    connect(defaults, &QPushButton::clicked, this, &KeysDialog::restoreDefaults);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    layout->addWidget(help);
+    layout->addWidget(m_list);
+    layout->addWidget(m_message);
+    layout->addWidget(buttons);
+    showKeys();
+    followProgramScale(this);
+    const int scale = programPixelScale();
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->setMinimumHeight(m_list->sizeHintForRow(0) * (m_list->topLevelItemCount() + 2));
+    setMinimumWidth(380 * scale);
+    // The message takes the room of two lines from the start: the window does not jump.
+    m_message->setMinimumHeight(2 * m_message->fontMetrics().lineSpacing());
+}
+
+QString KeysDialog::message() const {
+    return m_message->text();
+}
+
+std::optional<GameCommand> KeysDialog::currentCommand() const {
+    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    const std::vector<GameCommand> commands = CommandActions::playerKeyCommands();
+    if (row < 0 || row >= int(commands.size())) return std::nullopt;
+    return commands[size_t(row)];
+}
+
+void KeysDialog::waitForKey() {
+    const std::optional<GameCommand> command = currentCommand();
+    if (!command) return;
+    m_waiting = true;
+    m_message->setText(tr("Press the new key for %1. Escape keeps its keys.")
+                           .arg(CommandActions::displayName(*command)));
+}
+
+bool KeysDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_list || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const auto pressed = Qt::Key(key->key());
+    if (m_waiting) {
+        if (pressed == Qt::Key_Escape) {
+            m_waiting = false;
+            m_message->clear();
+        } else {
+            takeKey(key->keyCombination());
+        }
+        return true;
+    }
+    if (movesInTheList(pressed) || !CommandActions::isPlayerKey(pressed) ||
+        key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return QDialog::eventFilter(watched, event);
+    takeKey(key->keyCombination());
+    return true;
+}
+
+void KeysDialog::takeKey(QKeyCombination pressed) {
+    Qt::Key key = pressed.key();
+    if (key == Qt::Key_Enter) key = Qt::Key_Return;
+    // A modifier alone is no key yet: the one it goes with is.
+    if (!CommandActions::isPlayerKey(key)) return;
+    const std::optional<GameCommand> command = currentCommand();
+    if (!command) return;
+    const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
+    if (const std::optional<Command> holder = m_chosen.commandUsing(key, *command)) {
+        m_message->setText(tr("%1 is already the key of %2. Choose another key, or give %2 "
+                              "another key first.")
+                               .arg(keyName, CommandActions::displayName(*holder)));
+        return;
+    }
+    m_waiting = false;
+    m_chosen.setKeys(*command, {QKeyCombination(key)});
+    m_message->setText(tr("%1: %2").arg(CommandActions::displayName(*command), keyName));
+    showKeys();
+}
+
+void KeysDialog::restoreDefaults() {
+    for (GameCommand command : CommandActions::playerKeyCommands())
+        m_chosen.setKeys(command, CommandActions::defaultKeys(command));
+    m_waiting = false;
+    m_message->setText(tr("Every command has its first keys again."));
+    showKeys();
+}
+
+void KeysDialog::showKeys() {
+    const std::vector<GameCommand> commands = CommandActions::playerKeyCommands();
+    for (size_t row = 0; row < commands.size(); ++row)
+        m_list->topLevelItem(int(row))->setText(
+            1, CommandActions::shownText(m_chosen.keys(commands[row])));
+}
