@@ -51,29 +51,15 @@ fallNeeded=$(awk -v s="$seconds" -v f="$fall" 'BEGIN { printf "%.0f", s * 1000 /
 declare -A needed=([idle]=$blinkNeeded [tray]="0 (<=3)" [minimized]="0 (<=3)" [covered]="0 (<=3)"
   [playing]=$fallNeeded [paused]=$blinkNeeded)
 
-# threadWakeups PID: "thread-id name count" for each thread living now
-threadWakeups() {
-  local d name count
-  for d in /proc/"$1"/task/*; do
-    name=$(tr ' ' _ <"$d/comm" 2>/dev/null) || continue
-    count=$(awk '/^voluntary_ctxt_switches:/ {print $2}' "$d/status" 2>/dev/null) || continue
-    echo "${d##*/} $name $count"
-  done
-}
-
 # measure STATE: appends the wake-ups of the game (running) over the span to STATE.NAME.txt, and
 # the threads that woke to the run's line
 measure() {
   local before after
   sleep "$settle"
-  before=$(threadWakeups "$running")
+  before=$(thread_wakeups "$running")
   sleep "$seconds"
-  after=$(threadWakeups "$running")
-  # A thread started within the span counts from 0; one that ended takes its count with it.
-  awk 'NR == FNR { was[$1] = $3; next }
-       { d = $3 - was[$1]; total += d; if (d > 0) by[$2] += d }
-       END { line = total ""; for (n in by) line = line " " n ":" by[n]; print line }' \
-    <(echo "$before") <(echo "$after") >"$work/last.txt"
+  after=$(thread_wakeups "$running")
+  wakeups_between "$before" "$after" >"$work/last.txt"
   cut -d' ' -f1 "$work/last.txt" >>"$work/$1.$name.txt"
   line="$line $1=$(awk '{ printf "%s", $1; for (i = 2; i <= NF; i++) printf "%s%s", (i == 2 ? "[" : ","), $i
                            if (NF > 1) printf "]" }' "$work/last.txt")"
