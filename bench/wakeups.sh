@@ -22,6 +22,8 @@
 # nobody sees (at most 3, for what the window system or the kernel may send). The game runs from a
 # fresh copy of its folder with the sound on, without a sound server (the client's autospawn
 # off): a sound it plays goes to a sound system that is not there, as on a desktop without one.
+# Run under the sound test's private server, `tests/system/soundrecorder.py -q -- bench/wakeups.sh`,
+# the sounds are played and heard.
 #
 # RUNS (default 3) games, each through every state, taking turns with OTHER_GAME_DIR, a game folder
 # of another build (say, of the commit before), when given; figures are medians with minimum and
