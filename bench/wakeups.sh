@@ -67,14 +67,7 @@ measure() {
                            if (NF > 1) printf "]" }' "$work/last.txt")"
 }
 
-mapState() { xwininfo -id "$MAIN" 2>/dev/null | sed -n 's/.*Map State: //p'; }
-viewable() { [ "$(mapState)" = IsViewable ]; }
-hidden() { ! viewable; }
-focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN" ]; }
-focusGame() {
-  xdotool windowactivate "$MAIN" 2>/dev/null || true
-  wait_until 5 focused || { echo "the game's window did not get the focus" >&2; exit 1; }
-}
+hidden() { ! window_viewable "$MAIN"; }
 
 # oneGame NAME DIR: a game from a fresh copy of DIR taken through every state
 oneGame() {
@@ -86,19 +79,19 @@ oneGame() {
   startProgram "$copy" ./tumblor
   MAIN=$(sed -n 's/.*window=\([0-9]*\).*/\1/p' <<<"$probed") GAME_PID=$running
   wait_until 10 find_tray_icon || { echo "no tray icon in $WM's notification area" >&2; exit 1; }
-  focusGame
+  focus_game
   measure idle
 
   click_in "$MAIN" 248 20  # the Minimize button
   wait_until 5 hidden || { echo "Minimize did not hide the window to the tray" >&2; exit 1; }
   measure tray
   xdotool mousemove --window "$TRAY_ICON" 8 8 click 1
-  wait_until 5 viewable || { echo "the tray icon did not bring the window back" >&2; exit 1; }
+  wait_until 5 window_viewable "$MAIN" || { echo "the tray icon did not bring the window back" >&2; exit 1; }
 
   xdotool windowminimize "$MAIN"
   wait_until 5 hidden || { echo "the window manager did not minimize the window" >&2; exit 1; }
   measure minimized
-  focusGame
+  focus_game
 
   # The minimal window is the game's size and frameless: moved onto the game, it covers it whole.
   (cd "$(dirname "$minimal")" && exec ./minimal_window) >>"$work/programs.log" 2>&1 &
@@ -109,7 +102,7 @@ oneGame() {
   measure covered
   kill "$coverPid"
   wait "$coverPid" 2>/dev/null || true
-  focusGame
+  focus_game
 
   xdotool key F2
   measure playing

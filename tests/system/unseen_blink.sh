@@ -24,11 +24,6 @@ expect_wakeups() {
   [ "$n" -ge "$2" ] && [ "$n" -le "$3" ] || fail "$1: $n wake-ups in 3 s, expected $2 to $3"
 }
 hidden() { ! window_viewable "$MAIN"; }
-focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN" ]; }
-focus() {
-  xdotool windowactivate "$MAIN" 2>/dev/null || true
-  wait_until 5 focused || fail "the game's window did not get the focus"
-}
 
 # The sound system's client would start a sound server of its own, which would outlive the test.
 client_conf=$(mktemp /tmp/tumblor-pulse.XXXXXX)
@@ -40,7 +35,7 @@ start_display
 start_wm icewm
 start_game
 wait_until 15 find_tray_icon || fail "no tray icon in IceWM's notification area"
-focus
+focus_game
 
 # Two changes of colour each 750 ms: 8 in 3 s.
 expect_wakeups "idle, the message blinking" 5 20
@@ -54,7 +49,7 @@ wait_until 5 window_viewable "$MAIN" || fail "the tray icon did not bring the wi
 xdotool windowminimize "$MAIN"
 wait_until 5 hidden || fail "IceWM did not minimize the window"
 expect_wakeups "minimized" 0 2
-focus
+focus_game
 
 # One tick of the fall a second, each painting in the wake-up that steps the piece.
 xdotool key F2
