@@ -218,11 +218,6 @@ void GameSession::fallTick() {
     if (step.full) wellFull();
 }
 
-void GameSession::blinkTick() {
-    m_game.BlinkOn = !m_game.BlinkOn;
-    m_listener.showBlink(m_game.BlinkOn, m_game.BlinkOn ? BlinkBrightPeriod : BlinkDimPeriod);
-}
-
 void GameSession::creditLine() {
     m_game.Lines = wrapped(m_game.Lines + 1LL, MaxLines);
     const bool levelGained = m_game.Lines % 10 == 0;

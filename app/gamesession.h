@@ -62,7 +62,6 @@ public:
     // (tiles, lines, levels) and, when the well is full, the game ends after the well has
     // returned: its sound, the name box and the table run from here, never inside the well.
     void fallTick();
-    void blinkTick();
 
     // The window losing the focus, being hidden to the tray, and every dialog each hold the fall
     // off; the state it had before the first hold comes back with the last release, so the holds

@@ -17,10 +17,9 @@ public:
     virtual void showScore(int score) = 0;
     virtual void showLevel(int level) = 0;
     virtual void showLines(int lines) = 0;
+    // A message shown blinks, bright first, for as long as it is shown.
     virtual void showMessage(const QString& text) = 0;
     virtual void hideMessage() = 0;
-    // The message's blink: its bright or dim colour, and how long that lasts.
-    virtual void showBlink(bool bright, int period) = 0;
 
     // The start button and its menu item as a start or a reset; the pause button shown or not;
     // the move buttons usable; a move button let go of once the game no longer listens.

@@ -9,6 +9,17 @@ inline constexpr int EasyFallPeriod = 1000;
 inline constexpr int BlinkBrightPeriod = 500;
 inline constexpr int BlinkDimPeriod = 250;
 
+// Where the blink stands a while after its message was shown: bright first, then dim, in turn.
+struct BlinkPhase {
+    bool bright;
+    int left;  // milliseconds until the colour changes
+};
+constexpr BlinkPhase blinkPhaseAfter(long long milliseconds) {
+    const int into = int(milliseconds % (BlinkBrightPeriod + BlinkDimPeriod));
+    return into < BlinkBrightPeriod ? BlinkPhase{true, BlinkBrightPeriod - into}
+                                    : BlinkPhase{false, BlinkBrightPeriod + BlinkDimPeriod - into};
+}
+
 // The game above the well: its count, its pace and where it stands.
 struct TGameState {
     int Score = 0;
@@ -19,8 +30,7 @@ struct TGameState {
     bool Playing = false;
     bool Paused = false;
     bool GameOverFlag = false;  // only while a finished game returns the window to idle
-    bool BlinkOn = true;
-    int HiScoreRank = 0;  // 1..3: the place the last finished game took
+    int HiScoreRank = 0;        // 1..3: the place the last finished game took
 };
 
 // A text that keeps at most N characters; a longer one is cut, without an error. The cut falls

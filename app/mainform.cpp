@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -80,7 +81,8 @@ TMainForm1::TMainForm1(QWidget* parent)
       CoolTrayIcon1(nullptr),
       DanHint1(new TDanHint(this)),
       PopupMenu1(new QMenu(this)),
-      Commands1(new CommandActions(this)) {
+      Commands1(new CommandActions(this)),
+      m_clock(currentClock()) {
     // Before any control exists: Qt keeps the first role it finds for a widget.
     installAccessibility();
     ui.setupUi(this);
@@ -157,7 +159,7 @@ void TMainForm1::applyDesign() {
 
     Timer1->SetEnabled(false);
     Timer1->SetInterval(EasyFallPeriod);
-    Timer2->SetInterval(BlinkDimPeriod);
+    Timer2->SetEnabled(false);  // until a message is seen
 
     // The balloons keep their own look (shadow, radius, width, pause, font: tdanhint.h); only
     // their colour is the desktop's tooltip colour as the window shows it.
@@ -383,6 +385,18 @@ void TMainForm1::setStatusText(const QString& text) {
 }
 
 bool TMainForm1::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Show:
+            // The window system tells the window, not the widget, when it is mapped or unmapped.
+            if (windowHandle()) windowHandle()->installEventFilter(this);
+            [[fallthrough]];
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            blinkWhileSeen();
+            break;
+        default:
+            break;
+    }
     if (event->type() == QEvent::Paint && !m_firstFrameSeen) {
         m_firstFrameSeen = true;
         QTimer::singleShot(0, this, [this] { showTrayIcon(); });
@@ -397,6 +411,10 @@ bool TMainForm1::event(QEvent* event) {
 }
 
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose) blinkWhileSeen();
+        return false;
+    }
     if (event->type() == QEvent::MouseMove) {
         const bool onTitle = watched == ui.CaptionImage1 || watched == ui.TitleLabel1;
         setStatusText(onTitle ? tr("Move Window") : CreditLine);

@@ -58,7 +58,8 @@ protected:
     // keeps its own.
     void run(Command command);
     void Timer1Timer() { m_session->fallTick(); }
-    void Timer2Timer() { m_session->blinkTick(); }
+    // The message's colour as its blink stands now, kept until the next change.
+    void Timer2Timer();
     // A key (a Qt::Key) pressed and let go of. A key of a game command is the session's to press
     // and release, so that a held move shows its button held down; any other key triggers its
     // command's action.
@@ -99,6 +100,7 @@ private:
     void applyStoredChoices();
     void showTileSet(QAction* item);
     void keysChanged();
+    void blinkWhileSeen();
 
     struct TileSetChoice {
         QAction* TMainForm1::*item;
@@ -127,7 +129,6 @@ private:
     void showLines(int lines) override;
     void showMessage(const QString& text) override;
     void hideMessage() override;
-    void showBlink(bool bright, int period) override;
     void showRunning(bool running) override;
     void showPaused(bool paused) override;
     void showKeyHeld(MoveButton button, bool held) override;
@@ -150,6 +151,8 @@ private:
     QFont m_messageFont;  // at 1x, before a long message is set smaller to fit
     QString m_dataDir;    // of the help, Sound/ and Graphics/, with a trailing separator
     TOpenPictureDialog PictureDialog1;
+    Clock& m_clock;                  // the one the timers run on
+    long long m_messageShownAt = 0;  // where the blink's schedule starts
     QPoint m_dragOffset;
     bool m_dragging = false;
     bool m_firstFrameSeen = false;

@@ -1,6 +1,7 @@
 // What the session reports, as the window shows it, and the window's own part of the game's
 // commands: the speed items, the focus and the key faces.
 #include <QApplication>
+#include <QWindow>
 
 #include "dialogs.h"
 #include "hiscoreform.h"
@@ -60,16 +61,33 @@ void TMainForm1::showMessage(const QString& text) {
                                int(panel->alignment()) | Qt::TextWordWrap, text, 2));
     panel->setText(text);
     setSpokenName(ui.MsgPanel1, text);
-    ui.MsgPanel1->show();
+    // A message that comes blinks from its start; one shown again keeps its beat.
+    if (panel->isHidden()) m_messageShownAt = m_clock.now();
+    panel->show();
+    blinkWhileSeen();
 }
 
 void TMainForm1::hideMessage() {
     ui.MsgPanel1->hide();
+    blinkWhileSeen();
 }
 
-void TMainForm1::showBlink(bool bright, int period) {
-    ui.MsgPanel1->SetTextColor(toQColor(bright ? clLime : clGreen));
-    Timer2->SetInterval(period);
+// The blink wakes the program only while the message can be seen: shown, in a window that is
+// shown, not minimized and exposed (mapped; and not wholly covered where the window system tells).
+// Unseen, its colour stands still; seen again, it takes the colour its schedule has reached, so
+// the player sees the same blink as if it had never stopped.
+void TMainForm1::blinkWhileSeen() {
+    const QWindow* window = windowHandle();
+    const bool seen =
+        !ui.MsgPanel1->isHidden() && isVisible() && !isMinimized() && window && window->isExposed();
+    if (seen && !Timer2->Enabled()) Timer2Timer();
+    Timer2->SetEnabled(seen);
+}
+
+void TMainForm1::Timer2Timer() {
+    const BlinkPhase phase = blinkPhaseAfter(m_clock.now() - m_messageShownAt);
+    ui.MsgPanel1->SetTextColor(toQColor(phase.bright ? clLime : clGreen));
+    Timer2->SetInterval(phase.left);
 }
 
 void TMainForm1::enableMoveButtons(bool enabled) {

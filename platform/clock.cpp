@@ -1,6 +1,7 @@
 #include "clock.h"
 
 #include <QTimer>
+#include <chrono>
 
 namespace {
 
@@ -28,6 +29,12 @@ public:
     std::unique_ptr<Countdown> newCountdown(CountdownKind kind,
                                             std::function<void()> elapsed) override {
         return std::make_unique<SystemCountdown>(kind, std::move(elapsed));
+    }
+    // The clock Qt's precise timers run on, so that a period read on it ends when they fire.
+    long long now() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     }
 };
 

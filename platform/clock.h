@@ -26,6 +26,9 @@ public:
     // A countdown that belongs to the calling thread and stands still until started.
     virtual std::unique_ptr<Countdown> newCountdown(CountdownKind kind,
                                                     std::function<void()> elapsed) = 0;
+    // Milliseconds from some fixed moment, never going back: how long ago something happened is
+    // the difference of two readings.
+    virtual long long now() const = 0;
 };
 
 // The clock that countdowns made from now on run on.

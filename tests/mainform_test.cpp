@@ -463,16 +463,126 @@ TEST_F(MainFormTest, OnlyADropThatMovesThePieceEarnsSoundsAndRestartsTheFall) {
     EXPECT_EQ(form->Timer1->remainingTime(), 1000) << "a drop that moves starts a full period";
 }
 
-TEST_F(MainFormTest, TheMessageBlinksLimeAndGreen) {
-    startProgram();
-    EXPECT_EQ(form->Timer2->Interval(), 250);
-    form->Timer2Timer();
-    EXPECT_EQ(ui().MsgPanel1->TextColor(), toQColor(clGreen));
-    EXPECT_EQ(form->Timer2->Interval(), 250);
-    form->Timer2Timer();
-    EXPECT_EQ(ui().MsgPanel1->TextColor(), toQColor(clLime));
-    EXPECT_EQ(form->Timer2->Interval(), 500);
+// ---- The message's blink ------------------------------------------------------------------------
+// A message blinks from the moment it is shown: lime for 500 ms, green for 250, and so on. Its
+// timer runs only while the message can be seen, and one seen again shows where the blink stands.
+
+class BlinkTest : public MainFormTest {
+protected:
+    // The window on the screen, its idle message shown when the clock stood at 0; each wake-up of
+    // the blink's timer is counted.
+    void startShown() {
+        startProgram();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        finishStart();  // the tray icon, which Minimize hides the window to
+        const auto blink = form->Timer2->OnTimer;
+        form->Timer2->OnTimer = [this, blink](QObject* sender) {
+            ++wakeUps;
+            blink(sender);
+        };
+    }
+    bool lime() { return ui().MsgPanel1->TextColor() == toQColor(clLime); }
+    void advanceTo(long long moment) { clock.advance(int(moment - clock.now())); }
+
+    ManualClock clock;  // before the window, whose timers then run on it
+    int wakeUps = 0;
+};
+
+TEST_F(BlinkTest, ASeenMessageBlinksLimeThenGreenWakingOnlyToChangeColour) {
+    startShown();
+    EXPECT_TRUE(lime());
+    // Moments after the message came, and whether it is lime then.
+    const std::pair<int, bool> moments[] = {{499, true},  {500, false},  {749, false},
+                                            {750, true},  {1249, true},  {1250, false},
+                                            {1500, true}, {9749, false}, {9750, true}};
+    for (auto [moment, isLime] : moments) {
+        advanceTo(moment);
+        EXPECT_EQ(lime(), isLime) << moment << " ms";
+    }
+    advanceTo(10000);
+    EXPECT_EQ(wakeUps, 26) << "two changes in each 750 ms, and nothing else";
 }
+
+TEST_F(BlinkTest, NoBlinkWakesTheProgramWhileTheMessageIsHidden) {
+    startShown();
+    QApplication::setActiveWindow(form.get());
+    advanceTo(600);
+    form->run(GameCommand::StartOrReset);
+    ASSERT_TRUE(ui().MsgPanel1->isHidden());
+    EXPECT_FALSE(form->Timer2->Enabled());
+    wakeUps = 0;
+    advanceTo(10600);
+    EXPECT_EQ(wakeUps, 0);
+
+    // A message that comes starts its own blink, lime.
+    form->run(GameCommand::PauseOrResume);
+    ASSERT_TRUE(messageShows("Game Paused"));
+    EXPECT_TRUE(lime());
+    EXPECT_EQ(form->Timer2->remainingTime(), 500);
+    advanceTo(11100);
+    EXPECT_FALSE(lime());
+}
+
+// A window out of sight: how it goes, and how it comes back.
+struct UnseenCase {
+    const char* name;
+    void (*hide)(TestMainForm1& form);
+    void (*show)(TestMainForm1& form);
+    int hiddenAt, shownAt;  // ms after the message came
+    bool lime;              // when it is back, as the blink stands then
+    int left;               // ms of that colour to come
+};
+
+void PrintTo(const UnseenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void hideToTray(TestMainForm1& form) {
+    ASSERT_TRUE(form.CoolTrayIcon1->iconShown());
+    form.MinimizeBtn1Click();
+    ASSERT_FALSE(form.isVisible());
+}
+void clickTrayIcon(TestMainForm1& form) {
+    form.CoolTrayIcon1Click();
+}
+void minimize(TestMainForm1& form) {
+    form.setWindowState(form.windowState() | Qt::WindowMinimized);
+}
+void restore(TestMainForm1& form) {
+    form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+}
+
+class Unseen : public BlinkTest, public testing::WithParamInterface<UnseenCase> {};
+
+TEST_P(Unseen, TheBlinkStopsAndComesBackWhereItsScheduleStands) {
+    const UnseenCase& c = GetParam();
+    startShown();
+    advanceTo(c.hiddenAt);
+    const bool limeWhenHidden = lime();
+    c.hide(*form);
+    EXPECT_FALSE(form->Timer2->Enabled());
+    wakeUps = 0;
+    advanceTo(c.shownAt);
+    EXPECT_EQ(wakeUps, 0);
+    EXPECT_EQ(lime(), limeWhenHidden) << "changed unseen";
+
+    c.show(*form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(form->Timer2->Enabled());
+    EXPECT_EQ(lime(), c.lime);
+    EXPECT_EQ(form->Timer2->remainingTime(), c.left);
+    advanceTo(c.shownAt + c.left);
+    EXPECT_EQ(lime(), !c.lime) << "the blink goes on from there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blink, Unseen,
+    testing::Values(UnseenCase{"TrayInTheGreen", hideToTray, clickTrayIcon, 100, 600, false, 150},
+                    UnseenCase{"TrayOverACycle", hideToTray, clickTrayIcon, 600, 1300, false, 200},
+                    UnseenCase{"MinimizedInTheLime", minimize, restore, 100, 800, true, 450},
+                    UnseenCase{"MinimizedLong", minimize, restore, 300, 60200, true, 300}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What the window shows under the message, as the display has it.
 QImage shownUnder(QWidget& window, const QRect& area) {
@@ -510,6 +620,7 @@ QImage drawnAsAPlainLabel(QWidget& window, QLabel& panel, const QColor& colour) 
 }
 
 TEST_F(MainFormTest, EachLookOfTheBlinkingMessageIsTheOneAPlainLabelDraws) {
+    ManualClock clock;
     startProgram();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -517,7 +628,7 @@ TEST_F(MainFormTest, EachLookOfTheBlinkingMessageIsTheOneAPlainLabelDraws) {
     for (const char* text : {"Press F2 to Start", "Game Over!", "Game Paused"}) {
         panel.setText(QString::fromLatin1(text));
         for (int blink = 0; blink < 4; ++blink) {
-            form->Timer2Timer();
+            clock.advance(form->Timer2->remainingTime());
             const QImage shown = shownUnder(*form, panel.geometry());
             const QImage plain = drawnAsAPlainLabel(*form, panel, panel.TextColor());
             EXPECT_EQ(differingPixels(shown, plain), 0) << text << ", blink " << blink;
@@ -526,11 +637,12 @@ TEST_F(MainFormTest, EachLookOfTheBlinkingMessageIsTheOneAPlainLabelDraws) {
 }
 
 TEST_F(MainFormTest, ABlinkRepaintsTheMessageAlone) {
+    ManualClock clock;
     startProgram();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     for (int look = 0; look < 2; ++look) {  // each look is made the first time it shows
-        form->Timer2Timer();
+        clock.advance(form->Timer2->remainingTime());
         QCoreApplication::processEvents();
     }
     struct PaintCounter : QObject {
@@ -542,7 +654,7 @@ TEST_F(MainFormTest, ABlinkRepaintsTheMessageAlone) {
     } counter;
     form->installEventFilter(&counter);
     for (QWidget* child : form->findChildren<QWidget*>()) child->installEventFilter(&counter);
-    form->Timer2Timer();
+    clock.advance(form->Timer2->remainingTime());
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, (std::map<QObject*, int>{{ui().MsgPanel1, 1}}));
 }

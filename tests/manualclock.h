@@ -19,7 +19,7 @@ public:
     ManualClock& operator=(const ManualClock&) = delete;
 
     // Milliseconds moved on since the clock was made.
-    long long now() const { return m_now; }
+    long long now() const override { return m_now; }
 
     void advance(int milliseconds) {
         const long long until = m_now + milliseconds;

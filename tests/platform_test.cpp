@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QTest>
@@ -203,15 +202,16 @@ TEST(Timer, DisabledKeepsItsIntervalAndZeroStops) {
     EXPECT_EQ(ticksWithin(clock, timer, 30), 1) << "a period again once there is one";
 }
 
-// The one timer test on the system's clock: ticks come period after period, never early.
+// The one timer test on the system's clock: ticks come period after period, never early by the
+// time the clock tells, which the message's blink counts on to change colour once per tick.
 TEST(Timer, OnTheSystemClockTicksOncePerInterval) {
     constexpr int Interval = 40;
     TTimer timer;
     timer.SetEnabled(false);
-    std::vector<qint64> ticks;
-    QElapsedTimer clock;
-    timer.OnTimer = [&](QObject*) { ticks.push_back(clock.elapsed()); };
-    clock.start();
+    std::vector<long long> ticks;
+    const Clock& clock = currentClock();
+    const long long start = clock.now();
+    timer.OnTimer = [&](QObject*) { ticks.push_back(clock.now() - start); };
     timer.SetInterval(Interval);
     timer.SetEnabled(true);
     EXPECT_GE(timer.remainingTime(), 0) << "running";

@@ -44,9 +44,6 @@ public:
     void showLines(int lines) override { add("lines " + std::to_string(lines)); }
     void showMessage(const QString& text) override { add("message " + text.toStdString()); }
     void hideMessage() override { add("no message"); }
-    void showBlink(bool bright, int period) override {
-        add(std::string(bright ? "bright " : "dim ") + std::to_string(period));
-    }
     void showRunning(bool running) override { add(running ? "running" : "idle"); }
     void showPaused(bool paused) override { add(paused ? "paused" : "unpaused"); }
     void showKeyHeld(MoveButton button, bool held) override {
@@ -624,7 +621,7 @@ TEST_F(SessionTest, AStoredScoreThatIsNoNumberCountsAsNothingAndTheResultEnters)
     EXPECT_FALSE(session.state().Playing);
 }
 
-// ---- Keys and the blink ------------------------------------------------------------------------
+// ---- Keys -------------------------------------------------------------------------------------
 
 enum class Stage { Idle, Playing, Paused };
 
@@ -697,11 +694,6 @@ TEST_F(SessionTest, AStepThatEndsTheGamePressesNoKey) {
     session.press(GameCommand::StepDown);
     EXPECT_TRUE(listener.only("key drop down").empty());
     EXPECT_FALSE(session.state().Playing);
-}
-
-TEST_F(SessionTest, TheMessageBlinksBrightAndDim) {
-    for (int tick = 0; tick < 4; ++tick) session.blinkTick();
-    EXPECT_EQ(listener.log, (Lines{"dim 250", "bright 500", "dim 250", "bright 500"}));
 }
 
 // ---- The sound switch --------------------------------------------------------------------------

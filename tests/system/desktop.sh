@@ -128,6 +128,28 @@ stop_game() {
   wait_until 5 eval '! kill -0 "$GAME_PID" 2>/dev/null' || fail "the game did not end"
 }
 
+# thread_wakeups PID: "thread-id name count" for each thread of the process living now, the count
+# being the kernel's of its voluntary context switches: each time it slept waiting for something,
+# so each time it was woken.
+thread_wakeups() {
+  local d name count
+  for d in /proc/"$1"/task/*; do
+    name=$(tr ' ' _ 2>/dev/null <"$d/comm") || continue
+    count=$(awk '/^voluntary_ctxt_switches:/ {print $2}' "$d/status" 2>/dev/null) || continue
+    echo "${d##*/} $name $count"
+  done
+}
+
+# wakeups_between BEFORE AFTER: from two readings of thread_wakeups, "TOTAL NAME:COUNT...": how
+# often the process woke in between, and each thread name that woke with its share. A thread
+# started in between counts from 0; one that ended takes its count with it.
+wakeups_between() {
+  awk 'NR == FNR { was[$1] = $3; next }
+       { d = $3 - was[$1]; total += d; if (d > 0) by[$2] += d }
+       END { line = total + 0 ""; for (n in by) line = line " " n ":" by[n]; print line }' \
+    <(echo "$1") <(echo "$2")
+}
+
 # The game's icon in a notification area: a small viewable window of the game, docked there.
 find_tray_icon() {
   local w size
