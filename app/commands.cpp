@@ -31,6 +31,8 @@ const CommandRow Commands[] = {
      QT_TRANSLATE_NOOP("Commands", "&Larger"),
      {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}},
     {WindowCommand::Smaller, QT_TRANSLATE_NOOP("Commands", "&Smaller"), {Qt::CTRL | Qt::Key_Minus}},
+    {WindowCommand::Animations, QT_TRANSLATE_NOOP("Commands", "Ani&mations"), {}},
+    {WindowCommand::Preview, QT_TRANSLATE_NOOP("Commands", "Show next &piece"), {}},
     {GameCommand::ShowHiScores, QT_TRANSLATE_NOOP("Commands", "High-S&core "), {}},
     {WindowCommand::About, QT_TRANSLATE_NOOP("Commands", "&About..."), {}},
     {WindowCommand::Help, QT_TRANSLATE_NOOP("Commands", "&Help"), {Qt::Key_F1}},

@@ -14,7 +14,18 @@
 class QAction;
 
 // The window's own commands, which never reach the game session.
-enum class WindowCommand { Help, Quit, About, Background, Larger, Smaller, Minimize, OptionsMenu };
+enum class WindowCommand {
+    Help,
+    Quit,
+    About,
+    Background,
+    Larger,
+    Smaller,
+    Minimize,
+    OptionsMenu,
+    Animations,
+    Preview
+};
 
 using Command = std::variant<GameCommand, WindowCommand>;
 

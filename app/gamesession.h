@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <Qt>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "gamecommand.h"
 #include "gamesessionlistener.h"
@@ -51,6 +53,8 @@ public:
     void press(GameCommand command);
     void release(GameCommand command);
     void toggleSound();
+    // Landings shown pass by pass, or each at once; turned off, a replay under way ends at once.
+    void setAnimations(bool on);
     void chooseSpeed(int speed);
     void showHiScores();
 
@@ -59,6 +63,11 @@ public:
     // returned: its sound, the name box and the table run from here, never inside the well.
     void fallTick();
     void blinkTick();
+    // The next frame of a landing's replay. While it runs the fall is held, as a dialog holds it,
+    // and the count of each pass comes with its frame; it stands still while the game is paused
+    // or held otherwise, and the next piece appears, with the moves and turns asked for
+    // meanwhile, when it ends.
+    void replayTick();
 
     // The window losing the focus, being hidden to the tray, and every dialog each hold the fall
     // off; the state it had before the first hold comes back with the last release, so the holds
@@ -81,6 +90,7 @@ public:
     };
 
     const TGameState& state() const { return m_game; }
+    bool replaying() const { return m_replay.has_value(); }
     const GameStore& store() const { return m_store; }
     // Whether the game's fall is on, apart from any hold.
     bool fallRunning() const;
@@ -93,6 +103,14 @@ private:
     void setFallRunning(bool on);
     void setFallTimer(bool on);
     void setFallPeriod(int period);
+    void showReplayRunning();
+    void startReplay(std::vector<TLandingPass> passes);
+    // The rest of the count at once, the well as the rules left it; the moves waiting for the
+    // next piece are made then, or forgotten.
+    void finishReplay(bool makeWaitingMoves);
+    void countPass(const TLandingPass& pass);
+    // A move or turn given while a replay runs waits for the next piece; true when it does.
+    bool waitsForReplay(GameCommand command);
     void addPoints(int points);
     void creditLine();
     void resetCount();
@@ -114,4 +132,13 @@ private:
     bool m_fallWasOn = false;  // before the first hold
     bool m_focusHeld = false;
     bool m_hiddenHeld = false;
+    struct Replay {
+        std::vector<TLandingPass> passes;
+        size_t pass = 0;
+        size_t frame = 0;    // into the frames of a pass
+        size_t counted = 0;  // passes whose count is in
+        std::vector<GameCommand> waiting;
+    };
+    std::optional<Replay> m_replay;
+    bool m_replayOn = false;  // its timer, as last told
 };

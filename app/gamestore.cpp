@@ -33,8 +33,15 @@ void forEachField(Record& record, Visit visit) {
 }
 
 // The settings keys by their place in the table; the first four make a table entry.
-enum SettingsKeyIndex { RecordFields = 4, BackgroundKey = RecordFields, SoundKey, SizeKey };
-static_assert(std::size(SettingsKeys) == SizeKey + 1);
+enum SettingsKeyIndex {
+    RecordFields = 4,
+    BackgroundKey = RecordFields,
+    SoundKey,
+    SizeKey,
+    AnimationsKey,
+    PreviewKey
+};
+static_assert(std::size(SettingsKeys) == PreviewKey + 1);
 
 QString readKey(const TIniFile& ini, int key, int place = 0) {
     const TSettingsKey& entry = SettingsKeys[key];
@@ -45,6 +52,17 @@ QString readKey(const TIniFile& ini, int key, int place = 0) {
 void writeKey(TIniFile& ini, int key, const QString& value, int place = 0) {
     const TSettingsKey& entry = SettingsKeys[key];
     ini.WriteString(sectionOf(entry, place), QString::fromLatin1(entry.key), value);
+}
+
+// A switch kept as 1 or 0; anything else leaves it as it was.
+void readSwitch(const TIniFile& ini, int key, bool& on) {
+    const QString value = readKey(ini, key);
+    if (value == QLatin1String("1")) on = true;
+    if (value == QLatin1String("0")) on = false;
+}
+
+QString switchText(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 // A folder as one name for it: links resolved where it exists.
@@ -70,6 +88,8 @@ void GameStore::read() {
     if (sound == QLatin1String("On")) m_soundOn = true;
     if (sound == QLatin1String("Off")) m_soundOn = false;
     m_windowSize = readKey(ini, SizeKey);
+    readSwitch(ini, AnimationsKey, m_animations);
+    readSwitch(ini, PreviewKey, m_preview);
 }
 
 void GameStore::save() const {
@@ -82,6 +102,8 @@ void GameStore::save() const {
     writeKey(ini, SoundKey, m_soundOn ? QStringLiteral("On") : QStringLiteral("Off"));
     // No size yet is no choice to keep: the window makes one once it is shown.
     if (!m_windowSize.isEmpty()) writeKey(ini, SizeKey, m_windowSize);
+    writeKey(ini, AnimationsKey, switchText(m_animations));
+    writeKey(ini, PreviewKey, switchText(m_preview));
     // One replace for all of them: the file on disk is always one whole table.
     ini.UpdateFile();
 }

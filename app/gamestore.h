@@ -27,10 +27,13 @@ inline constexpr TSettingsKey SettingsKeys[] = {
     {OptionsSection, "Background", DefaultBackground},
     {OptionsSection, "Sound", "On"},
     {OptionsSection, "Size", ""},  // none: the window picks the size that fits the screen
+    {OptionsSection, "Animations", "1"},
+    {OptionsSection, "Preview", "1"},
 };
 
 // The settings file and what it keeps between games: the table of the three best, the background
-// picture's name and the sound switch. Every save replaces the whole file in one step.
+// picture's name, the sound switch, the window's size and the two switches of the looks. Every save
+// replaces the whole file in one step.
 class GameStore {
 public:
     explicit GameStore(QString path = {}) : m_path(std::move(path)) {}
@@ -57,6 +60,12 @@ public:
     // The window's size as stored; the window decides what a value means.
     const QString& windowSize() const { return m_windowSize; }
     void setWindowSize(const QString& size) { m_windowSize = size; }
+    // Landings shown pass by pass rather than at once.
+    bool animations() const { return m_animations; }
+    void setAnimations(bool on) { m_animations = on; }
+    // The next piece shown where the message is while a game runs.
+    bool preview() const { return m_preview; }
+    void setPreview(bool on) { m_preview = on; }
 
     // The place a score takes, 1 to 3, or 0 when it stays out. A stored score that is no whole
     // number counts as 0.
@@ -70,4 +79,6 @@ private:
     QString m_background = QString::fromLatin1(DefaultBackground);
     bool m_soundOn = true;
     QString m_windowSize;
+    bool m_animations = true;
+    bool m_preview = true;
 };

@@ -36,6 +36,7 @@ protected:
     Ui::TMainForm1 ui;
     TTimer* Timer1;  // the fall
     TTimer* Timer2;  // the message blink
+    TTimer* Timer3;  // the replay of a landing
     TCoolTrayIcon* CoolTrayIcon1;
     TDanHint* DanHint1;
     QMenu* PopupMenu1;
@@ -58,6 +59,7 @@ protected:
     void run(Command command);
     void Timer1Timer() { m_session->fallTick(); }
     void Timer2Timer() { m_session->blinkTick(); }
+    void Timer3Timer() { m_session->replayTick(); }
     // A key (a Qt::Key) pressed and let go of. A key of a game command is the session's to press
     // and release, so that a held move shows its button held down; any other key triggers its
     // command's action.
@@ -89,6 +91,8 @@ private:
     void loadBackgroundPicture();
     void enableMoveButtons(bool enabled);
     void setStatusText(const QString& text);
+    // The next piece, where the message is while a game runs and no message shows.
+    void showNextPiece();
     void CaptionImage1MouseDown(Qt::MouseButton button);
     bool dragWindow(QEvent* event);
     void afterFirstFrame();
@@ -130,6 +134,7 @@ private:
     void playSound(const QString& fileName) override;
     void setFallEnabled(bool on) override;
     void setFallPeriod(int milliseconds) override;
+    void setReplayEnabled(bool on) override;
     std::optional<QString> askName(int rank) override;
     void showHiScores(const THiScoreTable& table, int rank) override;
     void showError(const QString& message) override;

@@ -86,6 +86,7 @@ void TMainForm1::ChangeTilesSetClick(QAction* sender) {
         QAction* item = this->*choice.item;
         if (item != sender) continue;
         ui.Fructix1->SetBlockType(choice.set);
+        ui.NextPiece1->SetBlockType(choice.set);
         item->setChecked(true);
     }
     ui.MsgPanel1->update();

@@ -61,10 +61,17 @@ void TMainForm1::showMessage(const QString& text) {
     panel->setText(text);
     setSpokenName(ui.MsgPanel1, text);
     ui.MsgPanel1->show();
+    showNextPiece();
 }
 
 void TMainForm1::hideMessage() {
     ui.MsgPanel1->hide();
+    showNextPiece();
+}
+
+void TMainForm1::showNextPiece() {
+    ui.NextPiece1->setVisible(m_store.preview() && m_session->state().Playing &&
+                              ui.MsgPanel1->isHidden());
 }
 
 void TMainForm1::showBlink(bool bright, int period) {
@@ -130,6 +137,10 @@ void TMainForm1::setFallEnabled(bool on) {
 
 void TMainForm1::setFallPeriod(int milliseconds) {
     Timer1->SetInterval(milliseconds);
+}
+
+void TMainForm1::setReplayEnabled(bool on) {
+    Timer3->SetEnabled(on);
 }
 
 void TMainForm1::showError(const QString& message) {
