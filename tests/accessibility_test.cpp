@@ -46,7 +46,8 @@ TEST_F(AccessibilityTest, EveryControlHasTheRoleAndNameAScreenReaderNeeds) {
         {ui().ColsCounter1, QAccessible::StaticText, "Lines 0", ""},
         {ui().MsgPanel1, QAccessible::StatusBar, "Press F2 to Start", ""},
         // The idle well shows a few tiles, as a picture of the game.
-        {ui().Fructix1, QAccessible::Graphic, "Well", "The stack is 2 of 18 rows high."}};
+        {ui().Fructix1, QAccessible::Graphic, "Well", "The stack is 2 of 18 rows high."},
+        {ui().NextPiece1, QAccessible::Graphic, "Next piece", "Next: brown, red, green."}};
     for (const auto& [widget, role, name, description] : controls)
         EXPECT_EQ(roleNameAndDescription(widget), expected(role, name, description))
             << widget->objectName().toStdString();
@@ -70,6 +71,8 @@ TEST_F(AccessibilityTest, TheNamesAndTheWellsDescriptionFollowTheGame) {
     EXPECT_EQ(accessible(ui().Fructix1)->text(QAccessible::Description).toStdString(),
               "Piece brown, red, green from the top, in column 5 of 9. The stack is 3 of 18 rows "
               "high.");
+    EXPECT_EQ(accessible(ui().NextPiece1)->text(QAccessible::Description),
+              "Next: violet, blue, aqua.");
     form->FormKeyDown(Qt::Key_P, Qt::NoModifier);
     EXPECT_EQ(accessible(ui().MsgPanel1)->text(QAccessible::Name), "Game Paused");
     EXPECT_EQ(accessible(ui().PauseButton1)->text(QAccessible::Name), "Resume");
