@@ -46,8 +46,7 @@ TEST_F(AccessibilityTest, EveryControlHasTheRoleAndNameAScreenReaderNeeds) {
         {ui().ColsCounter1, QAccessible::StaticText, "Lines 0", ""},
         {ui().MsgPanel1, QAccessible::StatusBar, "Press F2 to Start", ""},
         // The idle well shows a few tiles, as a picture of the game.
-        {ui().Fructix1, QAccessible::Graphic, "Well", "The stack is 2 of 18 rows high."},
-        {ui().NextPiece1, QAccessible::Graphic, "Next piece", "Next: brown, red, green."}};
+        {ui().Fructix1, QAccessible::Graphic, "Well", "The stack is 2 of 18 rows high."}};
     for (const auto& [widget, role, name, description] : controls)
         EXPECT_EQ(roleNameAndDescription(widget), expected(role, name, description))
             << widget->objectName().toStdString();
@@ -61,6 +60,8 @@ TEST_F(AccessibilityTest, TheNamesAndTheWellsDescriptionFollowTheGame) {
     EXPECT_EQ(accessible(ui().StartButton1)->text(QAccessible::Name), "Reset");
     EXPECT_EQ(accessible(ui().Fructix1)->text(QAccessible::Description),
               "Piece blue, aqua, yellow from the top, in column 5 of 9. The well is empty.");
+    EXPECT_EQ(roleNameAndDescription(ui().NextPiece1),
+              expected(QAccessible::Graphic, "Next piece", "Next: brown, red, green."));
     form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
     form->FormKeyDown(Qt::Key_Up, Qt::NoModifier);
     EXPECT_EQ(accessible(ui().Fructix1)->text(QAccessible::Description),
