@@ -23,7 +23,8 @@ inline constexpr TGameSpeed GameSpeeds[] = {
     {QT_TRANSLATE_NOOP("TMainForm1", "&Hard"), 600}};
 
 // The game above the well: start, reset and pause, the fall and what holds it, the count of
-// points, lines and levels, the end of a game and its place in the table of the three best. It
+// points, lines and levels, the pace of a landing's replay, the end of a game and its place in
+// the table of the three best. It
 // keeps no clock and no window: it is told that time passed or that the player acted, it drives
 // the well, and it tells its listener what to show.
 class GameSession {
@@ -90,6 +91,7 @@ public:
     };
 
     const TGameState& state() const { return m_game; }
+    // Whether a landing's replay is under way.
     bool replaying() const { return m_replay.has_value(); }
     const GameStore& store() const { return m_store; }
     // Whether the game's fall is on, apart from any hold.
