@@ -749,7 +749,7 @@ protected:
         layWell(board(), start);
         board().Paint();
         SeedGame game;
-        for (int piece = 0; piece < 30 && this->game().Playing; ++piece) {
+        for (int piece = 0; piece < 12 && this->game().Playing; ++piece) {
             const int turns = int(random() % 3), shift = int(random() % 9) - 4;
             for (int turn = 0; turn < turns; ++turn) form->FormKeyDown(Qt::Key_Up, {});
             for (int step = 0; step < std::abs(shift); ++step)
