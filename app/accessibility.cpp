@@ -7,6 +7,7 @@
 #include "tbi_imagebutton.h"
 #include "tcounter.h"
 #include "tfructix.h"
+#include "tnextpiece.h"
 #include "tpreparedlabel.h"
 
 namespace {
@@ -35,6 +36,21 @@ public:
     }
 };
 
+QString colourName(TColor color);
+
+// The preview of the next piece, its colours told as a screen reader asks.
+class AccessibleNextPiece : public QAccessibleWidget {
+public:
+    explicit AccessibleNextPiece(TNextPiece* preview)
+        : QAccessibleWidget(preview, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description)
+            return nextPieceDescription(*static_cast<const TNextPiece*>(widget()));
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
     // The game's window is a plain widget of its own; Qt's dialogs and widgets keep their own.
     if (auto* widget = qobject_cast<QWidget*>(object);
@@ -47,6 +63,7 @@ QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
     if (auto* message = dynamic_cast<TPreparedLabel*>(object))
         return new QAccessibleWidget(message, QAccessible::StatusBar);
     if (auto* board = dynamic_cast<TFructix*>(object)) return new AccessibleWell(board);
+    if (auto* preview = dynamic_cast<TNextPiece*>(object)) return new AccessibleNextPiece(preview);
     return nullptr;
 }
 
@@ -101,4 +118,10 @@ QString wellDescription(const TFructix& board) {
                .arg(piece.Col + 1)
                .arg(board.Columns()) +
            QLatin1Char(' ') + stack;
+}
+
+QString nextPieceDescription(const TNextPiece& preview) {
+    const std::array<TColor, 3>& colors = preview.Colors();
+    return QCoreApplication::translate("Accessibility", "Next: %1, %2, %3.")
+        .arg(colourName(colors[0]), colourName(colors[1]), colourName(colors[2]));
 }

@@ -91,6 +91,12 @@ const CommandRow Commands[] = {
      QT_TRANSLATE_NOOP("Commands", "Options menu"),
      nullptr,
      {Qt::Key_F10, Qt::Key_Menu}},
+    {WindowCommand::Animations, QT_TRANSLATE_NOOP("Commands", "Ani&mations"), nullptr, nullptr, {}},
+    {WindowCommand::Preview,
+     QT_TRANSLATE_NOOP("Commands", "Show next &piece"),
+     nullptr,
+     nullptr,
+     {}},
 };
 
 const CommandRow& rowOf(Command command) {

@@ -24,7 +24,9 @@ enum class WindowCommand {
     Larger,
     Smaller,
     Minimize,
-    OptionsMenu
+    OptionsMenu,
+    Animations,
+    Preview
 };
 
 using Command = std::variant<GameCommand, WindowCommand>;

@@ -18,10 +18,18 @@ public:
         m_board.StopGame();
         changed();
     }
-    WellStep stepDown() override {
-        TStepResult step = m_board.Step();
+    WellStep stepDown(bool replay) override {
+        TStepResult step = m_board.Step(replay);
         changed();
         return {step.Landed, std::move(step.Passes), step.Value == TWell::GameOverResult};
+    }
+    void showPass(int pass, TPassFrame frame) override {
+        m_board.ShowPass(pass, frame);
+        changed();
+    }
+    void endReplay() override {
+        m_board.EndReplay();
+        changed();
     }
     void rotate() override {
         m_board.RotatePiece();

@@ -23,6 +23,11 @@ constexpr Move Moves[] = {
     {GameCommand::StepDown, &GameSession::fallTick, MoveButton::Drop},
 };
 
+// The frames of a replayed pass, ReplayFramePeriod apart: two blinks of its tiles, the tiles gone,
+// the tiles above settled and the pass counted.
+constexpr TPassFrame PassFrames[] = {TPassFrame::Lit, TPassFrame::Plain, TPassFrame::Lit,
+                                     TPassFrame::Gone, TPassFrame::Settled};
+
 const Move* moveOf(GameCommand command) {
     for (const Move& move : Moves)
         if (move.command == command) return &move;
@@ -79,6 +84,15 @@ void GameSession::setFallRunning(bool on) {
         m_fallWasOn = on;
     else
         setFallTimer(on);
+    showReplayRunning();
+}
+
+void GameSession::showReplayRunning() {
+    // The replay's own hold alone: a pause, a dialog or a lost focus stop it where it is.
+    const bool on = m_replay && m_fallHolds == 1 && m_fallWasOn;
+    if (on == m_replayOn) return;
+    m_replayOn = on;
+    m_listener.setReplayEnabled(on);
 }
 
 void GameSession::setFallPeriod(int period) {
@@ -87,14 +101,17 @@ void GameSession::setFallPeriod(int period) {
 }
 
 void GameSession::holdFall() {
-    if (m_fallHolds++ > 0) return;
-    m_fallWasOn = m_fallOn;
-    setFallTimer(false);
+    if (m_fallHolds++ == 0) {
+        m_fallWasOn = m_fallOn;
+        setFallTimer(false);
+    }
+    showReplayRunning();
 }
 
 void GameSession::releaseFall() {
-    if (m_fallHolds == 0 || --m_fallHolds > 0) return;
-    setFallTimer(m_fallWasOn);
+    if (m_fallHolds == 0) return;
+    if (--m_fallHolds == 0) setFallTimer(m_fallWasOn);
+    showReplayRunning();
 }
 
 void GameSession::focusLost() {
@@ -141,6 +158,9 @@ void GameSession::clearPauseState() {
 }
 
 void GameSession::startOrReset() {
+    // A reset ends a replay at once: its count is in before the reset's sound, as it would be
+    // without the replay.
+    finishReplay(false);
     if (m_store.soundOn() && !m_game.GameOverFlag) play("Start.wav");
     if (!m_game.Playing) {
         setRunning(true);
@@ -210,12 +230,68 @@ void GameSession::showHiScores() {
 // ---- The fall and the count -------------------------------------------------------------------
 
 void GameSession::fallTick() {
-    const WellStep step = m_well.stepDown();
-    // Each removed tile counts at the pace of its pass: the runs found so far set its points.
-    for (const TLandingPass& pass : step.passes)
-        for (int tile = 0; tile < pass.Tiles; ++tile) countTile(pass.RunsSoFar);
+    // The replayed landing has the well: a step now would move the next piece before it shows.
+    if (m_replay) return;
+    const bool replay = m_store.animations();
+    WellStep step = m_well.stepDown(replay);
+    // A landing that ends the game is not replayed: the well is red already.
+    if (replay && !step.passes.empty() && !step.full) {
+        startReplay(std::move(step.passes));
+        return;
+    }
+    for (const TLandingPass& pass : step.passes) countPass(pass);
     // The well has returned: the end of the game, with its boxes, runs on a quiet stack.
     if (step.full) wellFull();
+}
+
+void GameSession::countPass(const TLandingPass& pass) {
+    // Each removed tile counts at the pace of its pass: the runs found so far set its points.
+    for (int tile = 0; tile < pass.Tiles; ++tile) countTile(pass.RunsSoFar);
+}
+
+void GameSession::startReplay(std::vector<TLandingPass> passes) {
+    m_replay = Replay{std::move(passes), 0, 0, 0, {}};
+    m_well.showPass(0, PassFrames[0]);
+    holdFall();
+}
+
+void GameSession::replayTick() {
+    if (!m_replay) return;
+    Replay& replay = *m_replay;
+    if (++replay.frame == std::size(PassFrames)) {
+        replay.frame = 0;
+        ++replay.pass;
+    }
+    if (replay.pass == replay.passes.size()) {
+        finishReplay(true);
+        return;
+    }
+    const TPassFrame frame = PassFrames[replay.frame];
+    m_well.showPass(int(replay.pass), frame);
+    if (frame != TPassFrame::Settled) return;
+    replay.counted = replay.pass + 1;
+    countPass(replay.passes[replay.pass]);
+}
+
+void GameSession::finishReplay(bool makeWaitingMoves) {
+    if (!m_replay) return;
+    const Replay replay = std::move(*m_replay);
+    m_replay.reset();
+    for (size_t pass = replay.counted; pass < replay.passes.size(); ++pass)
+        countPass(replay.passes[pass]);
+    m_well.endReplay();
+    releaseFall();
+    if (makeWaitingMoves)
+        for (GameCommand command : replay.waiting) perform(command);
+}
+
+bool GameSession::waitsForReplay(GameCommand command) {
+    if (!m_replay) return false;
+    // The sideways moves and the turn are meant for the next piece, and wait for it. A drop (and a
+    // step, which never gets here) is not kept: a Down held on from the piece that landed would
+    // throw the next one to the bottom the moment it shows.
+    if (command != GameCommand::Drop) m_replay->waiting.push_back(command);
+    return true;
 }
 
 void GameSession::creditLine() {
@@ -272,19 +348,19 @@ void GameSession::setSpeed(int speed) {
 // ---- The player's moves -----------------------------------------------------------------------
 
 void GameSession::rotate() {
-    if (m_game.Playing) m_well.rotate();
+    if (m_game.Playing && !waitsForReplay(GameCommand::Rotate)) m_well.rotate();
 }
 
 void GameSession::moveLeft() {
-    if (m_game.Playing) m_well.moveLeft();
+    if (m_game.Playing && !waitsForReplay(GameCommand::MoveLeft)) m_well.moveLeft();
 }
 
 void GameSession::moveRight() {
-    if (m_game.Playing) m_well.moveRight();
+    if (m_game.Playing && !waitsForReplay(GameCommand::MoveRight)) m_well.moveRight();
 }
 
 void GameSession::drop() {
-    if (!m_game.Playing) return;
+    if (!m_game.Playing || waitsForReplay(GameCommand::Drop)) return;
     // A piece already at rest keeps the period it is in: a held key neither earns points nor
     // holds the landing off.
     if (!m_well.drop()) return;
@@ -306,6 +382,12 @@ void GameSession::toggleSound() {
     m_store.setSoundOn(!m_store.soundOn());
     m_listener.showSoundOn(m_store.soundOn());
     save();
+}
+
+void GameSession::setAnimations(bool on) {
+    m_store.setAnimations(on);
+    save();
+    if (!on) finishReplay(true);
 }
 
 void GameSession::perform(GameCommand command) {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <Qt>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "gamecommand.h"
 #include "gamesessionlistener.h"
@@ -22,7 +24,8 @@ inline constexpr TGameSpeed GameSpeeds[] = {
     {"Hard", QT_TRANSLATE_NOOP("TMainForm1", "&Hard"), 600}};
 
 // The game above the well: start, reset and pause, the fall and what holds it, the count of
-// points, lines and levels, the end of a game and its place in the table of the three best. It
+// points, lines and levels, the pace of a landing's replay, the end of a game and its place in
+// the table of the three best. It
 // keeps no clock and no window: it is told that time passed or that the player acted, it drives
 // the well, and it tells its listener what to show.
 class GameSession {
@@ -53,6 +56,8 @@ public:
     void press(GameCommand command);
     void release(GameCommand command);
     void toggleSound();
+    // Landings shown pass by pass, or each at once; turned off, a replay under way ends at once.
+    void setAnimations(bool on);
     // Each choice is kept in the settings file at once.
     void chooseSpeed(int speed);
     void chooseVolume(int percent);  // one of Volumes
@@ -62,6 +67,11 @@ public:
     // (tiles, lines, levels) and, when the well is full, the game ends after the well has
     // returned: its sound, the name box and the table run from here, never inside the well.
     void fallTick();
+    // The next frame of a landing's replay. While it runs the fall is held, as a dialog holds it,
+    // and the count of each pass comes with its frame; it stands still while the game is paused
+    // or held otherwise, and the next piece appears, with the moves and turns asked for
+    // meanwhile, when it ends.
+    void replayTick();
 
     // The window losing the focus, being hidden to the tray, and every dialog each hold the fall
     // off; the state it had before the first hold comes back with the last release, so the holds
@@ -84,6 +94,8 @@ public:
     };
 
     const TGameState& state() const { return m_game; }
+    // Whether a landing's replay is under way.
+    bool replaying() const { return m_replay.has_value(); }
     const GameStore& store() const { return m_store; }
     // Whether the game's fall is on, apart from any hold.
     bool fallRunning() const;
@@ -97,6 +109,15 @@ private:
     void setFallTimer(bool on);
     void setFallPeriod(int period);
     void setSpeed(int speed);
+    void showReplayRunning();
+    void startReplay(std::vector<TLandingPass> passes);
+    // The rest of the count at once, the well as the rules left it; the moves waiting for the
+    // next piece are made then, or forgotten.
+    void finishReplay(bool makeWaitingMoves);
+    void countPass(const TLandingPass& pass);
+    // A move or turn given while a replay runs waits for the next piece; true when it does.
+    bool waitsForReplay(GameCommand command);
+
     void addPoints(int points);
     void creditLine();
     void resetCount();
@@ -118,4 +139,13 @@ private:
     bool m_fallWasOn = false;  // before the first hold
     bool m_focusHeld = false;
     bool m_hiddenHeld = false;
+    struct Replay {
+        std::vector<TLandingPass> passes;
+        size_t pass = 0;
+        size_t frame = 0;    // into the frames of a pass
+        size_t counted = 0;  // passes whose count is in
+        std::vector<GameCommand> waiting;
+    };
+    std::optional<Replay> m_replay;
+    bool m_replayOn = false;  // its timer, as last told
 };

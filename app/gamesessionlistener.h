@@ -36,6 +36,8 @@ public:
     // another period, starts a full period; the same value again changes nothing.
     virtual void setFallEnabled(bool on) = 0;
     virtual void setFallPeriod(int milliseconds) = 0;
+    // The timer of a landing's replay, a tick every ReplayFramePeriod, with the same rules.
+    virtual void setReplayEnabled(bool on) = 0;
 
     // The name of a player whose result takes `rank`, offering `suggested`; nothing when the
     // player cancels.

@@ -8,6 +8,9 @@ inline constexpr int EasyFallPeriod = 1000;
 // How long the message stays bright, and dim, in its blink.
 inline constexpr int BlinkBrightPeriod = 500;
 inline constexpr int BlinkDimPeriod = 250;
+// One frame of a landing's replay; a pass takes five (two blinks, gone, settled, and the look of
+// it), 200 ms, so that a single clear adds little to the pace.
+inline constexpr int ReplayFramePeriod = 40;
 
 // Where the blink stands a while after its message was shown: bright first, then dim, in turn.
 struct BlinkPhase {

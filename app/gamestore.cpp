@@ -42,9 +42,11 @@ enum SettingsKeyIndex {
     VolumeKey,
     SpeedKey,
     TileSetKey,
-    LastNameKey
+    LastNameKey,
+    AnimationsKey,
+    PreviewKey
 };
-static_assert(std::size(SettingsKeys) == LastNameKey + 1);
+static_assert(std::size(SettingsKeys) == PreviewKey + 1);
 
 QString readKey(const TIniFile& ini, int key, int place = 0) {
     const TSettingsKey& entry = SettingsKeys[key];
@@ -55,6 +57,17 @@ QString readKey(const TIniFile& ini, int key, int place = 0) {
 void writeKey(TIniFile& ini, int key, const QString& value, int place = 0) {
     const TSettingsKey& entry = SettingsKeys[key];
     ini.WriteString(sectionOf(entry, place), QString::fromLatin1(entry.key), value);
+}
+
+// A switch kept as 1 or 0; anything else leaves it as it was.
+void readSwitch(const TIniFile& ini, int key, bool& on) {
+    const QString value = readKey(ini, key);
+    if (value == QLatin1String("1")) on = true;
+    if (value == QLatin1String("0")) on = false;
+}
+
+QString switchText(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 // A folder as one name for it: links resolved where it exists.
@@ -87,6 +100,8 @@ void GameStore::read() {
     m_speed = readKey(ini, SpeedKey);
     m_tileSet = readKey(ini, TileSetKey);
     m_lastName = readKey(ini, LastNameKey);
+    readSwitch(ini, AnimationsKey, m_animations);
+    readSwitch(ini, PreviewKey, m_preview);
     const QString keys = QString::fromLatin1(KeysSection);
     m_keyLines.clear();
     m_keyLinesRemoved.clear();
@@ -124,6 +139,8 @@ void GameStore::save() const {
     if (!m_speed.isEmpty()) writeKey(ini, SpeedKey, m_speed);
     if (!m_tileSet.isEmpty()) writeKey(ini, TileSetKey, m_tileSet);
     if (!m_lastName.isEmpty()) writeKey(ini, LastNameKey, m_lastName);
+    writeKey(ini, AnimationsKey, switchText(m_animations));
+    writeKey(ini, PreviewKey, switchText(m_preview));
     const QString keys = QString::fromLatin1(KeysSection);
     for (const QString& name : m_keyLinesRemoved) ini.DeleteKey(keys, name);
     // A line the game could not read is written as it was read, which leaves it as it is.

@@ -33,6 +33,8 @@ inline constexpr TSettingsKey SettingsKeys[] = {
     {OptionsSection, "Speed", "Easy"},
     {OptionsSection, "TileSet", "Gems"},
     {OptionsSection, "LastName", ""},  // none: no name entered yet
+    {OptionsSection, "Animations", "1"},
+    {OptionsSection, "Preview", "1"},
 };
 // The keys the player chose, one line per command: its name, then its keys.
 inline constexpr const char* KeysSection = "Keys";
@@ -41,7 +43,8 @@ inline constexpr int Volumes[] = {25, 50, 75, 100};
 
 // The settings file and what it keeps between games: the table of the three best, the background
 // picture's name, the sound switch and volume, the game speed, the tile set, the last name
-// entered and the keys chosen. Every save replaces the whole file in one step.
+// entered, the keys chosen, the window's size and the two switches of the looks. Every save
+// replaces the whole file in one step.
 class GameStore {
 public:
     explicit GameStore(QString path = {}) : m_path(std::move(path)) {}
@@ -90,6 +93,12 @@ public:
     const std::vector<KeyLine>& keyLines() const { return m_keyLines; }
     // Replaces the line of that name (in any case), adds it, or with no keys takes it out.
     void setKeyLine(const QString& name, const QString& keys);
+    // Landings shown pass by pass rather than at once.
+    bool animations() const { return m_animations; }
+    void setAnimations(bool on) { m_animations = on; }
+    // The next piece shown where the message is while a game runs.
+    bool preview() const { return m_preview; }
+    void setPreview(bool on) { m_preview = on; }
 
     // The place a score takes, 1 to 3, or 0 when it stays out. A stored score that is no whole
     // number counts as 0.
@@ -109,4 +118,6 @@ private:
     QString m_lastName;
     std::vector<KeyLine> m_keyLines;
     QStringList m_keyLinesRemoved;  // taken out since the file was read, to go at the next save
+    bool m_animations = true;
+    bool m_preview = true;
 };

@@ -19,7 +19,12 @@ public:
     virtual ~GameWell() = default;
     virtual void newGame() = 0;
     virtual void stopGame() = 0;
-    virtual WellStep stepDown() = 0;
+    // With `replay`, a landing that removes tiles is shown pass by pass by the calls below; the
+    // well has taken the whole landing all the same, and its step says so.
+    virtual WellStep stepDown(bool replay) = 0;
+    virtual void showPass(int pass, TPassFrame frame) = 0;
+    // The well as it is, the next piece at the top: the replay, if any, is over.
+    virtual void endReplay() = 0;
     virtual void rotate() = 0;
     virtual void moveLeft() = 0;
     virtual void moveRight() = 0;

@@ -78,6 +78,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       Timer1(new TTimer(this)),
       Timer2(new TTimer(this)),
+      Timer3(new TTimer(this)),
       CoolTrayIcon1(nullptr),
       DanHint1(new TDanHint(this)),
       PopupMenu1(new QMenu(this)),
@@ -87,7 +88,10 @@ TMainForm1::TMainForm1(QWidget* parent)
     installAccessibility();
     ui.setupUi(this);
     m_well = std::make_unique<FructixWell>(*ui.Fructix1);
-    m_well->onChange = [this] { m_wellAnnouncer.wellChanged(*ui.Fructix1); };
+    m_well->onChange = [this] {
+        m_wellAnnouncer.wellChanged(*ui.Fructix1);
+        ui.NextPiece1->SetColors(ui.Fructix1->NextColors());
+    };
     GameSessionListener& view = *this;
     m_session = std::make_unique<GameSession>(*m_well, m_store, view);
     applyDesign();
@@ -139,6 +143,7 @@ void TMainForm1::applyDesign() {
         if (row.name) (ui.*row.button)->setAccessibleName(tr(row.name));
     }
     ui.Fructix1->setAccessibleName(tr("Well"));
+    ui.NextPiece1->setAccessibleName(tr("Next piece"));
     for (auto [button, caption, spacing] : {std::tuple{ui.StartButton1, QT_TR_NOOP("Start"), 5},
                                             std::tuple{ui.PauseButton1, QT_TR_NOOP("Pause"), 9}}) {
         button->SetCaption(tr(caption));
@@ -156,10 +161,14 @@ void TMainForm1::applyDesign() {
 
     ui.Fructix1->SetBlockType(btGems);
     ui.Fructix1->SetBackGroundType(btPicture);
+    ui.NextPiece1->SetBlockType(btGems);
+    ui.NextPiece1->SetColors(ui.Fructix1->NextColors());
 
     Timer1->SetEnabled(false);
     Timer1->SetInterval(EasyFallPeriod);
     Timer2->SetEnabled(false);  // until a message is seen
+    Timer3->SetEnabled(false);
+    Timer3->SetInterval(ReplayFramePeriod);
 
     // The balloons keep their own look (shadow, radius, width, pause, font: tdanhint.h); only
     // their colour is the desktop's tooltip colour as the window shows it.
@@ -182,8 +191,9 @@ constexpr MenuLine OptionsMenu[] = {
     GameCommand::StartOrReset, GameCommand::PauseOrResume, GameCommand::ToggleSound,
     MenuPart::Volumes,         MenuPart::Speeds,           WindowCommand::Background,
     MenuPart::TileSets,        WindowCommand::Keys,        MenuPart::Sizes,
-    MenuPart::Separator,       GameCommand::ShowHiScores,  WindowCommand::About,
-    WindowCommand::Help,       MenuPart::Separator,        WindowCommand::Quit};
+    WindowCommand::Animations, WindowCommand::Preview,     MenuPart::Separator,
+    GameCommand::ShowHiScores, WindowCommand::About,       WindowCommand::Help,
+    MenuPart::Separator,       WindowCommand::Quit};
 
 }  // namespace
 
@@ -268,9 +278,11 @@ void TMainForm1::createMenu() {
     }
     QAction* pause = action(GameCommand::PauseOrResume);
     pause->setEnabled(false);
-    QAction* sound = action(GameCommand::ToggleSound);
-    sound->setCheckable(true);
-    sound->setChecked(true);
+    for (Command command : {Command(GameCommand::ToggleSound), Command(WindowCommand::Animations),
+                            Command(WindowCommand::Preview)}) {
+        action(command)->setCheckable(true);
+        action(command)->setChecked(true);
+    }
     WindowSize1->onChange = [this] {
         m_store.setWindowSize(WindowSize1->setting());
         guarded([this] { m_store.save(); });
@@ -295,6 +307,7 @@ QMenu* TMainForm1::addChoices(const QString& caption, const std::vector<QAction*
 void TMainForm1::wireHandlers() {
     Timer1->OnTimer = [this](QObject*) { Timer1Timer(); };
     Timer2->OnTimer = [this](QObject*) { Timer2Timer(); };
+    Timer3->OnTimer = [this](QObject*) { Timer3Timer(); };
 
     Commands1->onTriggered = [this](Command command) { guarded([&] { run(command); }); };
     for (const ButtonRow& row : Buttons) {
@@ -344,6 +357,8 @@ void TMainForm1::FormCreate() {
     WindowSize1->readSetting(m_store.windowSize());
     m_store.setWindowSize(WindowSize1->setting());
     applyStoredChoices();
+    action(WindowCommand::Animations)->setChecked(m_store.animations());
+    action(WindowCommand::Preview)->setChecked(m_store.preview());
     DanHint1->SetHintActive(true);
     ui.TitleLabel1->setText(ProductName);
     ui.StatusbarLabel1->setText(CreditLine);
@@ -455,6 +470,14 @@ void TMainForm1::run(Command command) {
             break;
         case WindowCommand::OptionsMenu:
             openOptionsMenu();
+            break;
+        case WindowCommand::Animations:
+            m_session->setAnimations(action(WindowCommand::Animations)->isChecked());
+            break;
+        case WindowCommand::Preview:
+            m_store.setPreview(action(WindowCommand::Preview)->isChecked());
+            showNextPiece();
+            guarded([this] { m_store.save(); });
             break;
     }
 }

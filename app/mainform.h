@@ -36,6 +36,7 @@ protected:
     Ui::TMainForm1 ui;
     TTimer* Timer1;  // the fall
     TTimer* Timer2;  // the message blink
+    TTimer* Timer3;  // the replay of a landing
     TCoolTrayIcon* CoolTrayIcon1;
     TDanHint* DanHint1;
     QMenu* PopupMenu1;
@@ -60,6 +61,7 @@ protected:
     void Timer1Timer() { m_session->fallTick(); }
     // The message's colour as its blink stands now, kept until the next change.
     void Timer2Timer();
+    void Timer3Timer() { m_session->replayTick(); }
     // A key (a Qt::Key) pressed and let go of. A key of a game command is the session's to press
     // and release, so that a held move shows its button held down; any other key triggers its
     // command's action.
@@ -92,6 +94,8 @@ private:
     void loadBackgroundPicture();
     void enableMoveButtons(bool enabled);
     void setStatusText(const QString& text);
+    // The next piece, where the message is while a game runs and no message shows.
+    void showNextPiece();
     void CaptionImage1MouseDown(Qt::MouseButton button);
     bool dragWindow(QEvent* event);
     void afterFirstFrame();
@@ -138,7 +142,9 @@ private:
     void playSound(const QString& fileName) override;
     void setFallEnabled(bool on) override;
     void setFallPeriod(int milliseconds) override;
+    void setReplayEnabled(bool on) override;
     std::optional<QString> askName(int rank, const QString& suggested) override;
+
     void showHiScores(const THiScoreTable& table, int rank) override;
     void showError(const QString& message) override;
 

@@ -123,6 +123,7 @@ void TMainForm1::showTileSet(QAction* item) {
     for (const TileSetChoice& choice : TileSetItems) {
         if (this->*choice.item != item) continue;
         ui.Fructix1->SetBlockType(choice.set);
+        ui.NextPiece1->SetBlockType(choice.set);
         item->setChecked(true);
         m_store.setTileSet(QString::fromLatin1(choice.name));
     }

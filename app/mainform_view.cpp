@@ -65,11 +65,18 @@ void TMainForm1::showMessage(const QString& text) {
     if (panel->isHidden()) m_messageShownAt = m_clock.now();
     panel->show();
     blinkWhileSeen();
+    showNextPiece();
 }
 
 void TMainForm1::hideMessage() {
     ui.MsgPanel1->hide();
     blinkWhileSeen();
+    showNextPiece();
+}
+
+void TMainForm1::showNextPiece() {
+    ui.NextPiece1->setVisible(m_store.preview() && m_session->state().Playing &&
+                              ui.MsgPanel1->isHidden());
 }
 
 // The blink wakes the program only while the message can be seen: shown, in a window that is
@@ -154,6 +161,10 @@ void TMainForm1::setFallEnabled(bool on) {
 
 void TMainForm1::setFallPeriod(int milliseconds) {
     Timer1->SetInterval(milliseconds);
+}
+
+void TMainForm1::setReplayEnabled(bool on) {
+    Timer3->SetEnabled(on);
 }
 
 void TMainForm1::showError(const QString& message) {

@@ -1,5 +1,5 @@
-// What the well's rules and drawing cost: the run search, a landing with a chain, and the
-// drawing of one step against a repaint of the whole well.
+// What the well's rules and drawing cost: the run search, a landing with a chain, its replay
+// frame by frame, and the drawing of one step against a repaint of the whole well.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -53,6 +53,32 @@ void DrawnLandingWithATwoPassChain(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawnLandingWithATwoPassChain)->ArgName("picture")->Arg(0)->Arg(1);
+
+// The same landing replayed as the player sees it with the animations on: the rules keeping the
+// well at the start of each pass, then every frame of both passes (two blinks, gone, settled) and
+// the end, each drawing only the cells it changes. Per landing; each frame is 1/11 of it.
+void ReplayedLandingWithATwoPassChain(benchmark::State& state) {
+    constexpr TPassFrame frames[] = {TPassFrame::Lit, TPassFrame::Plain, TPassFrame::Lit,
+                                     TPassFrame::Gone, TPassFrame::Settled};
+    TFructix board;
+    prepareBoard(board, state.range(0) != 0);
+    readyChainLanding(board);
+    if (board.Step(true).Passes.size() != 2 || !board.Replaying()) {
+        state.SkipWithError("the chain fixture does not chain");
+        return;
+    }
+    board.EndReplay();
+    for (auto _ : state) {
+        state.PauseTiming();
+        readyChainLanding(board);
+        state.ResumeTiming();
+        board.Step(true);
+        for (int pass = 0; pass < 2; ++pass)
+            for (TPassFrame frame : frames) board.ShowPass(pass, frame);
+        board.EndReplay();
+    }
+}
+BENCHMARK(ReplayedLandingWithATwoPassChain)->ArgName("picture")->Arg(0)->Arg(1);
 
 void StepRedraw(benchmark::State& state) {
     TFructix board;

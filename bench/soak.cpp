@@ -1,7 +1,8 @@
 // Plays many games through the real game window, headless and as fast as the machine allows:
-// falls, moves, turns, drops, chains, game overs and high-score entries answered by a stand-in
-// player. Built with the sanitizers by bench/soak.sh; any memory or undefined-behaviour error
-// ends it with a report. At the end the settings file must hold exactly the table in memory.
+// falls, moves, turns, drops, chains and their replays (keys pressed midway), game overs and
+// high-score entries answered by a stand-in player. Built with the sanitizers by bench/soak.sh; any
+// memory or undefined-behaviour error ends it with a report. At the end the settings file must hold
+// exactly the table in memory.
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ public:
     using TMainForm1::run;
     using TMainForm1::session;
     using TMainForm1::Timer1Timer;
+    using TMainForm1::Timer3Timer;
 };
 
 // One game: random moves between the ticks until the well is full.
@@ -56,13 +58,16 @@ int playGame(SoakWindow& form, QRandomGenerator& chance) {
     int ticks = 0;
     constexpr int moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space};
     while (form.session().state().Playing && ticks < 100000) {
-        // Somewhat more ticks than moves, so that games end.
-        const int pick = int(chance.bounded(8));
+        // Somewhat more ticks than moves, so that games end; the frames of a replay come between
+        // them (a frame with no replay running does nothing).
+        const int pick = int(chance.bounded(10));
         if (pick < int(std::size(moves))) {
             form.FormKeyDown(moves[pick], Qt::NoModifier);
             form.FormKeyUp(moves[pick]);
-        } else {
+        } else if (pick < 8) {
             form.Timer1Timer();
+        } else {
+            form.Timer3Timer();
         }
         ++ticks;
     }

@@ -59,24 +59,93 @@ void TFructix::SetColorIndexSource(TColorIndexSource source) {
 }
 
 void TFructix::NewGame() {
+    m_replaying = false;
     m_well.NewGame();
     Paint();
 }
 
 void TFructix::StopGame() {
+    m_replaying = false;
     m_well.StopGame();
     Paint();
 }
 
-TStepResult TFructix::Step() {
+const std::array<TColor, 3>& TFructix::NextColors() const {
+    return m_replaying ? Piece().Colors : Piece().Next;
+}
+
+TStepResult TFructix::Step(bool replay) {
     const TPiece before = m_well.Piece();
+    m_passStarts.clear();
+    m_recording = replay;
     TStepResult step = m_well.StepDown(*this);
+    m_recording = false;
     if (step.Moved) {
         // The lower two cells are drawn again by the piece itself.
         DrawCell(before.Col, before.Row, Backgroundcolor());
         DrawPiece();
     }
+    // A well the landing filled is already red all over: the end of the game is not held off.
+    m_replaying = !m_passStarts.empty() && step.Value != TWell::GameOverResult;
+    m_pass = 0;
+    // The canvas shows the landed piece over the stack: the first pass's well as it is.
+    m_frame = TPassFrame::Plain;
+    if (!m_replaying) m_passStarts.clear();
     return step;
+}
+
+void TFructix::ShowPass(int pass, TPassFrame frame) {
+    if (!m_replaying || pass < 0 || pass >= int(m_passStarts.size())) return;
+    drawChangedCells([&] {
+        m_pass = pass;
+        m_frame = frame;
+    });
+}
+
+void TFructix::EndReplay() {
+    if (!m_replaying) return;
+    drawChangedCells([&] { m_replaying = false; });
+    m_passStarts.clear();
+    if (Playing()) DrawPiece();
+}
+
+TColor TFructix::shownColor(int col, int row) const {
+    const auto colorOf = [this](const TCell& cell) {
+        return cell.Occupied ? cell.Color : Backgroundcolor();
+    };
+    if (!m_replaying) return colorOf(Cell(col, row));
+    if (m_frame == TPassFrame::Settled) {
+        const size_t next = size_t(m_pass) + 1;
+        const TWell::Cells& after =
+            next < m_passStarts.size() ? m_passStarts[next] : m_well.AllCells();
+        return colorOf(after[size_t(col)][size_t(row)]);
+    }
+    const TCell& cell = m_passStarts[size_t(m_pass)][size_t(col)][size_t(row)];
+    if (cell.Marked && m_frame == TPassFrame::Lit) return clWhite;
+    if (cell.Marked && m_frame == TPassFrame::Gone) return Backgroundcolor();
+    return colorOf(cell);
+}
+
+template <class Change>
+void TFructix::drawChangedCells(Change change) {
+    std::array<TColor, size_t(TWell::MaxColumns * TWell::MaxRows)> before;
+    const auto at = [this](int col, int row) { return size_t(col * Rows() + row); };
+    for (int col = 0; col < Columns(); ++col)
+        for (int row = 0; row < Rows(); ++row) before[at(col, row)] = shownColor(col, row);
+    change();
+    for (int col = 0; col < Columns(); ++col)
+        for (int row = 0; row < Rows(); ++row)
+            if (const TColor now = shownColor(col, row); now != before[at(col, row)])
+                DrawCell(col, row, now);
+}
+
+void TFructix::passMarked() {
+    if (m_recording) m_passStarts.push_back(m_well.AllCells());
+}
+
+void TFructix::passRemoved() {
+    // A replayed landing is drawn by its frames.
+    if (!m_recording) Paint();
 }
 
 int TFructix::moveSideways(int (TWell::*move)()) {

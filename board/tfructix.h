@@ -35,6 +35,9 @@ public:
 
     const TCell& Cell(int col, int row) const { return m_well.Cell(col, row); }
     const TPiece& Piece() const { return m_well.Piece(); }
+    // The colours of the piece the player sees coming: while a landing is replayed, the one that
+    // appears when it ends.
+    const std::array<TColor, 3>& NextColors() const;
     bool Playing() const { return m_well.Playing(); }
     // The runs of three counted so far by the current or last search.
     int FMatchCount() const { return m_well.MatchCount(); }
@@ -44,8 +47,16 @@ public:
     void NewGame();
     void StopGame();
     int StepDown() { return Step().Value; }
-    // The same step, with all it did: the landing's passes, the end of the game.
-    TStepResult Step();
+    // The same step, with all it did: the landing's passes, the end of the game. With `replay`, a
+    // landing that removes tiles leaves the well on screen as the piece landed in it, for its
+    // passes to be shown one frame at a time, until the replay ends; the rules have taken the
+    // whole landing all the same.
+    TStepResult Step(bool replay = false);
+    bool Replaying() const { return m_replaying; }
+    // Each frame draws only the cells that differ from the frame before.
+    void ShowPass(int pass, TPassFrame frame);
+    // The well as the rules left it, and the next piece at the top.
+    void EndReplay();
     int MoveLeft() { return moveSideways(&TWell::MoveLeft); }
     int MoveRight() { return moveSideways(&TWell::MoveRight); }
     void RotatePiece();
@@ -64,8 +75,9 @@ private:
     void ErasePiece() { drawPieceCells(m_well.Piece(), Backgroundcolor()); }
     void CopyBackTile(int x, int y);
     void DrawMaskedTile(int x, int y, const QString& imageName, const QString& maskName);
+    void passMarked() override;
     void tileDeleted() override;
-    void passRemoved() override { Paint(); }
+    void passRemoved() override;
     void gameEnded() override;
 
     int moveSideways(int (TWell::*move)());
@@ -73,10 +85,21 @@ private:
     void drawPictureTile(int x, int y, TColor color);
     void applyColumns(int columns);
     void fitAndPaint();
+    // What the cell shows now: the well's own tile, or the replay's frame of it.
+    TColor shownColor(int col, int row) const;
+    template <class Change>
+    void drawChangedCells(Change change);
 
     TWell m_well;
     TBlockType m_blockType = btFruits;
     TbackType m_backGroundType = btColor;
     TBitmap m_backPicture;
     TBitmap m_tileBuffer;
+    // The replay of a landing: the well at the start of each pass, its runs marked, and the frame
+    // on screen.
+    std::vector<TWell::Cells> m_passStarts;
+    bool m_recording = false;
+    bool m_replaying = false;
+    int m_pass = 0;
+    TPassFrame m_frame = TPassFrame::Plain;
 };

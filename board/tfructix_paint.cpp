@@ -30,8 +30,10 @@ void TFructix::Paint() {
     }
     for (int col = 0; col < Columns(); ++col)
         for (int row = 0; row < Rows(); ++row)
-            if (Cell(col, row).Occupied) DrawCell(col, row, Cell(col, row).Color);
-    if (Playing()) DrawPiece();
+            if (const TColor color = shownColor(col, row); color != Backgroundcolor())
+                DrawCell(col, row, color);
+    // The next piece appears when the replay of a landing ends.
+    if (Playing() && !m_replaying) DrawPiece();
 }
 
 void TFructix::DrawCell(int col, int row, TColor color) {

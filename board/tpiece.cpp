@@ -18,22 +18,30 @@ std::mt19937 clockSeededGenerator() {
 }  // namespace
 
 TPiece::TPiece() {
-    NewColors();
+    draw(Colors);
+    draw(Next);
 }
 
 void TPiece::NewColors() {
+    Colors = Next;
+    draw(Next);
+}
+
+void TPiece::draw(std::array<TColor, 3>& colors) {
     if (m_source) {
-        for (TColor& c : Colors) c = TileColors.at(size_t(m_source()));
+        for (TColor& c : colors) c = TileColors.at(size_t(m_source()));
         return;
     }
     std::mt19937 generator = clockSeededGenerator();
     std::uniform_int_distribution<int> index(0, int(TileColors.size()) - 1);
-    for (TColor& c : Colors) c = TileColors[size_t(index(generator))];
+    for (TColor& c : colors) c = TileColors[size_t(index(generator))];
 }
 
 void TPiece::SetColorIndexSource(TColorIndexSource source) {
     m_source = std::move(source);
-    if (m_source) NewColors();
+    if (!m_source) return;
+    draw(Colors);
+    draw(Next);
 }
 
 void TPiece::Rotate() {

@@ -19,8 +19,9 @@ inline constexpr std::array<TColor, 7> TileColors = {
 // Where the colour indices of new pieces come from: called once per tile, must answer 0..6.
 using TColorIndexSource = std::function<int()>;
 
-// The falling piece: three tiles in one column, Colors[0] on top. A plain value that never draws
-// and never looks at the well.
+// The falling piece: three tiles in one column, Colors[0] on top, and the colours of the piece
+// after it, drawn one piece ahead so that the player can be shown them. A plain value that never
+// draws and never looks at the well.
 class TPiece {
 public:
     TPiece();
@@ -28,9 +29,11 @@ public:
     int Col = 5;
     int Row = 0;
     std::array<TColor, 3> Colors{};
+    std::array<TColor, 3> Next{};
 
-    // Three new colours drawn independently and uniformly, from a generator seeded anew from
-    // the clock each time (or from the source a test gave).
+    // The next piece's colours come into play, and three new ones are drawn for the piece after
+    // it: independently and uniformly, from a generator seeded anew from the clock each time (or
+    // from the source a test gave).
     void NewColors();
     // The colours move up one place; the top one wraps to the bottom.
     void Rotate();
@@ -39,10 +42,12 @@ public:
         Row = row;
     }
 
-    // Test seam: the colours of this piece (drawn again at once) and of every following one.
-    // An empty source gives the colours back to chance.
+    // Test seam: the colours of this piece and the next (both drawn again at once, in that order)
+    // and of every following one. An empty source gives the colours back to chance.
     void SetColorIndexSource(TColorIndexSource source);
 
 private:
+    void draw(std::array<TColor, 3>& colors);
+
     TColorIndexSource m_source;
 };

@@ -94,6 +94,7 @@ int TWell::RemoveMatches(TWellListener& listener) {
     m_matchCount = 0;
     m_passes.clear();
     while (markRuns()) {
+        listener.passMarked();
         const int tiles = DeleteMarked(listener);
         m_passes.push_back({m_matchCount, tiles});
         listener.passRemoved();

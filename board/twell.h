@@ -17,6 +17,9 @@ struct TCell {
 class TWellListener {
 public:
     virtual ~TWellListener() = default;
+    // Every tile of a pass's runs is marked and none is removed yet: the well as a replay of the
+    // landing shows it before the pass.
+    virtual void passMarked() {}
     // A tile was removed and the column above it has fallen by one row.
     virtual void tileDeleted() = 0;
     // Every marked tile of a pass is gone; the next pass has not started.
@@ -33,6 +36,10 @@ struct TLandingPass {
     bool operator==(const TLandingPass&) const = default;
 };
 
+// What a replayed pass of a landing shows: its marked tiles lit up, or as they were, or gone with
+// the tiles above still in place; then the well as the pass left it.
+enum class TPassFrame : quint8 { Lit, Plain, Gone, Settled };
+
 // What a step of the fall did.
 struct TStepResult {
     int Value = 0;        // 0, the number of runs found by a landing, or -99 when the game ended
@@ -48,6 +55,8 @@ public:
     static constexpr int MaxColumns = 27;
     static constexpr int MaxRows = 60;
     static constexpr int GameOverResult = -99;
+    // Every cell, by column and row, with the one empty column and row beyond the largest board.
+    using Cells = std::array<std::array<TCell, MaxRows + 1>, MaxColumns + 1>;
 
     TWell();
 
@@ -60,6 +69,7 @@ public:
     void SetBackground(TColor color) { m_background = color; }
 
     const TCell& Cell(int col, int row) const { return m_board[size_t(col)][size_t(row)]; }
+    const Cells& AllCells() const { return m_board; }
     bool Playing() const { return m_playing; }
     const TPiece& Piece() const { return m_piece; }
     TPiece& Piece() { return m_piece; }
@@ -99,7 +109,7 @@ private:
 
     // One column and one row more than the largest board, so that the cell right of the last
     // column and the one below the last row can always be read, and are always empty.
-    std::array<std::array<TCell, MaxRows + 1>, MaxColumns + 1> m_board{};
+    Cells m_board{};
     int m_columns = 9;
     int m_rows = 18;
     TColor m_background = clBlack;

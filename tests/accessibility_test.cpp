@@ -60,6 +60,8 @@ TEST_F(AccessibilityTest, TheNamesAndTheWellsDescriptionFollowTheGame) {
     EXPECT_EQ(accessible(ui().StartButton1)->text(QAccessible::Name), "Reset");
     EXPECT_EQ(accessible(ui().Fructix1)->text(QAccessible::Description),
               "Piece blue, aqua, yellow from the top, in column 5 of 9. The well is empty.");
+    EXPECT_EQ(roleNameAndDescription(ui().NextPiece1),
+              expected(QAccessible::Graphic, "Next piece", "Next: brown, red, green."));
     form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
     form->FormKeyDown(Qt::Key_Up, Qt::NoModifier);
     EXPECT_EQ(accessible(ui().Fructix1)->text(QAccessible::Description),
@@ -70,6 +72,8 @@ TEST_F(AccessibilityTest, TheNamesAndTheWellsDescriptionFollowTheGame) {
     EXPECT_EQ(accessible(ui().Fructix1)->text(QAccessible::Description).toStdString(),
               "Piece brown, red, green from the top, in column 5 of 9. The stack is 3 of 18 rows "
               "high.");
+    EXPECT_EQ(accessible(ui().NextPiece1)->text(QAccessible::Description),
+              "Next: violet, blue, aqua.");
     form->FormKeyDown(Qt::Key_P, Qt::NoModifier);
     EXPECT_EQ(accessible(ui().MsgPanel1)->text(QAccessible::Name), "Game Paused");
     EXPECT_EQ(accessible(ui().PauseButton1)->text(QAccessible::Name), "Resume");

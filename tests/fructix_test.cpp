@@ -1,6 +1,8 @@
 // The board control: its properties, events and what it puts on screen.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "recordingdialogs.h"
 #include "resources.h"
 #include "tfructix.h"
@@ -315,6 +317,117 @@ TEST_F(FructixTest, RemovedTilesAreReportedBeforeTheirPassIsShown) {
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(stillShown, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(cellImage(board, 0, 17), solid(clBlack)) << "shown once the pass is done";
+}
+
+// ---- The replay of a landing ------------------------------------------------------------------
+
+using Cells = std::set<std::pair<int, int>>;
+
+// Two passes for a maroon, yellow, blue piece landing in column 4: the blue row at the bottom,
+// then the yellow row its fall makes.
+const WellPicture ChainWell{"...Y.A...", "..BB.Y..."};
+
+class Replay : public FructixTest {
+protected:
+    void SetUp() override {
+        board.SetBlockType(btGems);
+        board.SetColorIndexSource(colorSequence({3, 2, 0}));
+        board.NewGame();
+        layWell(board, ChainWell);
+        board.Paint();
+        board.DropPiece();
+        const auto shown = board.Canvas().OnChange;
+        board.Canvas().OnChange = [this, shown](const QRect& rect) {
+            for (int col = rect.left() / Cell; col <= rect.right() / Cell; ++col)
+                for (int row = rect.top() / Cell; row <= rect.bottom() / Cell; ++row)
+                    drawn.insert({col, row});
+            shown(rect);
+        };
+    }
+    // The cells a call drew.
+    template <class Call>
+    Cells drawing(Call call) {
+        drawn.clear();
+        call();
+        return drawn;
+    }
+    bool shows(int col, int row, TColor color) const {
+        // A lit tile is a white square a pixel short of the cell, as any colour without a picture.
+        if (color == clWhite)
+            return cellImage(board, col, row).copy(0, 0, 15, 15) == solid(color, 15, 15);
+        if (color == clBlack) return cellImage(board, col, row) == solid(color);
+        return cellImage(board, col, row) ==
+               LoadBitmapResource(tileNames(btGems, color)->image).image();
+    }
+
+    Cells drawn;
+};
+
+TEST_F(Replay, EachFrameDrawsOnlyTheCellsThatChange) {
+    TStepResult step;
+    EXPECT_EQ(drawing([&] { step = board.Step(true); }), Cells{}) << "the landed piece stays";
+    EXPECT_EQ(step.Passes, (std::vector<TLandingPass>{{1, 3}, {2, 3}}));
+    EXPECT_TRUE(board.Replaying());
+    EXPECT_EQ(wellPicture(board, 2), (WellPicture{".........", "....MA..."})) << "rules all done";
+
+    const Cells blueRow{{2, 17}, {3, 17}, {4, 17}}, yellowRow{{3, 17}, {4, 17}, {5, 17}};
+    struct Frame {
+        int pass;
+        TPassFrame frame;
+        Cells drawn;
+    };
+    const Frame frames[] = {
+        {0, TPassFrame::Lit, blueRow},
+        {0, TPassFrame::Plain, blueRow},
+        {0, TPassFrame::Lit, blueRow},
+        {0, TPassFrame::Gone, blueRow},
+        {0, TPassFrame::Settled, {{3, 16}, {3, 17}, {4, 15}, {4, 16}, {4, 17}}},
+        {1, TPassFrame::Lit, yellowRow},
+        {1, TPassFrame::Plain, yellowRow},
+        {1, TPassFrame::Lit, yellowRow},
+        {1, TPassFrame::Gone, yellowRow},
+        {1, TPassFrame::Settled, {{4, 16}, {4, 17}, {5, 16}, {5, 17}}},
+    };
+    for (const Frame& f : frames) {
+        EXPECT_EQ(drawing([&] { board.ShowPass(f.pass, f.frame); }), f.drawn)
+            << "pass " << f.pass << ", frame " << int(f.frame);
+        const auto [col, row] = *f.drawn.begin();
+        if (f.frame == TPassFrame::Lit || f.frame == TPassFrame::Gone) {
+            EXPECT_TRUE(shows(col, row, f.frame == TPassFrame::Lit ? clWhite : clBlack));
+        }
+    }
+    EXPECT_TRUE(shows(4, 17, TileColors[3]) && shows(5, 17, TileColors[1]));
+    EXPECT_EQ(drawing([&] { board.EndReplay(); }), (Cells{{4, 0}, {4, 1}, {4, 2}}))
+        << "the next piece, nothing else";
+    EXPECT_FALSE(board.Replaying());
+    EXPECT_TRUE(shows(4, 0, TileColors[3]));
+}
+
+TEST_F(Replay, ARepaintMidwayShowsTheFrameAndNoPiece) {
+    board.Step(true);
+    board.ShowPass(0, TPassFrame::Gone);
+    board.SetBlockType(btGems);  // repaints the whole well
+    EXPECT_TRUE(shows(2, 17, clBlack));
+    EXPECT_TRUE(shows(3, 16, TileColors[2]));
+    EXPECT_TRUE(shows(4, 0, clBlack)) << "the next piece waits for the end";
+    EXPECT_EQ(board.NextColors(), board.Piece().Colors) << "the piece about to appear";
+    board.EndReplay();
+    EXPECT_EQ(board.NextColors(), board.Piece().Next);
+}
+
+TEST_F(Replay, WithoutItTheLandingIsShownAtOnceAndAResetEndsIt) {
+    board.Step(false);
+    EXPECT_FALSE(board.Replaying());
+    EXPECT_TRUE(shows(4, 17, TileColors[3]));
+    EXPECT_TRUE(shows(4, 0, TileColors[3]));
+    layWell(board, ChainWell);
+    board.Paint();
+    board.DropPiece();
+    board.Step(true);
+    board.StopGame();
+    EXPECT_FALSE(board.Replaying());
+    board.ShowPass(0, TPassFrame::Lit);
+    EXPECT_TRUE(shows(2, 17, clBlack)) << "no frame of a replay that ended";
 }
 
 TEST_F(FructixTest, DropRaisesItsEventOnlyWhenThePieceMovesAndLeavesTheLandingToTheNextStep) {

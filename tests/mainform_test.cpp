@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTest>
 #include <map>
+#include <random>
 
 #include "commands.h"
 #include "filenames.h"
@@ -18,6 +19,11 @@ QImage faceOf(TBI_ImageButton* button) {
 }
 QImage resource(const char* name) {
     return LoadBitmapResource(QString::fromLatin1(name)).image();
+}
+QImage solidCell(TColor color) {
+    QImage image(TFructix::CellSize, TFructix::CellSize, QImage::Format_RGB32);
+    image.fill(toQColor(color));
+    return image;
 }
 
 // ---- Start-up -------------------------------------------------------------------------------
@@ -42,7 +48,7 @@ TEST_F(MainFormTest, FirstStartShowsTheIdleWindowAndWritesTheSettings) {
               "[3]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               // 1x: twice the window's height does not fit the test screen.
               "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\n"
-              "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n");
+              "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n");
     EXPECT_EQ(board().BackGroundType(), btColor) << "no picture in the Graphics folder";
 }
 
@@ -659,6 +665,317 @@ TEST_F(MainFormTest, ABlinkRepaintsTheMessageAlone) {
     EXPECT_EQ(counter.paints, (std::map<QObject*, int>{{ui().MsgPanel1, 1}}));
 }
 
+// ---- The replay of a landing ------------------------------------------------------------------
+
+// What the player sees in a cell of the well: a tile's letter (as in a well picture), W for a lit
+// tile, . for an empty cell and ? for anything else.
+char shownIn(TFructix& board, int col, int row) {
+    constexpr int size = TFructix::CellSize;
+    const QImage cell = board.surface().copy(col * size, row * size, size, size);
+    if (cell.pixel(size / 2, size / 2) == qRgb(255, 255, 255)) return 'W';
+    if (cell == solidCell(clBlack)) return '.';
+    for (size_t i = 0; i < TileColors.size(); ++i)
+        if (cell == LoadBitmapResource(tileNames(board.BlockType(), TileColors[i])->image).image())
+            return "BAYMRGP"[i];
+    return '?';
+}
+
+class ReplayTest : public MainFormTest {
+protected:
+    // A game in which a maroon, yellow, blue piece, dropped into column 4 of a well laid for a
+    // chain, lands when the clock reaches 1000: its blue row goes first, then the yellow row its
+    // fall makes. The next piece is blue, aqua, yellow.
+    void landOnChain() {
+        startProgram();
+        form->run(GameCommand::StartOrReset);
+        board().SetColorIndexSource(colorSequence({3, 2, 0, 0, 1, 2}));
+        layWell(board(), {"...Y.A...", "..BB.Y..."});
+        board().Paint();
+        form->run(GameCommand::Drop);
+        sounds.played.clear();
+        clock.advance(1000 - int(clock.now()));
+    }
+    // The bottom three rows as shown, and the top of the well.
+    std::string shown() {
+        std::string rows;
+        for (int row : {0, 15, 16, 17}) {
+            for (int col = 0; col < 9; ++col) rows += shownIn(board(), col, row);
+            rows += row == 17 ? "" : "/";
+        }
+        return rows;
+    }
+
+    ManualClock clock;  // before the window, whose timers then run on it
+};
+
+TEST_F(ReplayTest, EachPassOfAChainIsShownAndHeardInTurn) {
+    landOnChain();
+    struct Moment {
+        int ms;  // after the landing
+        const char* shown;
+        const char* counters;
+    };
+    // Two blinks, gone, settled and counted, 200 ms a pass; then the next piece.
+    const Moment moments[] = {
+        {0, "........./....M..../...YYA.../..WWWY...", "5/1/0"},
+        {40, "........./....M..../...YYA.../..BBBY...", "5/1/0"},
+        {80, "........./....M..../...YYA.../..WWWY...", "5/1/0"},
+        {120, "........./....M..../...YYA.../.....Y...", "5/1/0"},
+        {160, "........./........./....MA.../...YYY...", "20/1/1"},
+        {200, "........./........./....MA.../...WWW...", "20/1/1"},
+        {240, "........./........./....MA.../...YYY...", "20/1/1"},
+        {320, "........./........./....MA.../.........", "20/1/1"},
+        {360, "........./........./........./....MA...", "50/1/2"},
+        {399, "........./........./........./....MA...", "50/1/2"},
+        {400, "....B..../........./........./....MA...", "50/1/2"},
+    };
+    for (const Moment& moment : moments) {
+        clock.advance(1000 + moment.ms - int(clock.now()));
+        EXPECT_EQ(shown(), moment.shown) << "at " << moment.ms << " ms";
+        EXPECT_EQ(counters(), moment.counters) << "at " << moment.ms << " ms";
+    }
+    EXPECT_EQ(wellPicture(board(), 1), WellPicture{"....MA..."});
+    EXPECT_EQ(board().Piece().Colors, (std::array{TileColors[0], TileColors[1], TileColors[2]}));
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->remainingTime(), 1000) << "the next piece falls a full period on";
+    EXPECT_FALSE(form->Timer3->Enabled());
+}
+
+TEST_F(ReplayTest, TheSoundOfEachPassStartsWhenItIsShownOneAfterTheOther) {
+    landOnChain();
+    std::vector<long long> heard;
+    for (int ms = 0; ms <= 500; ms += 10) {
+        const qsizetype before = sounds.played.size();
+        clock.advance(10);
+        if (sounds.played.size() > before) heard.push_back(clock.now() - 1000);
+    }
+    EXPECT_EQ(sounds.played, (QStringList{"Line.wav", "Line.wav"}));
+    ASSERT_EQ(heard.size(), 2u) << "in two different moments";
+    EXPECT_LE(heard[0], 250);
+    EXPECT_GT(heard[1] - heard[0], 100) << "a chain heard as a chain";
+    EXPECT_LE(heard[1] - heard[0], 250);
+}
+
+TEST_F(ReplayTest, MovesGivenMeanwhileMoveTheNextPieceADropDoesNot) {
+    landOnChain();
+    clock.advance(100);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space}) {
+        form->FormKeyDown(key, Qt::NoModifier);
+        form->FormKeyUp(key);
+    }
+    EXPECT_EQ(board().Piece().Col, 4) << "the well waits for the replay";
+    clock.advance(300);
+    EXPECT_EQ(board().Piece().Col, 2);
+    EXPECT_EQ(board().Piece().Row, 0) << "no drop, no step";
+    EXPECT_EQ(board().Piece().Colors, (std::array{TileColors[1], TileColors[2], TileColors[0]}));
+    EXPECT_EQ(shown().substr(0, 9), "..A......");
+    EXPECT_EQ(sounds.played, (QStringList{"Line.wav", "Line.wav"})) << "no Drop.wav";
+}
+
+TEST_F(ReplayTest, APauseMidwayFreezesItAndTheResumeGoesOn) {
+    landOnChain();
+    clock.advance(100);
+    const std::string frozen = shown();
+    form->FormKeyDown(Qt::Key_P, Qt::NoModifier);
+    clock.advance(5000);
+    EXPECT_EQ(shown(), frozen);
+    EXPECT_EQ(counters(), "5/1/0");
+    EXPECT_TRUE(messageShows("Game Paused"));
+    EXPECT_TRUE(ui().NextPiece1->isHidden()) << "the message has its place";
+    form->FormKeyDown(Qt::Key_P, Qt::NoModifier);
+    clock.advance(400);  // the frame shown goes on for a full frame's time
+    EXPECT_EQ(counters(), "50/1/2");
+    EXPECT_EQ(shownIn(board(), 4, 0), 'B') << "the next piece is in";
+}
+
+TEST_F(ReplayTest, TheExitQuestionMidwayAnsweredNoLetsItGoOn) {
+    landOnChain();
+    clock.advance(100);
+    dialogs.nextAnswer = QMessageBox::No;
+    form->FormKeyDown(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_FALSE(Application.Terminated);
+    EXPECT_TRUE(form->Timer3->Enabled());
+    clock.advance(400);
+    EXPECT_EQ(counters(), "50/1/2");
+    EXPECT_EQ(shownIn(board(), 4, 0), 'B');
+}
+
+TEST_F(ReplayTest, AResetMidwayEndsItAtOnceAndTheNextGameStartsClean) {
+    landOnChain();
+    clock.advance(100);
+    form->FormKeyDown(Qt::Key_F2, Qt::NoModifier);
+    EXPECT_FALSE(board().Replaying());
+    EXPECT_FALSE(form->Timer3->Enabled());
+    EXPECT_EQ(counters(), "50/1/2") << "the landing counted whole, as without the replay";
+    EXPECT_EQ(sounds.played, (QStringList{"Line.wav", "Line.wav", "Start.wav"}));
+    EXPECT_EQ(wellPicture(board(), 18), WellPicture(18, "........."));
+    form->FormKeyDown(Qt::Key_F2, Qt::NoModifier);
+    EXPECT_EQ(counters(), "0/1/0");
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(shownIn(board(), 4, 0), 'B');
+}
+
+TEST_F(ReplayTest, SwitchedOffTheLandingIsShownWholeAtOnce) {
+    startProgram();
+    form->action(WindowCommand::Animations)->trigger();
+    ASSERT_FALSE(store().animations());
+    form->run(GameCommand::StartOrReset);
+    landIn(4, {3, 2, 0, 0, 1, 2}, {"...Y.A...", "..BB.Y..."});
+    EXPECT_FALSE(form->Timer3->Enabled());
+    EXPECT_EQ(counters(), "45/1/2");
+    EXPECT_EQ(shown(), "....B..../........./........./....MA...");
+}
+
+// A game played from a seed: its piece colours, the well it starts on and each piece's moves
+// before its drop.
+struct SeedGame {
+    WellPicture well;
+    std::string counters;
+    QStringList sounds;
+    QString best;
+    int replayedMs = 0;
+};
+
+class SeededGame : public MainFormTest, public testing::WithParamInterface<unsigned> {
+protected:
+    SeedGame play(bool animations) {
+        ManualClock clock;
+        startProgram();
+        store().setAnimations(animations);
+        std::mt19937 random(GetParam());
+        auto draws = std::make_shared<int>(0);
+        board().SetColorIndexSource([draws, colors = std::mt19937(GetParam())]() mutable {
+            ++*draws;
+            return int(colors() % 7);
+        });
+        form->run(GameCommand::StartOrReset);
+        // Eight crowded rows at the bottom: runs already there go with the first landing, and
+        // chains come often.
+        WellPicture start;
+        for (int row = 0; row < 8; ++row) {
+            std::string line;
+            for (int col = 0; col < 9; ++col) line += "BAYMRGP."[random() % 8];
+            start.push_back(line);
+        }
+        layWell(board(), start);
+        board().Paint();
+        SeedGame game;
+        for (int piece = 0; piece < 12 && this->game().Playing; ++piece) {
+            const int turns = int(random() % 3), shift = int(random() % 9) - 4;
+            for (int turn = 0; turn < turns; ++turn) form->FormKeyDown(Qt::Key_Up, {});
+            for (int step = 0; step < std::abs(shift); ++step)
+                form->FormKeyDown(shift < 0 ? Qt::Key_Left : Qt::Key_Right, {});
+            form->FormKeyDown(Qt::Key_Down, {});
+            // On until the next piece is in play: drawn, and no replay running.
+            const int drawn = *draws;
+            for (int ms = 0; ms < 20000; ms += 10) {
+                clock.advance(10);
+                if (board().Replaying()) game.replayedMs += 10;
+                if ((*draws > drawn && !board().Replaying()) || !this->game().Playing) break;
+            }
+        }
+        game.well = wellPicture(board(), 18);
+        game.counters = counters().toStdString();
+        game.sounds = sounds.played;
+        game.best = store().table()[0].Score;
+        form.reset();
+        sounds.played.clear();
+        return game;
+    }
+};
+
+TEST_P(SeededGame, EndsTheSameWithAndWithoutTheReplay) {
+    const SeedGame atOnce = play(false), replayed = play(true);
+    EXPECT_EQ(replayed.well, atOnce.well);
+    EXPECT_EQ(replayed.counters, atOnce.counters);
+    EXPECT_EQ(replayed.sounds, atOnce.sounds);
+    EXPECT_EQ(replayed.best, atOnce.best);
+    EXPECT_EQ(atOnce.replayedMs, 0);
+    EXPECT_GT(replayed.replayedMs, 0) << "a landing at least was replayed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededGame, testing::Values(1u, 2u, 3u, 4u, 5u));
+
+// ---- The next piece ---------------------------------------------------------------------------
+
+TEST_F(ReplayTest, ThePreviewShowsThePieceThatThenAppearsAtTheTop) {
+    startProgram();
+    EXPECT_TRUE(ui().NextPiece1->isHidden()) << "the message has its place while idle";
+    board().SetColorIndexSource(colorSequence({0, 1, 2, 3, 4, 5, 6, 6, 5, 4, 3}));
+    form->run(GameCommand::StartOrReset);
+    EXPECT_FALSE(ui().NextPiece1->isHidden());
+    for (int piece = 0; piece < 9; ++piece) {
+        const std::array<TColor, 3> coming = ui().NextPiece1->Colors();
+        EXPECT_NE(coming, board().Piece().Colors);
+        // A column each, so that the well never fills.
+        for (int col = 4; col > piece; --col) form->run(GameCommand::MoveLeft);
+        for (int col = 4; col < piece; ++col) form->run(GameCommand::MoveRight);
+        form->run(GameCommand::Drop);
+        clock.advance(1000);
+        finishReplay();
+        EXPECT_EQ(board().Piece().Colors, coming) << "piece " << piece;
+        EXPECT_EQ(board().Piece().Row, 0);
+        ASSERT_TRUE(game().Playing);
+    }
+}
+
+TEST_F(ReplayTest, DuringAReplayThePreviewStillShowsThePieceToCome) {
+    landOnChain();
+    const std::array blueAquaYellow{TileColors[0], TileColors[1], TileColors[2]};
+    EXPECT_EQ(ui().NextPiece1->Colors(), blueAquaYellow);
+    clock.advance(400);
+    EXPECT_EQ(board().Piece().Colors, blueAquaYellow);
+    EXPECT_EQ(ui().NextPiece1->Colors(), (std::array{TileColors[3], TileColors[2], TileColors[0]}));
+}
+
+TEST_F(ReplayTest, ThePreviewGivesWayToTheMessageAndToItsSwitch) {
+    startProgram();
+    form->run(GameCommand::StartOrReset);
+    EXPECT_FALSE(ui().NextPiece1->isHidden());
+    form->FormDeactivate();
+    EXPECT_TRUE(ui().NextPiece1->isHidden());
+    form->FormActivate();
+    EXPECT_FALSE(ui().NextPiece1->isHidden());
+    form->action(WindowCommand::Preview)->trigger();
+    EXPECT_TRUE(ui().NextPiece1->isHidden());
+    EXPECT_FALSE(store().preview());
+    form->action(WindowCommand::Preview)->trigger();
+    EXPECT_FALSE(ui().NextPiece1->isHidden());
+    form->run(GameCommand::StartOrReset);
+    EXPECT_TRUE(ui().NextPiece1->isHidden());
+    EXPECT_TRUE(messageShows("Press F2 to Start"));
+}
+
+// Each pixel of the tile art a whole square of screen pixels at every size of the window, in the
+// tile set chosen.
+TEST_F(ReplayTest, ThePreviewDrawsTheTileArtInWholeSquaresAtEverySize) {
+    startProgram();
+    form->ChangeTilesSetClick(form->Fruits1);
+    form->run(GameCommand::StartOrReset);
+    for (int factor : {1, 2, 3}) {
+        setPixelScale(form.get(), factor);
+        const QImage shown =
+            ui().NextPiece1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), QSize(86, 32) * factor);
+        for (int tile = 0; tile < 3; ++tile) {
+            const TTileNames names = *tileNames(btFruits, ui().NextPiece1->Colors()[size_t(tile)]);
+            const QImage& art = LoadBitmapResource(names.image).image();
+            const QImage& mask = LoadBitmapResource(names.mask).image();
+            int mismatched = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    if ((mask.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) continue;
+                    for (int dy = 0; dy < factor; ++dy)
+                        for (int dx = 0; dx < factor; ++dx)
+                            mismatched += shown.pixel((19 + 16 * tile + x) * factor + dx,
+                                                      (8 + y) * factor + dy) != art.pixel(x, y);
+                }
+            EXPECT_EQ(mismatched, 0) << "tile " << tile << " at " << factor << "x";
+        }
+    }
+}
+
 // ---- Keys -------------------------------------------------------------------------------------
 
 TEST_F(MainFormTest, WhileIdleTheMoveKeysDoNothing) {
@@ -866,6 +1183,8 @@ TEST_F(MainFormTest, TheOptionsMenuListsEveryCommandInItsPlace) {
                                   "  ---",
                                   "  &Larger\tCtrl++",
                                   "  &Smaller\tCtrl+-",
+                                  "Ani&mations *",
+                                  "Show next &piece *",
                                   "---",
                                   "High-S&core ",
                                   "&About...",

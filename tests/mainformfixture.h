@@ -53,6 +53,8 @@ public:
     using TMainForm1::Timer1Timer;
     using TMainForm1::Timer2;
     using TMainForm1::Timer2Timer;
+    using TMainForm1::Timer3;
+    using TMainForm1::Timer3Timer;
     using TMainForm1::ui;
     using TMainForm1::VolumeItems1;
     using TMainForm1::WindowSize1;
@@ -127,9 +129,13 @@ protected:
         for (int steps = 0; steps < 60; ++steps) {
             const int rowBefore = board().Piece().Row;
             form->Timer1Timer();
-            if (board().Piece().Row != rowBefore + 1) return;
+            if (board().Piece().Row != rowBefore + 1) return finishReplay();
         }
         FAIL() << "the piece did not land";
+    }
+    // Runs the replay of the last landing, if any, to its end, a frame at a time.
+    void finishReplay() {
+        while (form->Timer3->Enabled()) form->Timer3Timer();
     }
     // Lands `count` pieces in a running game, each the third blue of a row on the bottom: one run,
     // a line and fifteen points apiece, as a game earns them.

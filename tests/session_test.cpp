@@ -19,10 +19,16 @@ class FakeWell : public GameWell {
 public:
     void newGame() override { calls.push_back("new"); }
     void stopGame() override { calls.push_back("stop"); }
-    WellStep stepDown() override {
+    WellStep stepDown(bool replay) override {
         calls.push_back("step");
+        replayAsked = replay;
         return std::exchange(next, WellStep{});
     }
+    void showPass(int pass, TPassFrame frame) override {
+        const char* frames[] = {"lit", "plain", "gone", "settled"};
+        calls.push_back("pass " + std::to_string(pass) + " " + frames[int(frame)]);
+    }
+    void endReplay() override { calls.push_back("end replay"); }
     void rotate() override { calls.push_back("rotate"); }
     void moveLeft() override { calls.push_back("left"); }
     void moveRight() override { calls.push_back("right"); }
@@ -34,6 +40,7 @@ public:
     std::vector<std::string> calls;
     WellStep next;  // what the next step returns
     bool dropMoves = true;
+    bool replayAsked = false;
 };
 
 // Every report of the session, one line each.
@@ -56,6 +63,7 @@ public:
     void playSound(const QString& fileName) override { add("play " + fileName.toStdString()); }
     void setFallEnabled(bool on) override { add(on ? "fall on" : "fall off"); }
     void setFallPeriod(int milliseconds) override { add("period " + std::to_string(milliseconds)); }
+    void setReplayEnabled(bool on) override { add(on ? "replay on" : "replay off"); }
     std::optional<QString> askName(int rank, const QString& suggested) override {
         add("ask " + std::to_string(rank) + " " + suggested.toStdString());
         if (names.empty()) return std::nullopt;
@@ -91,6 +99,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         store.read();  // no file yet: the table as a first start has it
+        // The count's rules take each landing whole; the replay of a landing has its own tests.
+        store.setAnimations(false);
     }
 
     TGameState& game() { return GameSessionTestAccess::state(session); }
@@ -696,6 +706,191 @@ TEST_F(SessionTest, AStepThatEndsTheGamePressesNoKey) {
     EXPECT_FALSE(session.state().Playing);
 }
 
+// ---- The replay of a landing ------------------------------------------------------------------
+
+class Replay : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        store.setAnimations(true);
+        startGame();
+        well.calls.clear();
+    }
+    // A landing of two passes: a line of three, then three more tiles at the second run.
+    void landChain() {
+        well.next = WellStep{true, {{1, 3}, {2, 3}}, false};
+        session.fallTick();
+    }
+    // One frame of the replay: what the well was asked to show, the sounds, and the score and
+    // lines last shown.
+    std::string frame() {
+        well.calls.clear();
+        listener.log.clear();
+        session.replayTick();
+        std::string seen;
+        for (const std::string& call : well.calls) seen += call + "; ";
+        for (const std::string kind : {"play", "score", "lines"})
+            if (const Lines lines = listener.only(kind); !lines.empty())
+                seen += (kind == "play" ? lines.front() : lines.back()) + "; ";
+        return seen;
+    }
+};
+
+TEST_F(Replay, ShowsEachPassInTurnItsCountAndSoundWhenItSettles) {
+    landChain();
+    EXPECT_TRUE(well.replayAsked);
+    EXPECT_EQ(well.calls, (Lines{"step", "pass 0 lit"}));
+    EXPECT_EQ(listener.log, (Lines{"fall off", "replay on"})) << "nothing counted yet";
+    Lines frames;
+    for (int tick = 0; tick < 10; ++tick) frames.push_back(frame());
+    EXPECT_EQ(frames,
+              (Lines{"pass 0 plain; ", "pass 0 lit; ", "pass 0 gone; ",
+                     "pass 0 settled; play Line.wav; score 15; lines 1; ", "pass 1 lit; ",
+                     "pass 1 plain; ", "pass 1 lit; ", "pass 1 gone; ",
+                     "pass 1 settled; play Line.wav; score 45; lines 2; ", "end replay; "}));
+    EXPECT_EQ(listener.log, (Lines{"fall on", "replay off"})) << "the next piece falls";
+    listener.log.clear();
+    session.replayTick();
+    EXPECT_TRUE(listener.log.empty()) << "a late tick of a replay that ended";
+}
+
+// The same landings shown at once and pass by pass end with the same count, heard the same.
+struct LandingCase {
+    const char* name;
+    std::vector<TLandingPass> passes;
+    int linesBefore;
+};
+
+void PrintTo(const LandingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReplayedLanding : public SessionTest, public testing::WithParamInterface<LandingCase> {
+protected:
+    // The count and the sounds after the landing, with the replay run to its end.
+    std::pair<std::vector<int>, Lines> land(bool animations) {
+        store.setAnimations(animations);
+        startGame();
+        game().Lines = GetParam().linesBefore;
+        game().BlockCount = 2;  // a tile of the landing before still waits for its line
+        well.next = WellStep{true, GetParam().passes, false};
+        session.fallTick();
+        while (session.replaying()) session.replayTick();
+        const TGameState& after = session.state();
+        return {
+            {after.Score, after.Lines, after.Level, after.BlockCount, int(session.fallRunning())},
+            listener.only("play")};
+    }
+};
+
+TEST_P(ReplayedLanding, EndsWithTheCountAndSoundsOfTheLandingShownAtOnce) {
+    const auto atOnce = land(false);
+    session.startOrReset();
+    EXPECT_EQ(land(true), atOnce);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Landings, ReplayedLanding,
+    testing::Values(LandingCase{"OnePass", {{1, 3}}, 0},
+                    LandingCase{"TwoPasses", {{1, 3}, {2, 3}}, 0},
+                    LandingCase{"ThreePassesOfOddSizes", {{1, 4}, {3, 7}, {4, 3}}, 0},
+                    LandingCase{"TwoRunsInOnePass", {{2, 5}}, 0},
+                    LandingCase{"ALevelOnTheWay", {{1, 3}, {2, 3}, {3, 3}}, 8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Replay, MovesAndTurnsGivenMeanwhileWaitForTheNextPieceButNotADropOrAStep) {
+    landChain();
+    well.calls.clear();
+    for (GameCommand command :
+         {GC::MoveLeft, GC::Rotate, GC::Drop, GC::StepDown, GC::MoveLeft, GC::MoveRight})
+        session.press(command);
+    EXPECT_TRUE(well.calls.empty());
+    EXPECT_EQ(listener.only("key").size(), 6u) << "each button shows its key held";
+    while (session.replaying()) session.replayTick();
+    const Lines after(well.calls.end() - 4, well.calls.end());
+    EXPECT_EQ(after, (Lines{"left", "rotate", "left", "right"}));
+    EXPECT_EQ(std::count(well.calls.begin(), well.calls.end(), "end replay"), 1);
+}
+
+// What holds a replay where it is, and gives it back.
+struct ReplayHoldCase {
+    const char* name;
+    std::function<void(GameSession&)> hold, release;
+};
+
+void PrintTo(const ReplayHoldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReplayHold : public Replay, public testing::WithParamInterface<ReplayHoldCase> {};
+
+TEST_P(ReplayHold, FreezesItAndLetsItGoOnWhereItStood) {
+    landChain();
+    session.replayTick();
+    listener.log.clear();
+    GetParam().hold(session);
+    EXPECT_EQ(listener.only("replay"), Lines{"replay off"});
+    listener.log.clear();
+    GetParam().release(session);
+    EXPECT_EQ(listener.only("replay"), Lines{"replay on"});
+    EXPECT_EQ(listener.only("fall"), Lines{}) << "the fall stays held by the replay";
+    EXPECT_EQ(frame(), "pass 0 lit; ") << "the frame after the one before the hold";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, ReplayHold,
+    testing::Values(ReplayHoldCase{"Pause", &GameSession::pauseOrResume,
+                                   &GameSession::pauseOrResume},
+                    ReplayHoldCase{"Focus", &GameSession::focusLost, &GameSession::focusBack},
+                    ReplayHoldCase{"Tray", &GameSession::hiddenToTray, &GameSession::backFromTray},
+                    ReplayHoldCase{"Dialog", &GameSession::holdFall, &GameSession::releaseFall}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Replay, AResetEndsItAtOnceWithItsCountAndTheNextGameStartsClean) {
+    landChain();
+    session.replayTick();
+    session.press(GC::MoveLeft);
+    well.calls.clear();
+    session.startOrReset();
+    EXPECT_EQ(well.calls, (Lines{"end replay", "stop"})) << "the waiting move is forgotten";
+    EXPECT_EQ(listener.only("play"), (Lines{"play Line.wav", "play Line.wav", "play Start.wav"}));
+    EXPECT_EQ(session.state().Score, 45);
+    EXPECT_EQ(listener.only("replay").back(), "replay off");
+    EXPECT_FALSE(session.replaying());
+    startGame();
+    well.calls.clear();
+    session.fallTick();
+    session.press(GC::MoveLeft);
+    EXPECT_EQ(well.calls, (Lines{"step", "left"}));
+    EXPECT_EQ(listener.only("fall"), Lines{});
+}
+
+TEST_F(Replay, SwitchedOffMidwayItEndsAtOnceAndTheChoiceIsSaved) {
+    landChain();
+    for (int tick = 0; tick < 5; ++tick) session.replayTick();
+    session.press(GC::Rotate);
+    well.calls.clear();
+    session.setAnimations(false);
+    EXPECT_EQ(well.calls, (Lines{"end replay", "rotate"}));
+    EXPECT_EQ(session.state().Score, 45);
+    EXPECT_EQ(listener.only("play"), (Lines{"play Line.wav", "play Line.wav"}));
+    EXPECT_TRUE(settingsFile().contains("Animations=0\r\n"));
+    well.calls.clear();
+    landChain();
+    EXPECT_EQ(well.calls, Lines{"step"}) << "the next landing is shown at once";
+}
+
+TEST_F(Replay, NotForALandingThatRemovesNothingOrEndsTheGame) {
+    well.next = WellStep{true, {}, false};
+    session.fallTick();
+    well.next = WellStep{true, {{1, 3}}, true};
+    session.fallTick();
+    EXPECT_EQ(well.calls, (Lines{"step", "step", "stop"}));
+    EXPECT_EQ(listener.only("replay"), Lines{});
+    EXPECT_EQ(listener.only("play").front(), "play Line.wav");
+    EXPECT_FALSE(session.state().Playing);
+}
+
 // ---- The sound switch --------------------------------------------------------------------------
 
 TEST_F(SessionTest, EachSoundSwitchIsShownAndSaved) {
@@ -812,7 +1007,7 @@ TEST(Store, AFreshFileListsEveryKeyInItsPlace) {
               "[2]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[3]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nVolume=100\r\nSpeed=Easy\r\n"
-              "TileSet=Gems\r\n");
+              "TileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ QByteArray stored(const char* text) {
     return blankEnd ? '"' + value + '"' : value;
 }
 
-QByteArray fileOf(const Table& table, const char* sound = "On") {
+QByteArray fileOf(const Table& table, const char* sound = "On", const QByteArray& lastName = {}) {
     QByteArray bytes;
     for (int i = 0; i < 3; ++i) {
         const Entry& e = table[size_t(i)];
@@ -48,7 +48,9 @@ QByteArray fileOf(const Table& table, const char* sound = "On") {
     }
     // The size is 1x: twice the window's height does not fit the test screen.
     return bytes + "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=" + sound +
-           "\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n";
+           "\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n" +
+           (lastName.isEmpty() ? QByteArray() : "LastName=" + lastName + "\r\n") +
+           "Animations=1\r\nPreview=1\r\n";
 }
 
 Table tableOf(const char* s1, const char* s2, const char* s3) {
@@ -271,6 +273,56 @@ INSTANTIATE_TEST_SUITE_P(
                     SoundSettingCase{"KeyInOtherCase", "sOUND=Off\r\n", false, "Off"}),
     [](const auto& info) { return std::string(info.param.title); });
 
+// The two switches of the looks, each kept as 1 or 0.
+struct LookSwitchCase {
+    const char* title;
+    const char* key;
+    WindowCommand item;
+    const char* value;  // as stored by hand; nullptr for none
+    bool on;
+};
+
+void PrintTo(const LookSwitchCase& c, std::ostream* out) {
+    *out << c.title;
+}
+
+class LookSwitch : public SettingsTest, public testing::WithParamInterface<LookSwitchCase> {
+protected:
+    bool stored() const {
+        return std::string(c().key) == "Animations" ? form->store().animations()
+                                                    : form->store().preview();
+    }
+    QString written() const {
+        return TIniFile(folder.filePath(QStringLiteral("Tumblor.ini")))
+            .ReadString("Options", c().key, "<missing>");
+    }
+    const LookSwitchCase& c() const { return GetParam(); }
+};
+
+TEST_P(LookSwitch, IsReadTickedWrittenBackAndSavedWhenChosen) {
+    if (c().value)
+        writeFile("Tumblor.ini", QByteArray("[Options]\r\n") + c().key + "=" + c().value + "\r\n");
+    startProgram();
+    EXPECT_EQ(stored(), c().on);
+    EXPECT_EQ(form->action(c().item)->isChecked(), c().on);
+    EXPECT_EQ(written(), c().on ? "1" : "0");
+    form->action(c().item)->trigger();
+    EXPECT_EQ(stored(), !c().on);
+    EXPECT_EQ(written(), c().on ? "0" : "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LookSwitch,
+    testing::Values(
+        LookSwitchCase{"AnimationsOn", "Animations", WindowCommand::Animations, "1", true},
+        LookSwitchCase{"AnimationsOff", "Animations", WindowCommand::Animations, "0", false},
+        LookSwitchCase{"AnimationsWord", "Animations", WindowCommand::Animations, "no", true},
+        LookSwitchCase{"AnimationsMissing", "Animations", WindowCommand::Animations, nullptr, true},
+        LookSwitchCase{"PreviewOn", "Preview", WindowCommand::Preview, "1", true},
+        LookSwitchCase{"PreviewOff", "Preview", WindowCommand::Preview, "0", false},
+        LookSwitchCase{"PreviewEmpty", "Preview", WindowCommand::Preview, "", true}),
+    [](const auto& info) { return std::string(info.param.title); });
+
 TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
     writeFile("Tumblor.ini", fileOf(freshTable, "Off"));
     startProgram();
@@ -284,8 +336,9 @@ TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
     form->run(GameCommand::StartOrReset);  // a reset
     endGameAfter(2);
     EXPECT_EQ(sounds.played, QStringList{});
-    EXPECT_TRUE(settings().endsWith(
-        "\r\nSound=Off\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n"));
+    EXPECT_TRUE(
+        settings().endsWith("\r\nSound=Off\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\n"
+                            "TileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"));
     EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
 }
 
@@ -311,7 +364,7 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
         "[2]\r\nName=Bob\r\nScore=100\r\nLevel=5\r\nLines=41\r\n"
         "[3]\r\nName=Cid\r\nScore=50\r\nLevel=2\r\nLines=12\r\n"
         "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nSparkle=7\r\n"
-        "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n"
+        "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"
         "[Later]\r\n; nothing yet\r\n";
     writeFile("Tumblor.ini", handMade);
     startProgram();
@@ -330,7 +383,8 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
               "[2]\r\nName=Ann\r\nScore=140\r\nLevel=7\r\nLines=62\r\n"
               "[3]\r\nName=Bob\r\nScore=100\r\nLevel=5\r\nLines=41\r\n"
               "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nSparkle=7\r\n"
-              "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nLastName=Dee\r\n"
+              "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"
+              "LastName=Dee\r\n"
               "[Later]\r\n; nothing yet\r\n");
 }
 
@@ -413,7 +467,8 @@ QByteArray fileOfSave(int save) {
                      .arg(save % 10000)
                      .toUtf8();
     return bytes + "[Options]\r\nBackground=Back" + QByteArray::number(save) +
-           ".jpg\r\nSound=" + (save % 2 == 0 ? "On" : "Off") + "\r\nSize=1\r\nVolume=100\r\n";
+           ".jpg\r\nSound=" + (save % 2 == 0 ? "On" : "Off") +
+           "\r\nSize=1\r\nVolume=100\r\nAnimations=1\r\nPreview=1\r\n";
 }
 
 // The number of the save the file came from, or -1 when it is no table any save wrote.
@@ -688,10 +743,8 @@ TEST_P(HighScoreCheck, RanksSavesAndShowsTheResult) {
     }
     EXPECT_EQ(entriesIn(store()), entriesOf(c.after));
     // A name typed is offered at the next result.
-    QByteArray file = fileOf(c.after);
-    if (c.answer == Answer::Typed && *c.typed && std::strcmp(c.typed, "Unknown") != 0)
-        file += QByteArray("LastName=") + stored(c.typed) + "\r\n";
-    EXPECT_EQ(settings(), file);
+    const bool named = c.answer == Answer::Typed && *c.typed && std::strcmp(c.typed, "Unknown");
+    EXPECT_EQ(settings(), fileOf(c.after, "On", named ? stored(c.typed) : QByteArray()));
     EXPECT_EQ(game().HiScoreRank, c.highlighted);
     EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
     ASSERT_EQ(views.size(), 1u);

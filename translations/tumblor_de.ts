@@ -47,6 +47,10 @@
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
         <translation>Teil: %1, %2, %3 von oben nach unten, in Spalte %4 von %5.</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <translation>Als Nächstes: %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -89,6 +93,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>&amp;Animationen</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Nächsten Stein &amp;zeigen</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,10 @@
     <message>
         <source>Enter your name:</source>
         <translation>Name eingeben:</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>Nächster Stein</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,10 @@
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
         <translation>Pieza: %1, %2, %3 de arriba abajo, en la columna %4 de %5.</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <translation>Siguiente: %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -89,6 +93,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>Anima&amp;ciones</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Most&amp;rar la pieza siguiente</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,10 @@
     <message>
         <source>Enter your name:</source>
         <translation>Escribe tu nombre:</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>Pieza siguiente</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,10 @@
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
         <translation>Pièce&#xa0;: %1, %2, %3 de haut en bas, colonne %4 sur %5.</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <translation>Suivante&#xa0;: %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -89,6 +93,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>Animat&amp;ions</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Afficher la pièce s&amp;uivante</translation>
     </message>
 </context>
 <context>
@@ -320,15 +332,15 @@
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>Score : %1</translation>
+        <translation>Score&#x202f;: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation>Niv. : %1</translation>
+        <translation>Niv.&#x202f;: %1</translation>
     </message>
     <message>
         <source>Lines: %1</source>
-        <translation>Lig. : %1</translation>
+        <translation>Lig.&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,10 @@
     <message>
         <source>Enter your name:</source>
         <translation>Entrez votre nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>Pièce suivante</translation>
     </message>
 </context>
 <context>

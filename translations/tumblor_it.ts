@@ -47,6 +47,10 @@
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
         <translation>Pezzo: %1, %2, %3 dall&apos;alto in basso, nella colonna %4 di %5.</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <translation>Prossimo: %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -89,6 +93,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>&amp;Animazioni</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>&amp;Mostra il prossimo pezzo</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,10 @@
     <message>
         <source>Enter your name:</source>
         <translation>Inserisci il tuo nome:</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>Prossimo pezzo</translation>
     </message>
 </context>
 <context>

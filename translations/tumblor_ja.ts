@@ -47,6 +47,10 @@
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
         <translation>ピースは上から%1、%2、%3で、全%5列中%4列目にあります。</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <translation>次: %1、%2、%3。</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -89,6 +93,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>アニメーション(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>次のピースを表示(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,10 @@
     <message>
         <source>Enter your name:</source>
         <translation>名前を入力してください:</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>次のピース</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,10 @@
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
         <translation>Blok %1, %2, %3 van boven naar beneden, in kolom %4 van %5.</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <translation>Volgende: %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -89,6 +93,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>Afs&amp;luiten</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>Ani&amp;maties</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>&amp;Volgende stuk tonen</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,10 @@
     <message>
         <source>Enter your name:</source>
         <translation>Voer uw naam in:</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>Volgende stuk</translation>
     </message>
 </context>
 <context>

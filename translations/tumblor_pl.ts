@@ -47,6 +47,10 @@
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
         <translation>Klocek: %1, %2, %3 od góry, w kolumnie %4 z %5.</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <translation>Następny: %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -89,6 +93,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>&amp;Animacje</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Pokaż następny k&amp;locek</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,10 @@
     <message>
         <source>Enter your name:</source>
         <translation>Podaj swoje imię:</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>Następny klocek</translation>
     </message>
 </context>
 <context>

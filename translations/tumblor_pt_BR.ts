@@ -47,6 +47,10 @@
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
         <translation>Peça: %1, %2, %3 de cima para baixo, na coluna %4 de %5.</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <translation>Próxima: %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -89,6 +93,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>Ani&amp;mações</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Mostrar a pró&amp;xima peça</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,10 @@
     <message>
         <source>Enter your name:</source>
         <translation>Digite seu nome:</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>Próxima peça</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,10 @@
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
         <translation>Фигура: %1, %2, %3 сверху вниз, в столбце %4 из %5.</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <translation>Следующая: %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -89,6 +93,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>Ан&amp;имация</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Показывать с&amp;ледующую фигуру</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,10 @@
     <message>
         <source>Enter your name:</source>
         <translation>Введите своё имя:</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>Следующая фигура</translation>
     </message>
 </context>
 <context>

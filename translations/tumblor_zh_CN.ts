@@ -47,6 +47,10 @@
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
         <translation>方块从上到下为%1、%2、%3，位于第 %4 列（共 %5 列）。</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <translation>下一块：%1、%2、%3。</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -89,6 +93,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>动画(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>显示下一块(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,10 @@
     <message>
         <source>Enter your name:</source>
         <translation>请输入您的名字：</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>下一块</translation>
     </message>
 </context>
 <context>

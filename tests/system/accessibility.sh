@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game as a screen reader meets it: on a private display under a real window manager, with a
 # private session bus and its own accessibility bus (at-spi2-core), read through AT-SPI by
-# atspi.py: every control has its role and name, and playing changes them, announced.
+# atspi.py: every control has its role and name (the next piece its colours while a game runs),
+# and playing changes them, announced.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/desktop.sh"
 

@@ -5,6 +5,7 @@ Run with the system Python (pyatspi is Debian's python3-pyatspi) on the game's s
 prints the tree it found, then plays: F2 and Down through the X server (xdotool), and the Pause
 button through its AT-SPI action; each step must reach the tree, and be announced.
 """
+import re
 import subprocess
 import sys
 import time
@@ -137,6 +138,10 @@ def main():
         return False
 
     def press_pause():
+        # While the game runs, before the pause gives its place back to the message.
+        preview = find(app, "image", "Next piece")
+        if preview is None or not re.fullmatch(r"Next: \w+, \w+, \w+\.", preview.description):
+            fail("the next piece is described %r" % (preview and preview.description))
         pause = find(app, "push button", "Pause")
         if pause is None:
             fail("no Pause button while a game runs")

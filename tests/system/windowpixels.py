@@ -7,6 +7,7 @@ grid SHOT FACTOR  the cells of a well of one colour in SHOT (at FACTOR), one row
     where the middle of the cell has the colour of the well's top left corner, else a short
     fingerprint of what lies there, the same at every factor.
 middle CONTROL  the middle of the named control, "X Y" in design pixels.
+place CONTROL  the named control's place, "X Y WIDTH HEIGHT" in design pixels.
 inside SHOT SCALE CONTROL RRGGBB  the pixels of about that colour within the control's place
     (shown SCALE times larger) keep a pixel away from its edges, where a text cut short by its
     control would touch them; exit 1 if not, or if there are none.
@@ -65,8 +66,9 @@ def squares(design, shown, factor, controls):
     design, shown, factor = read_ppm(design), read_ppm(shown), int(factor)
     if (shown[0], shown[1]) != (design[0] * factor, design[1] * factor):
         sys.exit(f"shown {shown[0]}x{shown[1]}, not {factor} x {design[0]}x{design[1]}")
-    for control in controls:
-        x0, y0, w, h = control_place(control)
+    # No control named: the whole of two pictures of one place.
+    places = [control_place(control) for control in controls] or [(0, 0, design[0], design[1])]
+    for x0, y0, w, h in places:
         for y in range(y0, y0 + h):
             for x in range(x0, x0 + w):
                 want = pixel(design, x, y)
@@ -120,6 +122,8 @@ if __name__ == "__main__":
         grid(*args)
     elif command == "inside":
         inside(*args)
+    elif command == "place":
+        print(*control_place(args[0]))
     elif command == "middle":
         x, y, w, h = control_place(args[0])
         print(x + w // 2, y + h // 2)
