@@ -459,6 +459,12 @@ void TMainForm1::afterFirstFrame() {
     // scattered through the heap, where it would stay resident while the game runs.
     malloc_trim(0);
 #endif
+    // Looking for controllers takes a few milliseconds the first frame need not wait for.
+    m_pads = std::make_unique<PadControl>(*m_session, [this] {
+        return isActiveWindow() && isVisible() && !QApplication::activeModalWidget() &&
+               !QApplication::activePopupWidget();
+    });
+    m_pads->start();
 }
 
 // Opened from the keyboard, the menu shows where its button opens it, its first item chosen, so

@@ -67,8 +67,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tumblor.example.org/)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The libraries come from the binaries themselves (the sound module brings Qt Multimedia and
-# through it the PulseAudio client); the fonts the window's texts are measured against do not.
+# The libraries come from the binaries themselves (the program brings SDL for the game
+# controllers, the sound module Qt Multimedia and through it the PulseAudio client); the fonts the
+# window's texts are measured against do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # Without it Qt reaches a Wayland desktop only through its X server, and not at all where the
