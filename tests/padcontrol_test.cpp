@@ -6,11 +6,13 @@
 #include <SDL.h>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "fructixwell.h"
 #include "gamesession.h"
 #include "gamestore.h"
+#include "mainformfixture.h"
 #include "manualclock.h"
 #include "padcontrol.h"
 #include "recordingdialogs.h"
@@ -187,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"key drop down", "key drop up"}},
         ButtonCase{
             "East", SDL_CONTROLLER_BUTTON_B, true, {"drop"}, {"key drop down", "key drop up"}},
-        ButtonCase{"West", SDL_CONTROLLER_BUTTON_X, true, {"step"}, {}},
+        ButtonCase{
+            "West", SDL_CONTROLLER_BUTTON_X, true, {"step"}, {"key drop down", "key drop up"}},
         ButtonCase{"StartWhenIdle", SDL_CONTROLLER_BUTTON_START, false, {"new"}, {"running"}},
         ButtonCase{"StartInAGame", SDL_CONTROLLER_BUTTON_START, true, {}, {"paused"}},
         ButtonCase{"Back", SDL_CONTROLLER_BUTTON_BACK, false, {}, {"sound off"}},
@@ -200,10 +203,10 @@ TEST_F(PadTest, StartResumesAPausedGameAndStartsANewOneAfterTheEnd) {
     click(SDL_CONTROLLER_BUTTON_START);
     EXPECT_FALSE(game().Paused);
     EXPECT_TRUE(game().Playing);
-    session.startOrReset();  // the game over
+    session.startOrReset();  // reset by its button
     click(SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(game().Playing);
-    EXPECT_EQ(moves("new"), 2);
+    EXPECT_EQ(well.calls, (Lines{"stop", "new"}));
 }
 
 // ---- The stick ---------------------------------------------------------------------------------
@@ -305,7 +308,8 @@ TEST_P(Removal, APadPulledOutPausesARunningGameOnlyLettingGoOfWhatItHeld) {
     EXPECT_EQ(game().Playing, c.playing);
     EXPECT_EQ(game().Paused, c.playing);
     Lines expected;
-    if (c.playing && !c.paused) expected = {"key left up", "paused"};
+    if (c.playing) expected.push_back("key left up");
+    if (c.playing && !c.paused) expected.push_back("paused");
     EXPECT_EQ(shown(), expected);
     clock.advance(10 * PadControl::RepeatDelayMs);
     EXPECT_EQ(moves("left"), c.playing && !c.paused ? 1 : 0);
@@ -403,13 +407,46 @@ TEST_F(WholeGame, APadPlaysAGameFromItsStartToTheNameOfItsPlayer) {
     click(SDL_CONTROLLER_BUTTON_START);
     ASSERT_TRUE(game().Playing);
     for (int piece = 0; piece < 100 && game().Playing; ++piece) {
-        click(SDL_CONTROLLER_BUTTON_B);
-        session.fallTick();  // the dropped piece lands
+        click(SDL_CONTROLLER_BUTTON_B);  // five points, but not for the last, which rests at once
+        session.fallTick();              // the dropped piece lands
     }
     EXPECT_FALSE(game().Playing);
     EXPECT_EQ(listener.only("ask"), Lines{"ask 1"});
     EXPECT_EQ(listener.only("message").back(), "message Game Over!");
-    EXPECT_EQ(listener.only("table"), Lines{"table 1 Unknown 30"});
+    EXPECT_EQ(listener.only("table"), Lines{"table 1 Unknown 25"});
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+TEST_F(MainFormTest, TheWindowHearsThePadsOnceItsFirstFrameIsShownAndOnlyWhileActive) {
+    startProgram();
+    EXPECT_FALSE(form->pads());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->pads() != nullptr; }));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    VirtualPad pad;
+    Gamepads& pads = form->pads()->gamepads();
+    const auto click = [&](SDL_GameControllerButton button) {
+        pad.set(button, true);
+        pads.update();
+        pad.set(button, false);
+        pads.update();
+    };
+    click(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(game().Playing);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    click(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(game().Paused);
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    click(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(game().Paused);
 }
 
 }  // namespace
