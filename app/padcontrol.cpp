@@ -35,12 +35,14 @@ bool repeats(GameCommand command) {
 
 }  // namespace
 
-PadControl::PadControl(GameSession& session, std::function<bool()> takesInput)
+PadControl::PadControl(GameSession& session, std::function<bool()> takesInput,
+                       std::unique_ptr<Gamepads> pads)
     : m_session(session),
       m_takesInput(std::move(takesInput)),
+      m_pads(std::move(pads)),
       m_repeat(currentClock().newCountdown(CountdownKind::Single, [this] { repeat(); })) {
-    m_pads.onButton = [this](PadButton button, bool down) { buttonChanged(button, down); };
-    m_pads.onRemoved = [this] { padRemoved(); };
+    m_pads->onButton = [this](PadButton button, bool down) { buttonChanged(button, down); };
+    m_pads->onRemoved = [this] { padRemoved(); };
 }
 
 int PadControl::repeatPeriodMs() {

@@ -19,14 +19,15 @@
 // during a game pauses it, so that the player resumes when ready.
 class PadControl {
 public:
-    PadControl(GameSession& session, std::function<bool()> takesInput);
+    PadControl(GameSession& session, std::function<bool()> takesInput,
+               std::unique_ptr<Gamepads> pads = std::make_unique<Gamepads>());
 
-    // Opens the pads; without controller support the game simply has none.
-    bool start() { return m_pads.start(); }
+    // Looks for pads from now on; without controller support the game simply has none.
+    void start() { m_pads->start(); }
     // The window has stopped taking input: whatever the pads hold is let go of now.
     void inputClosed();
 
-    Gamepads& gamepads() { return m_pads; }
+    Gamepads& gamepads() { return *m_pads; }
 
     // How long a move is held before it repeats: the X server's own default for keys, so that a
     // pad and a keyboard on an untuned desktop move the piece alike. The pace of the repeat is
@@ -41,7 +42,7 @@ private:
 
     GameSession& m_session;
     std::function<bool()> m_takesInput;
-    Gamepads m_pads;
+    std::unique_ptr<Gamepads> m_pads;
     std::map<PadButton, GameCommand> m_pressed;  // the buttons whose press reached the game
     std::set<PadButton> m_ignored;               // held, but their press never counted
     std::optional<PadButton> m_repeating;

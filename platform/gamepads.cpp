@@ -1,202 +1,76 @@
 #include "gamepads.h"
 
-#include <SDL.h>
-#include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
 #include <QSocketNotifier>
 #include <cerrno>
-#include <optional>
-#include <utility>
+#include <climits>
+
+#include "program.h"
 
 namespace {
-
-constexpr const char* InputDevices = "/dev/input";
-
-// The stick counts as pressed to a side once tipped half way, and as let go of only when it comes
-// back inside three tenths: a stick resting near the edge of either would flutter between the two.
-constexpr int StickPress = SDL_JOYSTICK_AXIS_MAX / 2;
-constexpr int StickRelease = SDL_JOYSTICK_AXIS_MAX * 3 / 10;
 
 // After a device comes or goes, SDL is asked again a few times: the device manager gives a new
 // device's node its permissions, and announces it, a moment after the node appears.
 constexpr int RecheckDelaysMs[] = {100, 400, 1500};
 
-std::optional<PadButton> padButton(int sdlButton) {
-    switch (sdlButton) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return PadButton::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return PadButton::Right;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return PadButton::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return PadButton::Down;
-        case SDL_CONTROLLER_BUTTON_A:
-            return PadButton::South;
-        case SDL_CONTROLLER_BUTTON_B:
-            return PadButton::East;
-        case SDL_CONTROLLER_BUTTON_X:
-            return PadButton::West;
-        case SDL_CONTROLLER_BUTTON_START:
-            return PadButton::Start;
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return PadButton::Back;
-        default:
-            return std::nullopt;
+// The key codes of joysticks and pads (BTN_JOYSTICK to the end of BTN_GAMEPAD's block), as the
+// kernel numbers them: a device that has any of them is what SDL would take for a pad.
+constexpr int FirstPadKey = 0x120;
+constexpr int LastPadKey = 0x13f;
+
+// Whether a device's key capabilities, as sysfs writes them (words of the kernel's long in hex,
+// the highest first), have a pad's key.
+bool hasPadKey(const QByteArray& capabilities) {
+    const QList<QByteArray> words = capabilities.trimmed().split(' ');
+    constexpr int WordBits = sizeof(long) * CHAR_BIT;
+    for (int key = FirstPadKey; key <= LastPadKey; ++key) {
+        const qsizetype fromEnd = key / WordBits;
+        if (fromEnd >= words.size()) return false;
+        const unsigned long long word = words[words.size() - 1 - fromEnd].toULongLong(nullptr, 16);
+        if (word >> (key % WordBits) & 1) return true;
     }
+    return false;
 }
 
-// Reads what is waiting on a non-blocking descriptor; false when it can no longer be read.
-bool drain(int fd) {
+void drain(int fd) {
     char buffer[4096];
     for (;;) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got > 0) continue;
-        if (got < 0 && errno == EINTR) continue;
-        return got < 0 && errno == EAGAIN;
+        if (got <= 0 && !(got < 0 && errno == EINTR)) return;
     }
 }
 
 }  // namespace
 
-struct Gamepads::Pad {
-    explicit Pad(SDL_GameController* opened) : controller(opened) {}
-    ~Pad() {
-        // Its notifier may be the one reporting right now.
-        if (notifier) {
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-        }
-        if (fd >= 0) close(fd);
-        SDL_GameControllerClose(controller);
-    }
-    Pad(const Pad&) = delete;
-    Pad& operator=(const Pad&) = delete;
+std::unique_ptr<PadDriver> Gamepads::loadDriver() {
+    // Never unloaded: SDL keeps state of its own until the program ends.
+    QLibrary module(ProgramModuleDir() + QLatin1String(PadDriverModuleFileName));
+    const auto open = reinterpret_cast<OpenPadDriverFunction>(module.resolve(OpenPadDriverSymbol));
+    return std::unique_ptr<PadDriver>(open ? open() : nullptr);
+}
 
-    SDL_GameController* controller;
-    // The pad's own input device, opened a second time: the kernel gives each open descriptor
-    // a queue of its own, so reading it takes nothing from SDL's.
-    int fd = -1;
-    QSocketNotifier* notifier = nullptr;
-    std::set<PadButton> down;
-};
-
-Gamepads::Gamepads(QObject* parent)
+Gamepads::Gamepads(InputPlaces places, OpenDriver openDriver, QObject* parent)
     : QObject(parent),
+      m_places(std::move(places)),
+      m_openDriver(std::move(openDriver)),
       m_recheck(currentClock().newCountdown(CountdownKind::Single, [this] { recheck(); })) {
 }
 
 Gamepads::~Gamepads() {
-    m_pads.clear();
+    m_driver.reset();
     if (m_devicesWatch >= 0) close(m_devicesWatch);
-    if (m_started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool Gamepads::start() {
-    if (m_started) return true;
-    // SDL ends the program on SIGINT and SIGTERM its own way unless told not to; the game keeps
-    // its own ending.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // No thread of SDL's own reads the pads: they are read when their devices say so.
-    SDL_SetHint(SDL_HINT_JOYSTICK_THREAD, "0");
-    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
-    // The buttons by their place on the pad, whatever is printed on them.
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
-    m_started = true;
-    watchDevices();
-    update();
-    return true;
-}
-
-void Gamepads::update() {
-    if (!m_started) return;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_CONTROLLERDEVICEADDED:
-                opened(event.cdevice.which);
-                break;
-            case SDL_CONTROLLERDEVICEREMOVED:
-                removed(event.cdevice.which);
-                break;
-            case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERBUTTONUP:
-                if (const std::optional<PadButton> button = padButton(event.cbutton.button))
-                    change(event.cbutton.which, *button, event.cbutton.state == SDL_PRESSED);
-                break;
-            case SDL_CONTROLLERAXISMOTION:
-                if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-                    stickMoved(event.caxis.which, event.caxis.value);
-                break;
-            default:
-                break;
-        }
-    }
-}
-
-void Gamepads::opened(int deviceIndex) {
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
-    if (!controller) return;
-    const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    // SDL announces the pads it found at its start, which may have been read here already.
-    if (m_pads.count(instance)) {
-        SDL_GameControllerClose(controller);
-        return;
-    }
-    auto pad = std::make_unique<Pad>(controller);
-    if (const char* path = SDL_GameControllerPath(controller)) {
-        pad->fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (pad->fd >= 0) {
-            pad->notifier = new QSocketNotifier(pad->fd, QSocketNotifier::Read, this);
-            connect(pad->notifier, &QSocketNotifier::activated, this,
-                    [this, instance] { readPad(instance); });
-        }
-    }
-    m_pads.emplace(instance, std::move(pad));
-    if (onConnected) onConnected();
-}
-
-void Gamepads::removed(int instance) {
-    const auto found = m_pads.find(instance);
-    if (found == m_pads.end()) return;
-    const std::set<PadButton> held = std::move(found->second->down);
-    m_pads.erase(found);
-    // What a report sets off may come back here: the pad is gone before anyone hears of it.
-    for (PadButton button : held)
-        if (onButton) onButton(button, false);
-    if (onRemoved) onRemoved();
-}
-
-void Gamepads::change(int instance, PadButton button, bool down) {
-    const auto found = m_pads.find(instance);
-    if (found == m_pads.end()) return;
-    std::set<PadButton>& held = found->second->down;
-    if (down ? !held.insert(button).second : held.erase(button) == 0) return;
-    if (onButton) onButton(button, down);
-}
-
-void Gamepads::stickMoved(int instance, int value) {
-    const auto found = m_pads.find(instance);
-    if (found == m_pads.end()) return;
-    const std::set<PadButton>& held = found->second->down;
-    const bool left =
-        held.count(PadButton::StickLeft) ? value < -StickRelease : value <= -StickPress;
-    const bool right =
-        held.count(PadButton::StickRight) ? value > StickRelease : value >= StickPress;
-    // Let go of one side before pressing the other; each report may change the pads.
-    std::pair<PadButton, bool> changes[] = {{PadButton::StickLeft, left},
-                                            {PadButton::StickRight, right}};
-    if (left) std::swap(changes[0], changes[1]);
-    for (auto [button, down] : changes) change(instance, button, down);
-}
-
-void Gamepads::watchDevices() {
+void Gamepads::start() {
+    if (m_devicesWatch >= 0) return;
     m_devicesWatch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_devicesWatch < 0) return;
-    if (inotify_add_watch(m_devicesWatch, InputDevices,
+    if (inotify_add_watch(m_devicesWatch, QFile::encodeName(m_places.devices).constData(),
                           IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO) < 0) {
         close(m_devicesWatch);
         m_devicesWatch = -1;
@@ -205,30 +79,60 @@ void Gamepads::watchDevices() {
     m_devicesNotifier = new QSocketNotifier(m_devicesWatch, QSocketNotifier::Read, this);
     connect(m_devicesNotifier, &QSocketNotifier::activated, this, [this] {
         drain(m_devicesWatch);
-        update();
-        recheckSoon();
+        look();
+        m_rechecksDone = 0;
+        m_recheck->start(RecheckDelaysMs[0]);
     });
+    look();
 }
 
-void Gamepads::recheckSoon() {
-    m_rechecksDone = 0;
-    m_recheck->start(RecheckDelaysMs[0]);
+bool Gamepads::openDriver() {
+    if (m_driver) return true;
+    if (m_driverFailed) return false;
+    m_driver = m_openDriver();
+    if (!m_driver) {
+        // An incomplete game folder, or SDL without its controller support: no pads.
+        m_driverFailed = true;
+        return false;
+    }
+    m_driver->onButton = [this](PadButton button, bool down) {
+        if (onButton) onButton(button, down);
+    };
+    m_driver->onConnected = [this] {
+        if (onConnected) onConnected();
+    };
+    m_driver->onRemoved = [this] {
+        if (onRemoved) onRemoved();
+    };
+    update();
+    return true;
+}
+
+void Gamepads::update() {
+    if (m_driver) m_driver->update();
+}
+
+void Gamepads::look() {
+    if (m_driver)
+        update();
+    else if (padPlugged())
+        openDriver();
 }
 
 void Gamepads::recheck() {
-    update();
+    look();
     if (++m_rechecksDone < int(std::size(RecheckDelaysMs)))
         m_recheck->start(RecheckDelaysMs[m_rechecksDone] - RecheckDelaysMs[m_rechecksDone - 1]);
 }
 
-void Gamepads::readPad(int instance) {
-    const auto found = m_pads.find(instance);
-    if (found == m_pads.end()) return;
-    Pad& pad = *found->second;
-    if (!drain(pad.fd)) {
-        // Pulled out: SDL hears of it from the device manager, a moment from now.
-        pad.notifier->setEnabled(false);
-        recheckSoon();
+bool Gamepads::padPlugged() const {
+    const QStringList nodes =
+        QDir(m_places.devices).entryList({QStringLiteral("event*")}, QDir::System | QDir::Files);
+    for (const QString& node : nodes) {
+        QFile capabilities(m_places.classes + QLatin1Char('/') + node +
+                           QStringLiteral("/device/capabilities/key"));
+        if (capabilities.open(QIODevice::ReadOnly) && hasPadKey(capabilities.readAll()))
+            return true;
     }
-    update();
+    return false;
 }

@@ -1,70 +1,63 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 
 #include "clock.h"
+#include "paddriver.h"
 
 class QSocketNotifier;
 
-// The buttons of a game controller, named by where they sit rather than what they are printed
-// with: South is A on one maker's pads and a cross on another's. The left stick tipped far enough
-// to one side counts as a button of its own.
-enum class PadButton {
-    Left,
-    Right,
-    Up,
-    Down,
-    StickLeft,
-    StickRight,
-    South,
-    East,
-    West,
-    Start,
-    Back,
+// Where the system shows its input devices: their nodes, and what each can do. A test gives
+// folders of its own.
+struct InputPlaces {
+    QString devices = QStringLiteral("/dev/input");
+    QString classes = QStringLiteral("/sys/class/input");
 };
 
-// The game controllers plugged in, through SDL's game-controller support: a pad connected before
-// or during the game is opened at once, and every change of a button is reported.
+// The game controllers plugged in. A pad connected before or during the game is opened at once,
+// and every change of its buttons is reported.
 //
-// Nothing here runs unless a pad is used: SDL is asked to start no thread of its own and is
-// never polled. The folder of input devices is watched for pads coming and going, and each open
-// pad's device is watched for input; only then is SDL asked what happened. A pad that gives no
-// device to watch (SDL's virtual ones) is read when update() is called.
+// Nothing here runs unless a pad is used. The folder of input devices is watched for devices
+// coming and going; SDL, in its module, is loaded only once one of them is a pad, starts no thread
+// of its own and is never polled: each open pad's device tells when there is something to read.
+// Without input devices, or where SDL cannot start, there are simply no pads.
 class Gamepads : public QObject {
 public:
-    explicit Gamepads(QObject* parent = nullptr);
+    using OpenDriver = std::function<std::unique_ptr<PadDriver>()>;
+    // The driver from the module beside the program.
+    static std::unique_ptr<PadDriver> loadDriver();
+
+    explicit Gamepads(InputPlaces places = {}, OpenDriver openDriver = loadDriver,
+                      QObject* parent = nullptr);
     ~Gamepads() override;
 
-    // Starts SDL's controller support and opens the pads already plugged in. Without it (SDL
-    // cannot start, or the machine has no input devices) there are simply no pads: false.
-    bool start();
+    // Watches the input devices, and opens the pads if one is plugged in.
+    void start();
+    // Opens SDL now, whether or not a pad is seen; false when it cannot start.
+    bool openDriver();
     // Reads what SDL has seen since the last time, reporting each change.
     void update();
-    int count() const { return int(m_pads.size()); }
+    int count() const { return m_driver ? m_driver->count() : 0; }
+    bool driverOpen() const { return m_driver != nullptr; }
 
-    // A button went down or up. A pad pulled out lets go of its buttons first.
+    // As the driver reports them (paddriver.h).
     std::function<void(PadButton button, bool down)> onButton;
     std::function<void()> onConnected;
     std::function<void()> onRemoved;
 
 private:
-    struct Pad;
-    void opened(int deviceIndex);
-    void removed(int instance);
-    void change(int instance, PadButton button, bool down);
-    void stickMoved(int instance, int value);
-    void watchDevices();
-    void recheckSoon();
+    bool padPlugged() const;
+    void look();
     void recheck();
-    void readPad(int instance);
 
-    bool m_started = false;
-    std::map<int, std::unique_ptr<Pad>> m_pads;  // by SDL's instance id
-    int m_devicesWatch = -1;                     // inotify on the input devices' folder
+    const InputPlaces m_places;
+    const OpenDriver m_openDriver;
+    std::unique_ptr<PadDriver> m_driver;
+    bool m_driverFailed = false;
+    int m_devicesWatch = -1;  // inotify on the input devices' folder
     QSocketNotifier* m_devicesNotifier = nullptr;
     std::unique_ptr<Countdown> m_recheck;
     int m_rechecksDone = 0;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -70,6 +71,11 @@ private:
 
 using Lines = std::vector<std::string>;
 
+// SDL's controller support as the module gives it, built into the test.
+std::unique_ptr<PadDriver> openSdl() {
+    return std::unique_ptr<PadDriver>(tumblorOpenPadDriver());
+}
+
 // A session played from the pads, before a window that takes input unless a test says it no
 // longer does, with one pad plugged in.
 template <class Well>
@@ -78,7 +84,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         store.read();
-        ASSERT_TRUE(control.start()) << SDL_GetError();
+        ASSERT_TRUE(control.gamepads().openDriver()) << SDL_GetError();
         pad = std::make_unique<VirtualPad>();
         update();
         ASSERT_EQ(control.gamepads().count(), 1);
@@ -113,7 +119,10 @@ protected:
     RecordingListener listener;
     GameSession session{well, store, listener};
     bool windowTakesInput = true;
-    PadControl control{session, [this] { return windowTakesInput; }};
+    QTemporaryDir noDevices;  // no real pad of the machine's joins in
+    PadControl control{
+        session, [this] { return windowTakesInput; },
+        std::make_unique<Gamepads>(InputPlaces{noDevices.path(), noDevices.path()}, openSdl)};
     std::unique_ptr<VirtualPad> pad;
 };
 
@@ -380,12 +389,91 @@ int threadCount() {
 
 TEST(Gamepads, StartNoThreadOfTheirOwn) {
     const int before = threadCount();
-    Gamepads pads;
-    ASSERT_TRUE(pads.start());
+    QTemporaryDir noDevices;
+    Gamepads pads({noDevices.path(), noDevices.path()}, openSdl);
+    ASSERT_TRUE(pads.openDriver());
     VirtualPad pad;
     pads.update();
     EXPECT_EQ(pads.count(), 1);
     EXPECT_EQ(threadCount(), before);
+}
+
+// A folder of device nodes and one of what each can do, as the system shows them.
+class InputFolders {
+public:
+    InputPlaces places() const { return {m_devices.path(), m_classes.path()}; }
+    // Its capabilities first: the system shows them before the node appears.
+    void plug(const QString& node, const QByteArray& keys) {
+        const QString folder = m_classes.filePath(node + QStringLiteral("/device/capabilities"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile capabilities(folder + QStringLiteral("/key"));
+        ASSERT_TRUE(capabilities.open(QIODevice::WriteOnly));
+        capabilities.write(keys + '\n');
+        capabilities.close();
+        QFile device(m_devices.filePath(node));
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    }
+
+private:
+    QTemporaryDir m_devices, m_classes;
+};
+
+// A keyboard's keys, and a pad's: BTN_SOUTH (0x130) and the next few.
+constexpr char KeyboardKeys[] = "402000000 3803078f800d001 feffffdfffefffff fffffffffffffffe";
+constexpr char PadKeys[] = "7fdb000000000000 0 0 0 0";
+
+TEST(Gamepads, SdlIsOpenedOnlyOnceAPadIsPluggedInAndReadForAMomentAfterEachDeviceChange) {
+    ManualClock clock;
+    InputFolders input;
+    Gamepads pads(input.places(), openSdl);
+    int connected = 0;
+    pads.onConnected = [&] { ++connected; };
+    pads.start();
+    input.plug(QStringLiteral("event0"), KeyboardKeys);
+    QCoreApplication::processEvents();  // the folder's news is waiting already
+    EXPECT_FALSE(pads.driverOpen());
+
+    input.plug(QStringLiteral("event1"), PadKeys);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pads.driverOpen(); }, 2000));
+    VirtualPad pad;  // announced a moment after its device appeared
+    clock.advance(100);
+    EXPECT_EQ(connected, 1);
+
+    clock.advance(2000);
+    VirtualPad unheard;  // after the last look, with no device come or gone
+    clock.advance(60000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(connected, 1);
+    input.plug(QStringLiteral("event2"), PadKeys);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected == 2; }, 2000));
+}
+
+TEST(Gamepads, APadAlreadyPluggedInIsOpenedAtTheStart) {
+    InputFolders input;
+    input.plug(QStringLiteral("event7"), PadKeys);
+    Gamepads pads(input.places(), openSdl);
+    pads.start();
+    EXPECT_TRUE(pads.driverOpen());
+}
+
+TEST(Gamepads, WithoutInputDevicesOrWhereSdlCannotStartThereAreNoPads) {
+    Gamepads nowhere({QStringLiteral("/nonexistent/input"), QStringLiteral("/nonexistent/sys")},
+                     openSdl);
+    nowhere.start();
+    EXPECT_FALSE(nowhere.driverOpen());
+    EXPECT_EQ(nowhere.count(), 0);
+
+    InputFolders input;
+    input.plug(QStringLiteral("event0"), PadKeys);
+    int opened = 0;
+    Gamepads broken(input.places(), [&] {
+        ++opened;
+        return std::unique_ptr<PadDriver>();
+    });
+    broken.start();
+    broken.update();
+    EXPECT_FALSE(broken.openDriver());
+    EXPECT_EQ(opened, 1);  // tried once, not at every device change
 }
 
 // ---- A whole game ------------------------------------------------------------------------------
@@ -425,8 +513,12 @@ TEST_F(MainFormTest, TheWindowHearsThePadsOnceItsFirstFrameIsShownAndOnlyWhileAc
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->pads() != nullptr; }));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    VirtualPad pad;
+    // The module beside the program, as a plugged-in pad would load it.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PADS_MODULE),
+                            folder.filePath(QLatin1String(PadDriverModuleFileName))));
     Gamepads& pads = form->pads()->gamepads();
+    ASSERT_TRUE(pads.openDriver());
+    VirtualPad pad;
     const auto click = [&](SDL_GameControllerButton button) {
         pad.set(button, true);
         pads.update();
