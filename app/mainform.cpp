@@ -459,7 +459,8 @@ void TMainForm1::afterFirstFrame() {
     // scattered through the heap, where it would stay resident while the game runs.
     malloc_trim(0);
 #endif
-    // Looking for controllers takes a few milliseconds the first frame need not wait for.
+    // The first frame need not wait for the controllers: with one plugged in, starting SDL takes
+    // some 20 ms.
     m_pads = std::make_unique<PadControl>(*m_session, [this] {
         return isActiveWindow() && isVisible() && !QApplication::activeModalWidget() &&
                !QApplication::activePopupWidget();
