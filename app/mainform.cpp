@@ -514,6 +514,13 @@ void TMainForm1::afterFirstFrame() {
     // scattered through the heap, where it would stay resident while the game runs.
     malloc_trim(0);
 #endif
+    // The first frame need not wait for the controllers: with one plugged in, starting SDL takes
+    // some 20 ms.
+    m_pads = std::make_unique<PadControl>(*m_session, [this] {
+        return isActiveWindow() && isVisible() && !QApplication::activeModalWidget() &&
+               !QApplication::activePopupWidget();
+    });
+    m_pads->start();
 }
 
 // Opened from the keyboard, the menu shows where its button opens it, its first item chosen, so

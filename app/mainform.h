@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "gamesession.h"
 #include "gamestore.h"
+#include "padcontrol.h"
 #include "tpicturedialog.h"
 #include "ttimer.h"
 #include "ui_mainform.h"
@@ -53,6 +54,8 @@ protected:
     // never open them, and their fonts and widgets would stay resident all along.
     TGuideForm1& guideForm();
     THiScoreForm1& hiScoreForm();
+    // The game controllers, opened once the first frame is shown; none before.
+    PadControl* pads() { return m_pads.get(); }
 
     QAction* action(Command command) const { return Commands1->action(command); }
     // A command given by its button or its menu item: the game's go to the session, the window
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<TGuideForm1> m_guideForm;
     std::unique_ptr<THiScoreForm1> m_hiScoreForm;
+    std::unique_ptr<PadControl> m_pads;
     WellAnnouncer m_wellAnnouncer;
     QFont m_messageFont;  // at 1x, before a long message is set smaller to fit
     QString m_dataDir;    // of the help, Sound/ and Graphics/, with a trailing separator

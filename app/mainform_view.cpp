@@ -188,6 +188,7 @@ void TMainForm1::ChangeGameSpeedClick(QAction* sender) {
 }
 
 void TMainForm1::FormDeactivate() {
+    if (m_pads) m_pads->inputClosed();
     m_session->focusLost();
     ui.CaptionImage1->setPixmap(ui.InactiveImage1->pixmap());
     setFontColor(ui.TitleLabel1, clSilver);

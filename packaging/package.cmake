@@ -8,7 +8,7 @@ set(PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS tumblor RUNTIME DESTINATION ${TUMBLOR_PROGRAM_DIR})
 # A module is loaded, never run: no execute bits, as for any shared library.
-install(TARGETS tumblor_sound LIBRARY DESTINATION ${TUMBLOR_MODULE_DIR}
+install(TARGETS tumblor_sound tumblor_pads LIBRARY DESTINATION ${TUMBLOR_MODULE_DIR}
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${TUMBLOR_HELP_FILES} ${GAME_DIR}/tumblor.png DESTINATION ${TUMBLOR_DATA_DIR})
 install(DIRECTORY ${GAME_DIR}/Sound ${GAME_DIR}/Graphics ${GAME_DIR}/translations
@@ -50,7 +50,7 @@ install(FILES ${PACKAGING_OUT}/changelog.gz packaging/copyright DESTINATION shar
 
 # Everything the package holds. Installing, and so packaging, builds only this, not the tests.
 add_custom_target(package_contents ALL DEPENDS ${compressed})
-add_dependencies(package_contents tumblor tumblor_sound)
+add_dependencies(package_contents tumblor tumblor_sound tumblor_pads)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_GENERATOR DEB)
@@ -68,7 +68,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tumblor.example.org/)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries come from the binaries themselves (the sound module brings Qt Multimedia and
-# through it the PulseAudio client); the fonts the window's texts are measured against do not.
+# through it the PulseAudio client, the pad module SDL); the fonts the window's texts are measured
+# against do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # Without it Qt reaches a Wayland desktop only through its X server, and not at all where the

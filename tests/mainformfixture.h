@@ -45,6 +45,7 @@ public:
     using TMainForm1::Help1Click;
     using TMainForm1::hiScoreForm;
     using TMainForm1::MinimizeBtn1Click;
+    using TMainForm1::pads;
     using TMainForm1::PopupMenu1;
     using TMainForm1::run;
     using TMainForm1::session;

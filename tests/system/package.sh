@@ -56,6 +56,7 @@ for size in 16 32 48 64 128 256; do
     fail "no ${size}x${size} icon"
 done
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2' || fail "the fonts are not required"
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "SDL, for the game controllers, is not required"
 dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "Qt's Wayland platform is not recommended"
 
 # ---- Install -------------------------------------------------------------------------------------

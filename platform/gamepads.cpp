@@ -1,0 +1,138 @@
+#include "gamepads.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <climits>
+
+#include "program.h"
+
+namespace {
+
+// After a device comes or goes, SDL is asked again a few times: the device manager gives a new
+// device's node its permissions, and announces it, a moment after the node appears.
+constexpr int RecheckDelaysMs[] = {100, 400, 1500};
+
+// The key codes of joysticks and pads (BTN_JOYSTICK to the end of BTN_GAMEPAD's block), as the
+// kernel numbers them: a device that has any of them is what SDL would take for a pad.
+constexpr int FirstPadKey = 0x120;
+constexpr int LastPadKey = 0x13f;
+
+// Whether a device's key capabilities, as sysfs writes them (words of the kernel's long in hex,
+// the highest first), have a pad's key.
+bool hasPadKey(const QByteArray& capabilities) {
+    const QList<QByteArray> words = capabilities.trimmed().split(' ');
+    constexpr int WordBits = sizeof(long) * CHAR_BIT;
+    for (int key = FirstPadKey; key <= LastPadKey; ++key) {
+        const qsizetype fromEnd = key / WordBits;
+        if (fromEnd >= words.size()) return false;
+        const unsigned long long word = words[words.size() - 1 - fromEnd].toULongLong(nullptr, 16);
+        if (word >> (key % WordBits) & 1) return true;
+    }
+    return false;
+}
+
+void drain(int fd) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0 && !(got < 0 && errno == EINTR)) return;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<PadDriver> Gamepads::loadDriver() {
+    // Never unloaded: SDL keeps state of its own until the program ends.
+    QLibrary module(ProgramModuleDir() + QLatin1String(PadDriverModuleFileName));
+    const auto open = reinterpret_cast<OpenPadDriverFunction>(module.resolve(OpenPadDriverSymbol));
+    return std::unique_ptr<PadDriver>(open ? open() : nullptr);
+}
+
+Gamepads::Gamepads(InputPlaces places, OpenDriver openDriver, QObject* parent)
+    : QObject(parent),
+      m_places(std::move(places)),
+      m_openDriver(std::move(openDriver)),
+      m_recheck(currentClock().newCountdown(CountdownKind::Single, [this] { recheck(); })) {
+}
+
+Gamepads::~Gamepads() {
+    m_driver.reset();
+    if (m_devicesWatch >= 0) close(m_devicesWatch);
+}
+
+void Gamepads::start() {
+    if (m_devicesWatch >= 0) return;
+    m_devicesWatch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_devicesWatch < 0) return;
+    if (inotify_add_watch(m_devicesWatch, QFile::encodeName(m_places.devices).constData(),
+                          IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO) < 0) {
+        close(m_devicesWatch);
+        m_devicesWatch = -1;
+        return;
+    }
+    m_devicesNotifier = new QSocketNotifier(m_devicesWatch, QSocketNotifier::Read, this);
+    connect(m_devicesNotifier, &QSocketNotifier::activated, this, [this] {
+        drain(m_devicesWatch);
+        look();
+        m_rechecksDone = 0;
+        m_recheck->start(RecheckDelaysMs[0]);
+    });
+    look();
+}
+
+bool Gamepads::openDriver() {
+    if (m_driver) return true;
+    if (m_driverFailed) return false;
+    m_driver = m_openDriver();
+    if (!m_driver) {
+        // An incomplete game folder, or SDL without its controller support: no pads.
+        m_driverFailed = true;
+        return false;
+    }
+    m_driver->onButton = [this](PadButton button, bool down) {
+        if (onButton) onButton(button, down);
+    };
+    m_driver->onConnected = [this] {
+        if (onConnected) onConnected();
+    };
+    m_driver->onRemoved = [this] {
+        if (onRemoved) onRemoved();
+    };
+    update();
+    return true;
+}
+
+void Gamepads::update() {
+    if (m_driver) m_driver->update();
+}
+
+void Gamepads::look() {
+    if (m_driver)
+        update();
+    else if (padPlugged())
+        openDriver();
+}
+
+void Gamepads::recheck() {
+    look();
+    if (++m_rechecksDone < int(std::size(RecheckDelaysMs)))
+        m_recheck->start(RecheckDelaysMs[m_rechecksDone] - RecheckDelaysMs[m_rechecksDone - 1]);
+}
+
+bool Gamepads::padPlugged() const {
+    const QStringList nodes =
+        QDir(m_places.devices).entryList({QStringLiteral("event*")}, QDir::System | QDir::Files);
+    for (const QString& node : nodes) {
+        QFile capabilities(m_places.classes + QLatin1Char('/') + node +
+                           QStringLiteral("/device/capabilities/key"));
+        if (capabilities.open(QIODevice::ReadOnly) && hasPadKey(capabilities.readAll()))
+            return true;
+    }
+    return false;
+}

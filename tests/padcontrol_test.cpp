@@ -1,0 +1,544 @@
+// The game played from a game controller, through SDL's own controller code: each test plugs in
+// virtual pads (SDL's stand-in for a device, read through the same path as a real one) and plays a
+// real session; time passes when a test says so.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "fructixwell.h"
+#include "gamesession.h"
+#include "gamestore.h"
+#include "mainformfixture.h"
+#include "manualclock.h"
+#include "padcontrol.h"
+#include "recordingdialogs.h"
+#include "sessionaccess.h"
+#include "sessionstandins.h"
+#include "wellpicture.h"
+
+namespace {
+
+// A pad plugged in while it lives, its buttons and left stick set by the test.
+class VirtualPad {
+public:
+    VirtualPad() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Test pad";
+        m_controller = SDL_GameControllerOpen(SDL_JoystickAttachVirtualEx(&desc));
+        EXPECT_TRUE(m_controller) << SDL_GetError();
+        m_instance = SDL_JoystickInstanceID(joystick());
+    }
+    ~VirtualPad() { unplug(); }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+
+    void set(SDL_GameControllerButton button, bool down) {
+        const SDL_GameControllerButtonBind bind =
+            SDL_GameControllerGetBindForButton(m_controller, button);
+        ASSERT_EQ(bind.bindType, SDL_CONTROLLER_BINDTYPE_BUTTON);
+        SDL_JoystickSetVirtualButton(joystick(), bind.value.button, down);
+    }
+    // The left stick tipped sideways: -1 fully left, 1 fully right.
+    void tilt(double share) {
+        const SDL_GameControllerButtonBind bind =
+            SDL_GameControllerGetBindForAxis(m_controller, SDL_CONTROLLER_AXIS_LEFTX);
+        ASSERT_EQ(bind.bindType, SDL_CONTROLLER_BINDTYPE_AXIS);
+        SDL_JoystickSetVirtualAxis(joystick(), bind.value.axis, Sint16(share * 32767));
+    }
+    void unplug() {
+        if (!m_controller) return;
+        SDL_GameControllerClose(std::exchange(m_controller, nullptr));
+        for (int index = 0; index < SDL_NumJoysticks(); ++index)
+            if (SDL_JoystickGetDeviceInstanceID(index) == m_instance)
+                SDL_JoystickDetachVirtual(index);
+    }
+
+private:
+    SDL_Joystick* joystick() const { return SDL_GameControllerGetJoystick(m_controller); }
+
+    SDL_GameController* m_controller = nullptr;
+    SDL_JoystickID m_instance = -1;
+};
+
+using Lines = std::vector<std::string>;
+
+// SDL's controller support as the module gives it, built into the test.
+std::unique_ptr<PadDriver> openSdl() {
+    return std::unique_ptr<PadDriver>(tumblorOpenPadDriver());
+}
+
+// A session played from the pads, before a window that takes input unless a test says it no
+// longer does, with one pad plugged in.
+template <class Well>
+class PadFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        store.read();
+        ASSERT_TRUE(control.gamepads().openDriver()) << SDL_GetError();
+        pad = std::make_unique<VirtualPad>();
+        update();
+        ASSERT_EQ(control.gamepads().count(), 1);
+        listener.log.clear();
+    }
+    void TearDown() override { pad.reset(); }
+
+    void update() { control.gamepads().update(); }
+    void press(SDL_GameControllerButton button, VirtualPad* on = nullptr) {
+        (on ? on : pad.get())->set(button, true);
+        update();
+    }
+    void release(SDL_GameControllerButton button, VirtualPad* on = nullptr) {
+        (on ? on : pad.get())->set(button, false);
+        update();
+    }
+    void click(SDL_GameControllerButton button) {
+        press(button);
+        release(button);
+    }
+    void tilt(double share) {
+        pad->tilt(share);
+        update();
+    }
+    const TGameState& game() const { return session.state(); }
+
+    ManualClock clock;  // before everything that counts time
+    QTemporaryDir folder;
+    RecordingDialogs dialogs;
+    GameStore store{folder.filePath(QStringLiteral("Tumblor.ini"))};
+    Well well;
+    RecordingListener listener;
+    GameSession session{well, store, listener};
+    bool windowTakesInput = true;
+    QTemporaryDir noDevices;  // no real pad of the machine's joins in
+    PadControl control{
+        session, [this] { return windowTakesInput; },
+        std::make_unique<Gamepads>(InputPlaces{noDevices.path(), noDevices.path()}, openSdl)};
+    std::unique_ptr<VirtualPad> pad;
+};
+
+class PadTest : public PadFixture<FakeWell> {
+protected:
+    void startGame() {
+        session.startOrReset();
+        listener.log.clear();
+        well.calls.clear();
+    }
+    // What the player sees of the pads' commands: the held move buttons, the start, the pause and
+    // the sound switch.
+    Lines shown() const {
+        Lines lines;
+        for (const std::string& line : listener.log)
+            if (line.rfind("key ", 0) == 0 || line == "running" || line == "idle" ||
+                line.rfind("paused", 0) == 0 || line.rfind("sound ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+    int moves(const std::string& move) const {
+        return int(std::count(well.calls.begin(), well.calls.end(), move));
+    }
+};
+
+// ---- Each button's command --------------------------------------------------------------------
+
+struct ButtonCase {
+    const char* name;
+    SDL_GameControllerButton button;
+    bool inGame;
+    Lines wellCalls;
+    Lines shown;  // pressed, then let go of
+};
+
+class Buttons : public PadTest, public testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(Buttons, GiveTheirCommandPressedAndLetGoOfAsAKeyDoes) {
+    const ButtonCase& c = GetParam();
+    if (c.inGame) startGame();
+    click(c.button);
+    EXPECT_EQ(well.calls, c.wellCalls);
+    EXPECT_EQ(shown(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mapping, Buttons,
+    testing::Values(
+        ButtonCase{"DpadLeft",
+                   SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                   true,
+                   {"left"},
+                   {"key left down", "key left up"}},
+        ButtonCase{"DpadRight",
+                   SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                   true,
+                   {"right"},
+                   {"key right down", "key right up"}},
+        ButtonCase{"DpadUp",
+                   SDL_CONTROLLER_BUTTON_DPAD_UP,
+                   true,
+                   {"rotate"},
+                   {"key rotate down", "key rotate up"}},
+        ButtonCase{"South",
+                   SDL_CONTROLLER_BUTTON_A,
+                   true,
+                   {"rotate"},
+                   {"key rotate down", "key rotate up"}},
+        ButtonCase{"DpadDown",
+                   SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                   true,
+                   {"drop"},
+                   {"key drop down", "key drop up"}},
+        ButtonCase{
+            "East", SDL_CONTROLLER_BUTTON_B, true, {"drop"}, {"key drop down", "key drop up"}},
+        ButtonCase{
+            "West", SDL_CONTROLLER_BUTTON_X, true, {"step"}, {"key drop down", "key drop up"}},
+        ButtonCase{"StartWhenIdle", SDL_CONTROLLER_BUTTON_START, false, {"new"}, {"running"}},
+        ButtonCase{"StartInAGame", SDL_CONTROLLER_BUTTON_START, true, {}, {"paused"}},
+        ButtonCase{"Back", SDL_CONTROLLER_BUTTON_BACK, false, {}, {"sound off"}},
+        ButtonCase{"NorthIsUnused", SDL_CONTROLLER_BUTTON_Y, true, {}, {}}),
+    [](const testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PadTest, StartResumesAPausedGameAndStartsANewOneAfterTheEnd) {
+    startGame();
+    click(SDL_CONTROLLER_BUTTON_START);
+    click(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(game().Paused);
+    EXPECT_TRUE(game().Playing);
+    session.startOrReset();  // reset by its button
+    click(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(game().Playing);
+    EXPECT_EQ(well.calls, (Lines{"stop", "new"}));
+}
+
+// ---- The stick ---------------------------------------------------------------------------------
+
+TEST_F(PadTest, TheStickMovesPastHalfWayAndLetsGoOnlyBackInsideThreeTenths) {
+    startGame();
+    tilt(-0.45);
+    EXPECT_EQ(shown(), Lines{});
+    tilt(-0.55);
+    tilt(-0.35);  // a resting thumb wavers about the line: still held
+    tilt(-0.55);
+    EXPECT_EQ(shown(), Lines{"key left down"});
+    tilt(-0.25);
+    EXPECT_EQ(shown(), (Lines{"key left down", "key left up"}));
+    listener.log.clear();
+    tilt(0.9);
+    tilt(-0.9);  // flicked across between two readings
+    EXPECT_EQ(shown(), (Lines{"key right down", "key right up", "key left down"}));
+    EXPECT_EQ(well.calls, (Lines{"left", "right", "left"}));
+}
+
+TEST_F(PadTest, AMoveHeldByTheDpadAndTheStickEndsWithTheLastOfThem) {
+    startGame();
+    press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    tilt(-1);
+    release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(shown(), (Lines{"key left down", "key left down"}));
+    tilt(0);
+    EXPECT_EQ(shown().back(), "key left up");
+}
+
+// ---- A held move repeats -----------------------------------------------------------------------
+
+TEST_F(PadTest, AHeldMoveRepeatsAfterTheDelayAtTheDesktopsRateUntilLetGoOf) {
+    const int period = PadControl::repeatPeriodMs();
+    ASSERT_GT(period, 0);
+    startGame();
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    clock.advance(PadControl::RepeatDelayMs - 1);
+    EXPECT_EQ(moves("right"), 1);
+    clock.advance(1);
+    EXPECT_EQ(moves("right"), 2);
+    clock.advance(3 * period);
+    EXPECT_EQ(moves("right"), 5);
+    release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    clock.advance(10 * PadControl::RepeatDelayMs);
+    EXPECT_EQ(moves("right"), 5);
+    EXPECT_EQ(shown().back(), "key right up");
+}
+
+TEST_F(PadTest, OnlyMovesRepeat) {
+    startGame();
+    press(SDL_CONTROLLER_BUTTON_B);
+    press(SDL_CONTROLLER_BUTTON_A);
+    press(SDL_CONTROLLER_BUTTON_X);
+    clock.advance(10 * PadControl::RepeatDelayMs);
+    EXPECT_EQ(well.calls, (Lines{"drop", "rotate", "step"}));
+}
+
+TEST_F(PadTest, TheRepeatFollowsTheLastMovePressed) {
+    startGame();
+    press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    clock.advance(PadControl::RepeatDelayMs / 2);
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    clock.advance(PadControl::RepeatDelayMs);
+    EXPECT_EQ(moves("left"), 1);
+    EXPECT_EQ(moves("right"), 2);
+}
+
+// ---- Pads coming and going ---------------------------------------------------------------------
+
+TEST_F(PadTest, APadPluggedInDuringAGamePlaysAtOnce) {
+    startGame();
+    VirtualPad second;
+    update();
+    EXPECT_EQ(control.gamepads().count(), 2);
+    press(SDL_CONTROLLER_BUTTON_B, &second);
+    release(SDL_CONTROLLER_BUTTON_B, &second);
+    EXPECT_EQ(well.calls, Lines{"drop"});
+}
+
+struct RemovalCase {
+    const char* name;
+    bool playing;
+    bool paused;
+};
+
+class Removal : public PadTest, public testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(Removal, APadPulledOutPausesARunningGameOnlyLettingGoOfWhatItHeld) {
+    const RemovalCase& c = GetParam();
+    if (c.playing) startGame();
+    if (c.paused) session.pauseOrResume();
+    press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    listener.log.clear();
+    pad->unplug();
+    update();
+    EXPECT_EQ(control.gamepads().count(), 0);
+    EXPECT_EQ(game().Playing, c.playing);
+    EXPECT_EQ(game().Paused, c.playing);
+    Lines expected;
+    if (c.playing) expected.push_back("key left up");
+    if (c.playing && !c.paused) expected.push_back("paused");
+    EXPECT_EQ(shown(), expected);
+    clock.advance(10 * PadControl::RepeatDelayMs);
+    EXPECT_EQ(moves("left"), c.playing && !c.paused ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, Removal,
+                         testing::Values(RemovalCase{"Running", true, false},
+                                         RemovalCase{"Paused", true, true},
+                                         RemovalCase{"Idle", false, false}),
+                         [](const testing::TestParamInfo<RemovalCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- Only the window the player plays in hears the pads ----------------------------------------
+
+TEST_F(PadTest, NothingReachesTheGameWhileTheWindowTakesNoInput) {
+    windowTakesInput = false;
+    click(SDL_CONTROLLER_BUTTON_START);
+    click(SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_FALSE(game().Playing);
+    startGame();
+    for (auto button :
+         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
+          SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_START})
+        click(button);
+    tilt(1);
+    EXPECT_EQ(well.calls, Lines{});
+    EXPECT_EQ(listener.log, Lines{});
+}
+
+TEST_F(PadTest, WhatIsHeldWhenTheWindowGoesIsLetGoOfAndGivesNothingOnItsReturn) {
+    startGame();
+    press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    tilt(1);
+    windowTakesInput = false;
+    control.inputClosed();
+    EXPECT_EQ(shown(), (Lines{"key left down", "key right down", "key left up", "key right up"}));
+    clock.advance(10 * PadControl::RepeatDelayMs);
+    press(SDL_CONTROLLER_BUTTON_B);  // pressed while away, still held on the way back
+    windowTakesInput = true;
+    update();
+    release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    release(SDL_CONTROLLER_BUTTON_B);
+    tilt(0);
+    clock.advance(10 * PadControl::RepeatDelayMs);
+    EXPECT_EQ(well.calls, (Lines{"left", "right"}));
+    EXPECT_EQ(shown().size(), 4u);
+    click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);  // pressed anew
+    EXPECT_EQ(moves("left"), 2);
+}
+
+TEST_F(PadTest, AHeldMoveStopsWhenABoxOpensOverTheWindow) {
+    startGame();
+    press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    windowTakesInput = false;  // no deactivation comes: the box is the game's own
+    clock.advance(10 * PadControl::RepeatDelayMs);
+    EXPECT_EQ(moves("left"), 1);
+    EXPECT_EQ(shown().back(), "key left up");
+}
+
+// ---- The platform side ---------------------------------------------------------------------
+
+int threadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+TEST(Gamepads, StartNoThreadOfTheirOwn) {
+    const int before = threadCount();
+    QTemporaryDir noDevices;
+    Gamepads pads({noDevices.path(), noDevices.path()}, openSdl);
+    ASSERT_TRUE(pads.openDriver());
+    VirtualPad pad;
+    pads.update();
+    EXPECT_EQ(pads.count(), 1);
+    EXPECT_EQ(threadCount(), before);
+}
+
+// A folder of device nodes and one of what each can do, as the system shows them.
+class InputFolders {
+public:
+    InputPlaces places() const { return {m_devices.path(), m_classes.path()}; }
+    // Its capabilities first: the system shows them before the node appears.
+    void plug(const QString& node, const QByteArray& keys) {
+        const QString folder = m_classes.filePath(node + QStringLiteral("/device/capabilities"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile capabilities(folder + QStringLiteral("/key"));
+        ASSERT_TRUE(capabilities.open(QIODevice::WriteOnly));
+        capabilities.write(keys + '\n');
+        capabilities.close();
+        QFile device(m_devices.filePath(node));
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    }
+
+private:
+    QTemporaryDir m_devices, m_classes;
+};
+
+// A keyboard's keys, and a pad's: BTN_SOUTH (0x130) and the next few.
+constexpr char KeyboardKeys[] = "402000000 3803078f800d001 feffffdfffefffff fffffffffffffffe";
+constexpr char PadKeys[] = "7fdb000000000000 0 0 0 0";
+
+TEST(Gamepads, SdlIsOpenedOnlyOnceAPadIsPluggedInAndReadForAMomentAfterEachDeviceChange) {
+    ManualClock clock;
+    InputFolders input;
+    Gamepads pads(input.places(), openSdl);
+    int connected = 0;
+    pads.onConnected = [&] { ++connected; };
+    pads.start();
+    input.plug(QStringLiteral("event0"), KeyboardKeys);
+    QCoreApplication::processEvents();  // the folder's news is waiting already
+    EXPECT_FALSE(pads.driverOpen());
+
+    input.plug(QStringLiteral("event1"), PadKeys);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pads.driverOpen(); }, 2000));
+    VirtualPad pad;  // announced a moment after its device appeared
+    clock.advance(100);
+    EXPECT_EQ(connected, 1);
+
+    clock.advance(2000);
+    VirtualPad unheard;  // after the last look, with no device come or gone
+    clock.advance(60000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(connected, 1);
+    input.plug(QStringLiteral("event2"), PadKeys);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected == 2; }, 2000));
+}
+
+TEST(Gamepads, APadAlreadyPluggedInIsOpenedAtTheStart) {
+    InputFolders input;
+    input.plug(QStringLiteral("event7"), PadKeys);
+    Gamepads pads(input.places(), openSdl);
+    pads.start();
+    EXPECT_TRUE(pads.driverOpen());
+}
+
+TEST(Gamepads, WithoutInputDevicesOrWhereSdlCannotStartThereAreNoPads) {
+    Gamepads nowhere({QStringLiteral("/nonexistent/input"), QStringLiteral("/nonexistent/sys")},
+                     openSdl);
+    nowhere.start();
+    EXPECT_FALSE(nowhere.driverOpen());
+    EXPECT_EQ(nowhere.count(), 0);
+
+    InputFolders input;
+    input.plug(QStringLiteral("event0"), PadKeys);
+    int opened = 0;
+    Gamepads broken(input.places(), [&] {
+        ++opened;
+        return std::unique_ptr<PadDriver>();
+    });
+    broken.start();
+    broken.update();
+    EXPECT_FALSE(broken.openDriver());
+    EXPECT_EQ(opened, 1);  // tried once, not at every device change
+}
+
+// ---- A whole game ------------------------------------------------------------------------------
+
+// The board control as the well, its pieces in colours that never make a line down a column.
+struct Board {
+    TFructix board;
+};
+class BoardWell : public Board, public FructixWell {
+public:
+    BoardWell() : FructixWell(board) {
+        board.SetColorIndexSource(colorSequence({0, 1, 2, 3, 4, 5, 6}));
+    }
+};
+
+using WholeGame = PadFixture<BoardWell>;
+
+TEST_F(WholeGame, APadPlaysAGameFromItsStartToTheNameOfItsPlayer) {
+    click(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(game().Playing);
+    for (int piece = 0; piece < 100 && game().Playing; ++piece) {
+        click(SDL_CONTROLLER_BUTTON_B);  // five points, but not for the last, which rests at once
+        session.fallTick();              // the dropped piece lands
+    }
+    EXPECT_FALSE(game().Playing);
+    EXPECT_EQ(listener.only("ask"), Lines{"ask 1 Unknown"});
+    EXPECT_EQ(listener.only("message").back(), "message Game Over!");
+    EXPECT_EQ(listener.only("table"), Lines{"table 1 Unknown 25"});
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+TEST_F(MainFormTest, TheWindowHearsThePadsOnceItsFirstFrameIsShownAndOnlyWhileActive) {
+    startProgram();
+    EXPECT_FALSE(form->pads());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->pads() != nullptr; }));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // The module beside the program, as a plugged-in pad would load it.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PADS_MODULE),
+                            folder.filePath(QLatin1String(PadDriverModuleFileName))));
+    Gamepads& pads = form->pads()->gamepads();
+    ASSERT_TRUE(pads.openDriver());
+    VirtualPad pad;
+    const auto click = [&](SDL_GameControllerButton button) {
+        pad.set(button, true);
+        pads.update();
+        pad.set(button, false);
+        pads.update();
+    };
+    click(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(game().Playing);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    click(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(game().Paused);
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    click(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(game().Paused);
+}
+
+}  // namespace
