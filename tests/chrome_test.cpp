@@ -406,6 +406,7 @@ struct KeyRow {
     int top;
     const char* key;
     const char* action;
+    int actionLeft = 188;
 };
 
 constexpr KeyRow AboutKeys[] = {{42, "Left Arrow", "move left"},
@@ -419,9 +420,10 @@ constexpr KeyRow AboutKeys[] = {{42, "Left Arrow", "move left"},
                                 {148, "F10 or Menu", "options menu"},
                                 {161, "Ctrl+Plus, Ctrl+Minus", "window size"},
                                 {174, "Ctrl+Q", "Quit"},
-                                {190, "D-pad, left stick", "move, rotate, drop"},
-                                {203, "A, B, X", "rotate, drop, step"},
-                                {216, "Start, Back", "start/pause, sound"}};
+                                // The controller's buttons, their actions in a wider column.
+                                {190, "D-pad, left stick", "move, rotate, drop", 160},
+                                {203, "A, B, X", "rotate, drop, step", 160},
+                                {216, "Start, Back", "start/pause, sound", 160}};
 
 // The label whose top-left corner is at that place.
 QLabel* labelAt(QWidget* window, QPoint place) {
@@ -443,7 +445,7 @@ TEST_F(ChromeTest, TheAboutWindowShowsTheKeysAndWhoMadeTheGame) {
     for (const KeyRow& row : AboutKeys) {
         SCOPED_TRACE(row.key);
         QLabel* key = labelAt(&about, QPoint(59, row.top));
-        QLabel* action = labelAt(&about, QPoint(188, row.top));
+        QLabel* action = labelAt(&about, QPoint(row.actionLeft, row.top));
         ASSERT_TRUE(key && action);
         EXPECT_EQ(key->text(), row.key);
         EXPECT_TRUE(key->font().bold());

@@ -102,6 +102,66 @@
         <source>Show next &amp;piece</source>
         <translation>Nächsten Stein &amp;zeigen</translation>
     </message>
+    <message>
+        <source>Move left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Fallen lassen</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Eine Reihe tiefer</translation>
+    </message>
+    <message>
+        <source>Start or reset</source>
+        <translation>Starten oder abbrechen</translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation>Pause oder weiter</translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation>Ton an oder aus</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>Tast&amp;en...</translation>
+    </message>
+    <message>
+        <source>Larger window</source>
+        <translation>Größeres Fenster</translation>
+    </message>
+    <message>
+        <source>Smaller window</source>
+        <translation>Kleineres Fenster</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Options menu</source>
+        <translation>Optionsmenü</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -179,6 +239,45 @@
     <message>
         <source>Cannot find the help file %1.</source>
         <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
+        <translation>Wählen Sie einen Befehl und drücken Sie seine neue Taste. Für eine Pfeiltaste, die Leertaste oder die Eingabetaste drücken Sie zuerst die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>&amp;Change key</source>
+        <translation>Taste ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. Escape keeps its keys.</source>
+        <translation>Drücken Sie die neue Taste für „%1“. Esc behält die bisherigen Tasten.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
+        <translation>%1 ist schon die Taste für „%2“. Wählen Sie eine andere Taste oder geben Sie „%2“ zuerst eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every command has its first keys again.</source>
+        <translation>Alle Befehle haben wieder ihre ursprünglichen Tasten.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +389,30 @@
     <message>
         <source>Visit: %1</source>
         <translation>Web: %1</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>Steuerkreuz, linker Stick</translation>
+    </message>
+    <message>
+        <source>move, rotate, drop</source>
+        <translation>schieben, drehen, fallen</translation>
+    </message>
+    <message>
+        <source>A, B, X</source>
+        <translation>A, B, X</translation>
+    </message>
+    <message>
+        <source>rotate, drop, step</source>
+        <translation>drehen, fallen, Schritt</translation>
+    </message>
+    <message>
+        <source>Start, Back</source>
+        <translation>Start, Back</translation>
+    </message>
+    <message>
+        <source>start/pause, sound</source>
+        <translation>Start/Pause, Ton</translation>
     </message>
 </context>
 <context>
@@ -572,6 +695,14 @@
     <message>
         <source>Next piece</source>
         <translation>Nächster Stein</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Lautstär&amp;ke</translation>
     </message>
 </context>
 <context>

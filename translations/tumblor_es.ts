@@ -102,6 +102,66 @@
         <source>Show next &amp;piece</source>
         <translation>Most&amp;rar la pieza siguiente</translation>
     </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Bajar una fila</translation>
+    </message>
+    <message>
+        <source>Start or reset</source>
+        <translation>Empezar o abandonar</translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation>Pausa o continuar</translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation>Sonido sí o no</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>Tec&amp;las...</translation>
+    </message>
+    <message>
+        <source>Larger window</source>
+        <translation>Ventana más grande</translation>
+    </message>
+    <message>
+        <source>Smaller window</source>
+        <translation>Ventana más pequeña</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Options menu</source>
+        <translation>Menú de opciones</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -179,6 +239,45 @@
     <message>
         <source>Cannot find the help file %1.</source>
         <translation>No se encuentra el archivo de ayuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
+        <translation>Elija una orden y pulse su nueva tecla. Para una flecha, Espacio o Intro, pulse antes Intro.</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>&amp;Change key</source>
+        <translation>&amp;Cambiar tecla</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Pre&amp;determinadas</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. Escape keeps its keys.</source>
+        <translation>Pulse la nueva tecla para «%1». Esc conserva sus teclas.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
+        <translation>%1 ya es la tecla de «%2». Elija otra tecla o dé antes otra tecla a «%2».</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every command has its first keys again.</source>
+        <translation>Cada orden vuelve a tener sus teclas iniciales.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +389,30 @@
     <message>
         <source>Visit: %1</source>
         <translation>Web: %1</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>Cruceta, palanca izquierda</translation>
+    </message>
+    <message>
+        <source>move, rotate, drop</source>
+        <translation>mover, girar, soltar</translation>
+    </message>
+    <message>
+        <source>A, B, X</source>
+        <translation>A, B, X</translation>
+    </message>
+    <message>
+        <source>rotate, drop, step</source>
+        <translation>girar, soltar, bajar</translation>
+    </message>
+    <message>
+        <source>Start, Back</source>
+        <translation>Start, Back</translation>
+    </message>
+    <message>
+        <source>start/pause, sound</source>
+        <translation>inicio/pausa, sonido</translation>
     </message>
 </context>
 <context>
@@ -572,6 +695,14 @@
     <message>
         <source>Next piece</source>
         <translation>Pieza siguiente</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Vol&amp;umen</translation>
     </message>
 </context>
 <context>

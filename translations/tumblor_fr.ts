@@ -102,6 +102,66 @@
         <source>Show next &amp;piece</source>
         <translation>Afficher la pièce s&amp;uivante</translation>
     </message>
+    <message>
+        <source>Move left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Lâcher</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Descendre d’une rangée</translation>
+    </message>
+    <message>
+        <source>Start or reset</source>
+        <translation>Commencer ou abandonner</translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation>Pause ou reprise</translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation>Son activé ou coupé</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>Touc&amp;hes...</translation>
+    </message>
+    <message>
+        <source>Larger window</source>
+        <translation>Fenêtre plus grande</translation>
+    </message>
+    <message>
+        <source>Smaller window</source>
+        <translation>Fenêtre plus petite</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Options menu</source>
+        <translation>Menu des options</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -179,6 +239,45 @@
     <message>
         <source>Cannot find the help file %1.</source>
         <translation>Fichier d&apos;aide %1 introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
+        <translation>Choisissez une commande et appuyez sur sa nouvelle touche. Pour une flèche, Espace ou Entrée, appuyez d’abord sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>&amp;Change key</source>
+        <translation>&amp;Changer la touche</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. Escape keeps its keys.</source>
+        <translation>Appuyez sur la nouvelle touche pour « %1 ». Échap garde ses touches.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
+        <translation>%1 est déjà la touche de « %2 ». Choisissez une autre touche, ou donnez d’abord une autre touche à « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Every command has its first keys again.</source>
+        <translation>Chaque commande a retrouvé ses touches d’origine.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +389,30 @@
     <message>
         <source>Visit: %1</source>
         <translation>Site : %1</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>Croix, stick gauche</translation>
+    </message>
+    <message>
+        <source>move, rotate, drop</source>
+        <translation>déplacer, tourner, lâcher</translation>
+    </message>
+    <message>
+        <source>A, B, X</source>
+        <translation>A, B, X</translation>
+    </message>
+    <message>
+        <source>rotate, drop, step</source>
+        <translation>tourner, lâcher, descendre</translation>
+    </message>
+    <message>
+        <source>Start, Back</source>
+        <translation>Start, Back</translation>
+    </message>
+    <message>
+        <source>start/pause, sound</source>
+        <translation>début/pause, son</translation>
     </message>
 </context>
 <context>
@@ -572,6 +695,14 @@
     <message>
         <source>Next piece</source>
         <translation>Pièce suivante</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Vo&amp;lume</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,66 @@
         <source>Show next &amp;piece</source>
         <translation>&amp;Mostra il prossimo pezzo</translation>
     </message>
+    <message>
+        <source>Move left</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Lascia cadere</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Giù di una riga</translation>
+    </message>
+    <message>
+        <source>Start or reset</source>
+        <translation>Inizia o interrompi</translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation>Pausa o riprendi</translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation>Audio sì o no</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>Tastie&amp;ra...</translation>
+    </message>
+    <message>
+        <source>Larger window</source>
+        <translation>Finestra più grande</translation>
+    </message>
+    <message>
+        <source>Smaller window</source>
+        <translation>Finestra più piccola</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Options menu</source>
+        <translation>Menu opzioni</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -179,6 +239,45 @@
     <message>
         <source>Cannot find the help file %1.</source>
         <translation>Impossibile trovare il file della guida %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
+        <translation>Scegli un comando e premi il suo nuovo tasto. Per una freccia, Spazio o Invio, premi prima Invio.</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>&amp;Change key</source>
+        <translation>&amp;Cambia tasto</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Pre&amp;definiti</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. Escape keeps its keys.</source>
+        <translation>Premi il nuovo tasto per «%1». Esc mantiene i suoi tasti.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
+        <translation>%1 è già il tasto di «%2». Scegli un altro tasto, o prima dai a «%2» un altro tasto.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every command has its first keys again.</source>
+        <translation>Ogni comando ha di nuovo i suoi tasti iniziali.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +389,30 @@
     <message>
         <source>Visit: %1</source>
         <translation>Sito: %1</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>Croce, levetta sinistra</translation>
+    </message>
+    <message>
+        <source>move, rotate, drop</source>
+        <translation>sposta, ruota, lascia</translation>
+    </message>
+    <message>
+        <source>A, B, X</source>
+        <translation>A, B, X</translation>
+    </message>
+    <message>
+        <source>rotate, drop, step</source>
+        <translation>ruota, lascia, scendi</translation>
+    </message>
+    <message>
+        <source>Start, Back</source>
+        <translation>Start, Back</translation>
+    </message>
+    <message>
+        <source>start/pause, sound</source>
+        <translation>inizio/pausa, audio</translation>
     </message>
 </context>
 <context>
@@ -572,6 +695,14 @@
     <message>
         <source>Next piece</source>
         <translation>Prossimo pezzo</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>V&amp;olume</translation>
     </message>
 </context>
 <context>

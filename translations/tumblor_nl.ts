@@ -102,6 +102,66 @@
         <source>Show next &amp;piece</source>
         <translation>&amp;Volgende stuk tonen</translation>
     </message>
+    <message>
+        <source>Move left</source>
+        <translation>Naar links</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Naar rechts</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Laten vallen</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Eén rij omlaag</translation>
+    </message>
+    <message>
+        <source>Start or reset</source>
+        <translation>Starten of afbreken</translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation>Pauzeren of hervatten</translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation>Geluid aan of uit</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>Toets&amp;en...</translation>
+    </message>
+    <message>
+        <source>Larger window</source>
+        <translation>Groter venster</translation>
+    </message>
+    <message>
+        <source>Smaller window</source>
+        <translation>Kleiner venster</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Options menu</source>
+        <translation>Optiemenu</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -179,6 +239,45 @@
     <message>
         <source>Cannot find the help file %1.</source>
         <translation>Kan het helpbestand %1 niet vinden.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
+        <translation>Kies een opdracht en druk op de nieuwe toets. Voor een pijltoets, spatie of Enter drukt u eerst op Enter.</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message>
+        <source>&amp;Change key</source>
+        <translation>Toets &amp;wijzigen</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Standaard</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. Escape keeps its keys.</source>
+        <translation>Druk op de nieuwe toets voor ‘%1’. Esc behoudt de toetsen.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
+        <translation>%1 is al de toets van ‘%2’. Kies een andere toets of geef ‘%2’ eerst een andere toets.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every command has its first keys again.</source>
+        <translation>Elke opdracht heeft weer de oorspronkelijke toetsen.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +389,30 @@
     <message>
         <source>Visit: %1</source>
         <translation>Website: %1</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>Kruistoets, linkerstick</translation>
+    </message>
+    <message>
+        <source>move, rotate, drop</source>
+        <translation>schuiven, draaien, vallen</translation>
+    </message>
+    <message>
+        <source>A, B, X</source>
+        <translation>A, B, X</translation>
+    </message>
+    <message>
+        <source>rotate, drop, step</source>
+        <translation>draaien, vallen, stap</translation>
+    </message>
+    <message>
+        <source>Start, Back</source>
+        <translation>Start, Back</translation>
+    </message>
+    <message>
+        <source>start/pause, sound</source>
+        <translation>start/pauze, geluid</translation>
     </message>
 </context>
 <context>
@@ -572,6 +695,14 @@
     <message>
         <source>Next piece</source>
         <translation>Volgende stuk</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>V&amp;olume</translation>
     </message>
 </context>
 <context>

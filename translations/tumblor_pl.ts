@@ -102,6 +102,66 @@
         <source>Show next &amp;piece</source>
         <translation>Pokaż następny k&amp;locek</translation>
     </message>
+    <message>
+        <source>Move left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Upuść</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Rząd niżej</translation>
+    </message>
+    <message>
+        <source>Start or reset</source>
+        <translation>Rozpocznij lub przerwij</translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation>Pauza lub wznowienie</translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation>Dźwięk wł. lub wył.</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>Klaw&amp;isze...</translation>
+    </message>
+    <message>
+        <source>Larger window</source>
+        <translation>Większe okno</translation>
+    </message>
+    <message>
+        <source>Smaller window</source>
+        <translation>Mniejsze okno</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Options menu</source>
+        <translation>Menu opcji</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -179,6 +239,45 @@
     <message>
         <source>Cannot find the help file %1.</source>
         <translation>Nie można znaleźć pliku pomocy %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
+        <translation>Wybierz polecenie i naciśnij jego nowy klawisz. Dla strzałki, spacji lub Enter najpierw naciśnij Enter.</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>&amp;Change key</source>
+        <translation>&amp;Zmień klawisz</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Domyślne</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. Escape keeps its keys.</source>
+        <translation>Naciśnij nowy klawisz dla polecenia „%1”. Esc zachowuje jego klawisze.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
+        <translation>%1 jest już klawiszem polecenia „%2”. Wybierz inny klawisz albo najpierw daj poleceniu „%2” inny klawisz.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every command has its first keys again.</source>
+        <translation>Każde polecenie ma znów swoje pierwotne klawisze.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +389,30 @@
     <message>
         <source>Visit: %1</source>
         <translation>Strona: %1</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>Krzyżak, lewa gałka</translation>
+    </message>
+    <message>
+        <source>move, rotate, drop</source>
+        <translation>przesuń, obróć, upuść</translation>
+    </message>
+    <message>
+        <source>A, B, X</source>
+        <translation>A, B, X</translation>
+    </message>
+    <message>
+        <source>rotate, drop, step</source>
+        <translation>obróć, upuść, krok</translation>
+    </message>
+    <message>
+        <source>Start, Back</source>
+        <translation>Start, Back</translation>
+    </message>
+    <message>
+        <source>start/pause, sound</source>
+        <translation>start/pauza, dźwięk</translation>
     </message>
 </context>
 <context>
@@ -572,6 +695,14 @@
     <message>
         <source>Next piece</source>
         <translation>Następny klocek</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Głośność</translation>
     </message>
 </context>
 <context>

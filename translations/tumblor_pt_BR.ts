@@ -102,6 +102,66 @@
         <source>Show next &amp;piece</source>
         <translation>Mostrar a pró&amp;xima peça</translation>
     </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover para a esquerda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Descer uma linha</translation>
+    </message>
+    <message>
+        <source>Start or reset</source>
+        <translation>Iniciar ou abandonar</translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation>Pausar ou continuar</translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation>Som ligado ou desligado</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>Te&amp;clas...</translation>
+    </message>
+    <message>
+        <source>Larger window</source>
+        <translation>Janela maior</translation>
+    </message>
+    <message>
+        <source>Smaller window</source>
+        <translation>Janela menor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Options menu</source>
+        <translation>Menu de opções</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -179,6 +239,45 @@
     <message>
         <source>Cannot find the help file %1.</source>
         <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
+        <translation>Escolha um comando e pressione sua nova tecla. Para uma seta, Espaço ou Enter, pressione Enter antes.</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>&amp;Change key</source>
+        <translation>&amp;Mudar tecla</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Padrões</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. Escape keeps its keys.</source>
+        <translation>Pressione a nova tecla para “%1”. Esc mantém as teclas atuais.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
+        <translation>%1 já é a tecla de “%2”. Escolha outra tecla ou dê antes outra tecla a “%2”.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every command has its first keys again.</source>
+        <translation>Todos os comandos voltaram às teclas iniciais.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +389,30 @@
     <message>
         <source>Visit: %1</source>
         <translation>Site: %1</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>Direcional, alavanca esq.</translation>
+    </message>
+    <message>
+        <source>move, rotate, drop</source>
+        <translation>mover, girar, soltar</translation>
+    </message>
+    <message>
+        <source>A, B, X</source>
+        <translation>A, B, X</translation>
+    </message>
+    <message>
+        <source>rotate, drop, step</source>
+        <translation>girar, soltar, descer</translation>
+    </message>
+    <message>
+        <source>Start, Back</source>
+        <translation>Start, Back</translation>
+    </message>
+    <message>
+        <source>start/pause, sound</source>
+        <translation>início/pausa, som</translation>
     </message>
 </context>
 <context>
@@ -572,6 +695,14 @@
     <message>
         <source>Next piece</source>
         <translation>Próxima peça</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Vo&amp;lume</translation>
     </message>
 </context>
 <context>

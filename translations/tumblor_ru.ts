@@ -102,6 +102,66 @@
         <source>Show next &amp;piece</source>
         <translation>Показывать с&amp;ледующую фигуру</translation>
     </message>
+    <message>
+        <source>Move left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>На ряд вниз</translation>
+    </message>
+    <message>
+        <source>Start or reset</source>
+        <translation>Начать или прервать</translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation>Пауза или продолжить</translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation>Звук вкл. или выкл.</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>Клави&amp;ши...</translation>
+    </message>
+    <message>
+        <source>Larger window</source>
+        <translation>Окно больше</translation>
+    </message>
+    <message>
+        <source>Smaller window</source>
+        <translation>Окно меньше</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Options menu</source>
+        <translation>Меню настроек</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -179,6 +239,45 @@
     <message>
         <source>Cannot find the help file %1.</source>
         <translation>Не удаётся найти файл справки %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
+        <translation>Выберите команду и нажмите её новую клавишу. Для стрелки, пробела или Enter сначала нажмите Enter.</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>&amp;Change key</source>
+        <translation>&amp;Изменить клавишу</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>По &amp;умолчанию</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. Escape keeps its keys.</source>
+        <translation>Нажмите новую клавишу для команды «%1». Esc оставляет прежние клавиши.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
+        <translation>%1 — уже клавиша команды «%2». Выберите другую клавишу или сначала дайте команде «%2» другую клавишу.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every command has its first keys again.</source>
+        <translation>Всем командам возвращены исходные клавиши.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +389,30 @@
     <message>
         <source>Visit: %1</source>
         <translation>Сайт: %1</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <translation>Крестовина, левый стик</translation>
+    </message>
+    <message>
+        <source>move, rotate, drop</source>
+        <translation>сдвиг, поворот, сброс</translation>
+    </message>
+    <message>
+        <source>A, B, X</source>
+        <translation>A, B, X</translation>
+    </message>
+    <message>
+        <source>rotate, drop, step</source>
+        <translation>поворот, сброс, шаг</translation>
+    </message>
+    <message>
+        <source>Start, Back</source>
+        <translation>Start, Back</translation>
+    </message>
+    <message>
+        <source>start/pause, sound</source>
+        <translation>старт/пауза, звук</translation>
     </message>
 </context>
 <context>
@@ -572,6 +695,14 @@
     <message>
         <source>Next piece</source>
         <translation>Следующая фигура</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Громкость</translation>
     </message>
 </context>
 <context>
