@@ -61,7 +61,7 @@ KeysDialog::KeysDialog(const CommandActions& inForce, QWidget* parent)
         new QTreeWidgetItem(m_list, {CommandActions::displayName(command), QString()});
     m_list->setCurrentItem(m_list->topLevelItem(0));
     m_list->installEventFilter(this);
-    connect(m_list, &QTreeWidget::itemActivated, this, [this] { waitForKey(); });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { waitForKey(); });
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
         m_waiting = false;
         m_message->clear();
@@ -92,7 +92,10 @@ KeysDialog::KeysDialog(const CommandActions& inForce, QWidget* parent)
     followProgramScale(this);
     const int scale = programPixelScale();
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_list->setMinimumHeight(m_list->sizeHintForRow(0) * (m_list->topLevelItemCount() + 2));
+    // Every row in view, and no empty room below them.
+    m_list->setFixedHeight(m_list->header()->sizeHint().height() +
+                           m_list->sizeHintForRow(0) * m_list->topLevelItemCount() +
+                           2 * m_list->frameWidth());
     setMinimumWidth(380 * scale);
     // The message takes the room of two lines from the start: the window does not jump.
     m_message->setMinimumHeight(2 * m_message->fontMetrics().lineSpacing());
@@ -129,6 +132,11 @@ bool KeysDialog::eventFilter(QObject* watched, QEvent* event) {
         } else {
             takeKey(key->keyCombination());
         }
+        return true;
+    }
+    // Enter on a row waits for its key; it must not reach the window's OK button.
+    if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter) {
+        waitForKey();
         return true;
     }
     if (movesInTheList(pressed) || !CommandActions::isPlayerKey(pressed) ||

@@ -174,6 +174,19 @@ TEST_F(KeysWindow, ARowChosenAndALetterPressedGivesItThatKey) {
     EXPECT_EQ(inForce.keys(GameCommand::MoveLeft), keysOf({Qt::Key_Left}));
 }
 
+// Enter on a row waits for a key there; it does not close the window as its OK button would.
+TEST_F(KeysWindow, EnterOnTheShownWindowWaitsForAKeyRatherThanClosingIt) {
+    dialog.show();
+    list()->setFocus();
+    choose(GameCommand::Rotate);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    press(Qt::Key_W);
+    EXPECT_EQ(dialog.keys(GameCommand::Rotate), keysOf({Qt::Key_W}));
+    dialog.hide();
+}
+
 TEST_F(KeysWindow, AKeyOfTheListIsTakenAfterEnter) {
     choose(GameCommand::MoveLeft);
     press(Qt::Key_A);

@@ -39,3 +39,12 @@ LANGUAGE=de start_game
 focus_game
 /usr/bin/python3 "$(dirname "$0")/atspi.py" german || fail "the game does not speak German"
 echo "the game speaks German, its boxes' buttons too"
+
+# Keys of the player's own: with Left=A in the settings file, A moves the piece in the real window
+# to the left wall, and the Left arrow no longer does.
+stop_game
+left_is_a() { printf '[Keys]\r\nLeft=A\r\n' >"$1/Tumblor.ini"; }
+start_game left_is_a
+focus_game
+/usr/bin/python3 "$(dirname "$0")/atspi.py" keys || fail "the key chosen in the settings file does not move the piece"
+echo "A chosen in the settings file moves the piece to the left wall, the arrow no more"

@@ -102,6 +102,36 @@ def german():
     return 1 if failures else 0
 
 
+def keys_chosen():
+    """The game started with [Keys] Left=A: A moves the piece to the left wall, the arrow no more."""
+    app = game_app()
+    if app is None:
+        print("FAILED: the game never showed in the accessibility tree")
+        return 1
+    well = find(app, "image", "Well")
+
+    def column():
+        found = re.search(r"in column (\d) of 9", well.description if well else "")
+        return int(found.group(1)) if found else None
+
+    key("F2")
+    time.sleep(0.5)
+    start = column()
+    for _ in range(8):
+        key("a")
+    time.sleep(0.3)
+    if column() != 1:
+        fail("A pressed 8 times from column %r left the piece in column %r" % (start, column()))
+    key("Right")
+    time.sleep(0.3)
+    key("Left")
+    time.sleep(0.3)
+    if column() != 2:
+        fail("Right then the Left arrow left the piece in column %r, not 2" % column())
+    print("%d failures" % len(failures))
+    return 1 if failures else 0
+
+
 def main():
     app = game_app()
     if app is None:
@@ -179,4 +209,5 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(german() if sys.argv[1:] == ["german"] else main())
+    modes = {"german": german, "keys": keys_chosen}
+    sys.exit(modes[sys.argv[1]]() if sys.argv[1:] else main())

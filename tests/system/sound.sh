@@ -42,6 +42,22 @@ press_f2() {
   stop_game
 }
 
+# Inside the recorder: the game started at each volume in turn, F2 pressed once.
+volumes() {
+  source "$here/desktop.sh"
+  start_display
+  local percent
+  for percent in "$@"; do
+    at_volume() { printf '[Options]\r\nVolume=%s\r\n' "$percent" >"$1/Tumblor.ini"; }
+    start_game at_volume
+    xdotool windowfocus "$MAIN" || true
+    xdotool key --window "$MAIN" F2
+    # Longer than the start sound and the silence that ends it in the recording.
+    sleep 1.5
+    stop_game
+  done
+}
+
 # Inside the recorder: a whole game with the sound switched off in the settings file, played to
 # its end by dropping every piece, its result entered into the table and the table closed.
 silent_game() {
@@ -115,6 +131,7 @@ if [ "${1:-}" = "--inside" ]; then
     plays) plays_on_a_busy_machine "$@" ;;
     game) press_f2 "$@" ;;
     silent) silent_game ;;
+    volume) volumes "$@" ;;
     quit) quit_while_sounding "$@" ;;
     *) "$@" ;;
   esac
@@ -142,6 +159,11 @@ echo "== F2 in the game window"
 python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" game 10 >"$work/game.out" 2>"$work/game.err" || {
   echo "driving the game failed" >&2; cat "$work/game.err" >&2; status=1; }
 python3 "$here/soundcheck.py" repeats "$game/Sound/Start.wav" 10 "$work/game.out" || status=1
+
+echo "== the volume's steps"
+python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" volume 25 50 75 100 >"$work/volume.out" 2>"$work/volume.err" || {
+  echo "driving the game failed" >&2; cat "$work/volume.err" >&2; status=1; }
+python3 "$here/soundcheck.py" volumes "$game/Sound/Start.wav" "$work/volume.out" 25 50 75 100 || status=1
 
 echo "== a whole game with the sound off"
 python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" silent >"$work/silent.out" 2>"$work/silent.err" || {

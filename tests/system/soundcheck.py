@@ -10,6 +10,7 @@ files' WAV headers; a heard sound may differ from its file's length by 10 %. No 
 peak above -0.5 dBFS, however many play at once.
 """
 import array
+import math
 import json
 import struct
 import sys
@@ -282,12 +283,33 @@ def repeats(wav_path, count, listing_path):
     return 0 if len(full) == count and len(heard) == count else 1
 
 
+def volumes(wav_path, listing_path, *percents):
+    """One sound heard for each volume in turn, each peaking where the file's own peak, turned
+    down by that volume, lies: within half a decibel."""
+    samples = read_samples(wav_path)
+    own = 20 * math.log10(max(abs(s) for s in samples) / 32768)
+    heard = read_listing(listing_path)
+    failures = []
+    if len(heard) != len(percents):
+        failures.append(f"{len(heard)} sounds heard for {len(percents)} volumes")
+    for percent, h in zip(percents, heard):
+        expected = own + 20 * math.log10(int(percent) / 100)
+        print(f"volume {percent} %: peak {h[2]:.1f} dBFS, expected {expected:.1f}")
+        if abs(h[2] - expected) > 0.5:
+            failures.append(f"at {percent} % the peak was {h[2]:.1f} dBFS, not {expected:.1f}")
+    for f in failures:
+        print("  " + f)
+    return 1 if failures else 0
+
+
 if __name__ == "__main__":
     cmd, args = sys.argv[1], sys.argv[2:]
     if cmd == "plan":
         plan(*args)
     elif cmd == "plays":
         sys.exit(plays(*args))
+    elif cmd == "volumes":
+        sys.exit(volumes(*args))
     elif cmd == "repeats":
         sys.exit(repeats(args[0], int(args[1]), args[2]))
     else:
