@@ -63,9 +63,30 @@ void GameSession::reportingErrors(const std::function<void()>& work) {
     guarded(work, [this](const QString& message) { m_listener.showError(message); });
 }
 
+// The messages go through here, so that the one on show is known when the start key changes.
+void GameSession::showMessage(const QString& text) {
+    m_message = text;
+    m_listener.showMessage(text);
+}
+
+void GameSession::hideMessage() {
+    m_message.clear();
+    m_listener.hideMessage();
+}
+
+QString GameSession::idleMessage() const {
+    return tr("Press %1 to Start").arg(m_startKey);
+}
+
+void GameSession::setStartKey(const QString& name) {
+    const QString before = idleMessage();
+    m_startKey = name;
+    if (m_message == before && idleMessage() != before) showMessage(idleMessage());
+}
+
 void GameSession::showIdle() {
     showCount();
-    m_listener.showMessage(tr("Press F2 to Start"));
+    showMessage(idleMessage());
 }
 
 // ---- The fall timer and what holds it ----------------------------------------------------------
@@ -119,7 +140,7 @@ void GameSession::focusLost() {
         m_focusHeld = true;
         holdFall();
     }
-    if (m_game.Playing) m_listener.showMessage(tr("Game Paused"));
+    if (m_game.Playing) showMessage(tr("Game Paused"));
 }
 
 void GameSession::focusBack() {
@@ -127,8 +148,8 @@ void GameSession::focusBack() {
         m_focusHeld = false;
         releaseFall();
     }
-    if (m_game.Playing) m_listener.hideMessage();
-    if (m_game.Playing && m_game.Paused) m_listener.showMessage(tr("Game Paused"));
+    if (m_game.Playing) hideMessage();
+    if (m_game.Playing && m_game.Paused) showMessage(tr("Game Paused"));
 }
 
 void GameSession::hiddenToTray() {
@@ -154,7 +175,7 @@ void GameSession::setRunning(bool running) {
 void GameSession::clearPauseState() {
     m_game.Paused = false;
     m_listener.showPaused(false);
-    m_listener.hideMessage();
+    hideMessage();
 }
 
 void GameSession::startOrReset() {
@@ -164,7 +185,7 @@ void GameSession::startOrReset() {
     if (m_store.soundOn() && !m_game.GameOverFlag) play("Start.wav");
     if (!m_game.Playing) {
         setRunning(true);
-        m_listener.hideMessage();
+        hideMessage();
         resetCount();
         m_well.newGame();
         return;
@@ -172,7 +193,7 @@ void GameSession::startOrReset() {
     setRunning(false);
     m_well.stopGame();
     clearPauseState();
-    m_listener.showMessage(m_game.GameOverFlag ? tr("Game Over!") : tr("Press F2 to Start"));
+    showMessage(m_game.GameOverFlag ? tr("Game Over!") : idleMessage());
     m_game.GameOverFlag = false;
 }
 
@@ -186,7 +207,7 @@ void GameSession::pauseOrResume() {
     setFallRunning(false);
     m_listener.showPaused(true);
     m_game.Paused = true;
-    m_listener.showMessage(tr("Game Paused"));
+    showMessage(tr("Game Paused"));
 }
 
 // ---- The end of a game -----------------------------------------------------------------------

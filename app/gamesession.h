@@ -40,6 +40,8 @@ public:
     void applyStoredOptions();
     // The count and the invitation to start, as a new window shows them.
     void showIdle();
+    // The key the invitation to start names ("Press F2 to Start"): the start key the player has.
+    void setStartKey(const QString& name);
 
     // The player's commands.
     void startOrReset();
@@ -109,6 +111,9 @@ private:
     void setFallTimer(bool on);
     void setFallPeriod(int period);
     void setSpeed(int speed);
+    void showMessage(const QString& text);
+    void hideMessage();
+    QString idleMessage() const;
     void showReplayRunning();
     void startReplay(std::vector<TLandingPass> passes);
     // The rest of the count at once, the well as the rules left it; the moves waiting for the
@@ -139,6 +144,8 @@ private:
     bool m_fallWasOn = false;  // before the first hold
     bool m_focusHeld = false;
     bool m_hiddenHeld = false;
+    QString m_startKey = QStringLiteral("F2");
+    QString m_message;  // on show, empty while none is
     struct Replay {
         std::vector<TLandingPass> passes;
         size_t pass = 0;

@@ -25,6 +25,7 @@
 #include "settingslocation.h"
 #include "tcooltrayicon.h"
 #include "tdanhint.h"
+#include "windowcover.h"
 #include "windowsize.h"
 
 namespace {
@@ -104,6 +105,8 @@ TMainForm1::TMainForm1(QWidget* parent)
     CoolTrayIcon1->SetHint(ProductName + QStringLiteral(" - ") + CreditLine);
     CoolTrayIcon1->SetShowHint(true);
     CoolTrayIcon1->SetPopupMenu(PopupMenu1);
+    // Before the window shows: a window wholly covered by others needs no blink either.
+    m_cover = new WindowCoverWatch(this, [this] { blinkWhileSeen(); });
     wireHandlers();
     guarded([this] { FormCreate(); });
 }

@@ -20,6 +20,7 @@ class TCoolTrayIcon;
 class TDanHint;
 class TGuideForm1;
 class THiScoreForm1;
+class WindowCoverWatch;
 class WindowSize;
 
 // The game's window: the view of a game session. It turns keys, clicks and timer ticks into the
@@ -163,6 +164,7 @@ private:
     TOpenPictureDialog PictureDialog1;
     Clock& m_clock;                  // the one the timers run on
     long long m_messageShownAt = 0;  // where the blink's schedule starts
+    WindowCoverWatch* m_cover = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;
     bool m_firstFrameSeen = false;

@@ -162,9 +162,11 @@ void TMainForm1::Keys1Click() {
     m_store.save();
 }
 
-// The about window and the help show the keys in force.
+// The about window, the help and the invitation to start show the keys in force.
 void TMainForm1::keysChanged() {
     if (m_guideForm) m_guideForm->showKeys(*Commands1);
+    const QList<QKeyCombination> start = Commands1->keys(GameCommand::StartOrReset);
+    m_session->setStartKey(QKeySequence(start.first()).toString(QKeySequence::NativeText));
 }
 
 void TMainForm1::Background1Click() {

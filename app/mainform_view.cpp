@@ -10,6 +10,7 @@
 #include "resources.h"
 #include "sound.h"
 #include "textfit.h"
+#include "windowcover.h"
 
 namespace {
 
@@ -80,13 +81,14 @@ void TMainForm1::showNextPiece() {
 }
 
 // The blink wakes the program only while the message can be seen: shown, in a window that is
-// shown, not minimized and exposed (mapped; and not wholly covered where the window system tells).
+// shown, not minimized, exposed (mapped) and not wholly covered by other windows, where the window
+// system tells.
 // Unseen, its colour stands still; seen again, it takes the colour its schedule has reached, so
 // the player sees the same blink as if it had never stopped.
 void TMainForm1::blinkWhileSeen() {
     const QWindow* window = windowHandle();
-    const bool seen =
-        !ui.MsgPanel1->isHidden() && isVisible() && !isMinimized() && window && window->isExposed();
+    const bool seen = !ui.MsgPanel1->isHidden() && isVisible() && !isMinimized() && window &&
+                      window->isExposed() && !(m_cover && m_cover->covered());
     if (seen && !Timer2->Enabled()) Timer2Timer();
     Timer2->SetEnabled(seen);
 }

@@ -292,6 +292,7 @@ TEST_F(Choices, KeysChosenInTheWindowAreStoredAndShownAndALineNotReadStaysAsItIs
     EXPECT_EQ(dialogs.shown, QStringList{"KeysDialog"});
     EXPECT_EQ(form->Commands1->keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
     EXPECT_EQ(form->action(GameCommand::StartOrReset)->text(), "&New  \tN");
+    EXPECT_TRUE(messageShows("Press N to Start"));
     EXPECT_TRUE(settings().startsWith("[Keys]\r\nRotate=Banana\r\nLeft=A\r\nStart=N\r\n[1]"))
         << settings().toStdString();
 

@@ -494,6 +494,21 @@ TEST_F(SessionTest, TheNameEntryOffersTheLastNameTyped) {
     EXPECT_TRUE(settingsFile().contains("\r\nLastName=Fay\r\n"));
 }
 
+// The invitation to start names the start key the player has: shown again at once while it is on
+// show, and otherwise from the next time it comes.
+TEST_F(SessionTest, TheInvitationToStartNamesTheStartKey) {
+    session.showIdle();
+    session.setStartKey(QStringLiteral("N"));
+    EXPECT_EQ(listener.only("message"),
+              (Lines{"message Press F2 to Start", "message Press N to Start"}));
+    startGame();
+    listener.log.clear();
+    session.setStartKey(QStringLiteral("Return"));
+    EXPECT_EQ(listener.only("message"), Lines{}) << "no message in play";
+    session.startOrReset();
+    EXPECT_EQ(listener.only("message"), Lines{"message Press Return to Start"});
+}
+
 TEST_F(SessionTest, AVolumeChosenIsShownAndSavedAndAnyOtherIsRefused) {
     session.chooseVolume(50);
     session.chooseVolume(33);

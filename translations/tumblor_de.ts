@@ -218,10 +218,6 @@
 <context>
     <name>GameSession</name>
     <message>
-        <source>Press F2 to Start</source>
-        <translation>F2 zum Starten</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>Spiel pausiert</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Press %1 to Start</source>
+        <translation>%1 zum Starten</translation>
     </message>
 </context>
 <context>

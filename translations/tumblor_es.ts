@@ -218,10 +218,6 @@
 <context>
     <name>GameSession</name>
     <message>
-        <source>Press F2 to Start</source>
-        <translation>Pulsa F2 para jugar</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>Partida en pausa</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Press %1 to Start</source>
+        <translation>Pulsa %1 para jugar</translation>
     </message>
 </context>
 <context>

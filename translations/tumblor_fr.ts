@@ -218,10 +218,6 @@
 <context>
     <name>GameSession</name>
     <message>
-        <source>Press F2 to Start</source>
-        <translation>F2 pour commencer</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>Partie en pause</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Press %1 to Start</source>
+        <translation>%1 pour commencer</translation>
     </message>
 </context>
 <context>

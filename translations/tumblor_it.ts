@@ -218,10 +218,6 @@
 <context>
     <name>GameSession</name>
     <message>
-        <source>Press F2 to Start</source>
-        <translation>Premi F2 per iniziare</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>Partita in pausa</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Press %1 to Start</source>
+        <translation>Premi %1 per iniziare</translation>
     </message>
 </context>
 <context>

@@ -218,10 +218,6 @@
 <context>
     <name>GameSession</name>
     <message>
-        <source>Press F2 to Start</source>
-        <translation>F2で開始</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>一時停止中</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>Unknown</source>
         <translation>名無し</translation>
+    </message>
+    <message>
+        <source>Press %1 to Start</source>
+        <translation>%1で開始</translation>
     </message>
 </context>
 <context>

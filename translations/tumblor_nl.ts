@@ -218,10 +218,6 @@
 <context>
     <name>GameSession</name>
     <message>
-        <source>Press F2 to Start</source>
-        <translation>Start met F2</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>Spel gepauzeerd</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>Unknown</source>
         <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Press %1 to Start</source>
+        <translation>Start met %1</translation>
     </message>
 </context>
 <context>

@@ -218,10 +218,6 @@
 <context>
     <name>GameSession</name>
     <message>
-        <source>Press F2 to Start</source>
-        <translation>Wciśnij F2, by zacząć</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>Pauza</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>Unknown</source>
         <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>Press %1 to Start</source>
+        <translation>Wciśnij %1, by zacząć</translation>
     </message>
 </context>
 <context>

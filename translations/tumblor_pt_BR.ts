@@ -218,10 +218,6 @@
 <context>
     <name>GameSession</name>
     <message>
-        <source>Press F2 to Start</source>
-        <translation>Aperte F2 para jogar</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>Jogo pausado</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>Unknown</source>
         <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Press %1 to Start</source>
+        <translation>Aperte %1 para jogar</translation>
     </message>
 </context>
 <context>

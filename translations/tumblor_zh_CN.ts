@@ -218,10 +218,6 @@
 <context>
     <name>GameSession</name>
     <message>
-        <source>Press F2 to Start</source>
-        <translation>按 F2 开始</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>游戏已暂停</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>Unknown</source>
         <translation>无名氏</translation>
+    </message>
+    <message>
+        <source>Press %1 to Start</source>
+        <translation>按 %1 开始</translation>
     </message>
 </context>
 <context>

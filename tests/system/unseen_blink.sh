@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The message's blink wakes the game only while someone can see it: counted by the kernel
 # (voluntary context switches of all the game's threads) on a real X server with IceWM, the idle
-# game wakes for the blink while its window shows, and hardly at all once it is hidden to the tray
-# or minimized by the window manager; in play, with the message hidden, only for the fall.
+# game wakes for the blink while its window shows, and hardly at all once it is hidden to the tray,
+# minimized by the window manager or wholly covered by another window; in play, with the message
+# hidden, only for the fall.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/desktop.sh"
 
@@ -50,6 +51,19 @@ xdotool windowminimize "$MAIN"
 wait_until 5 hidden || fail "IceWM did not minimize the window"
 expect_wakeups "minimized" 0 2
 focus_game
+
+# A window of the game's size moved onto it covers it whole; the X server says so, and the blink
+# stops until the game is uncovered again.
+(cd "$BUILD_DIR/bench" && exec ./minimal_window) >/dev/null 2>&1 &
+cover_pid=$!
+DESKTOP_PIDS+=("$cover_pid")
+cover=$(xdotool search --sync --onlyvisible --pid "$cover_pid" | head -n 1)
+read -r x y < <(xwininfo -id "$MAIN" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+xdotool windowmove --sync "$cover" "$x" "$y" windowraise "$cover"
+expect_wakeups "wholly covered by another window" 0 2
+kill "$cover_pid"
+focus_game
+expect_wakeups "uncovered again" 5 20
 
 # One tick of the fall a second, each painting in the wake-up that steps the piece.
 xdotool key F2
