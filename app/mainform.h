@@ -165,6 +165,7 @@ private:
     Clock& m_clock;                  // the one the timers run on
     long long m_messageShownAt = 0;  // where the blink's schedule starts
     WindowCoverWatch* m_cover = nullptr;
+    bool m_pauseKeyShown = true;  // beside the pause button's caption
     QPoint m_dragOffset;
     bool m_dragging = false;
     bool m_firstFrameSeen = false;

@@ -165,8 +165,20 @@ void TMainForm1::Keys1Click() {
 // The about window, the help and the invitation to start show the keys in force.
 void TMainForm1::keysChanged() {
     if (m_guideForm) m_guideForm->showKeys(*Commands1);
-    const QList<QKeyCombination> start = Commands1->keys(GameCommand::StartOrReset);
-    m_session->setStartKey(QKeySequence(start.first()).toString(QKeySequence::NativeText));
+    const auto keyName = [this](GameCommand command) {
+        return QKeySequence(Commands1->keys(command).first()).toString(QKeySequence::NativeText);
+    };
+    m_session->setStartKey(keyName(GameCommand::StartOrReset));
+    // The start and pause buttons name their first key beside their captions where it fits
+    // there ("[F2]"); a longer name would run into the caption, and is left to the help.
+    const auto showKey = [&](QLabel* label, GameCommand command) {
+        label->setText(QLatin1Char('[') + keyName(command) + QLatin1Char(']'));
+        return label->fontMetrics().horizontalAdvance(label->text()) <=
+               label->contentsRect().width();
+    };
+    ui.Label1->setVisible(showKey(ui.Label1, GameCommand::StartOrReset));
+    m_pauseKeyShown = showKey(ui.Label2, GameCommand::PauseOrResume);
+    ui.Label2->setVisible(m_session->state().Playing && m_pauseKeyShown);
 }
 
 void TMainForm1::Background1Click() {

@@ -118,7 +118,7 @@ void TMainForm1::showRunning(bool running) {
              {MoveButton::Left, MoveButton::Rotate, MoveButton::Right, MoveButton::Drop})
             showKeyHeld(button, false);
     ui.PauseButton1->setVisible(running);
-    ui.Label2->setVisible(running);
+    ui.Label2->setVisible(running && m_pauseKeyShown);
     action(GameCommand::PauseOrResume)->setEnabled(running);
 }
 

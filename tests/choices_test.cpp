@@ -293,6 +293,8 @@ TEST_F(Choices, KeysChosenInTheWindowAreStoredAndShownAndALineNotReadStaysAsItIs
     EXPECT_EQ(form->Commands1->keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
     EXPECT_EQ(form->action(GameCommand::StartOrReset)->text(), "&New  \tN");
     EXPECT_TRUE(messageShows("Press N to Start"));
+    EXPECT_EQ(ui().Label1->text(), "[N]");
+    EXPECT_FALSE(ui().Label1->isHidden());
     EXPECT_TRUE(settings().startsWith("[Keys]\r\nRotate=Banana\r\nLeft=A\r\nStart=N\r\n[1]"))
         << settings().toStdString();
 
@@ -319,6 +321,17 @@ TEST_F(Choices, KeysChosenInTheWindowAreStoredAndShownAndALineNotReadStaysAsItIs
     restartProgram();
     EXPECT_EQ(form->Commands1->keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
     EXPECT_EQ(form->Commands1->keys(GameCommand::StartOrReset), keysOf({Qt::Key_N}));
+}
+
+// A key's name too long for the room beside a button's caption is not shown there at all.
+TEST_F(Choices, AStartOrPauseKeyTooLongToNameBesideItsButtonIsLeftOut) {
+    writeFile("Tumblor.ini", "[Keys]\r\nStart=Backspace\r\nPause=Q\r\n");
+    startProgram();
+    EXPECT_TRUE(ui().Label1->isHidden());
+    EXPECT_TRUE(messageShows("Press Backspace to Start"));
+    form->run(GameCommand::StartOrReset);
+    EXPECT_EQ(ui().Label2->text(), "[Q]");
+    EXPECT_FALSE(ui().Label2->isHidden());
 }
 
 TEST_F(Choices, TheVolumeIsChosenFromTheMenuHeardAndKept) {
