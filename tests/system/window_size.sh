@@ -134,7 +134,7 @@ click_window_buttons() {
   click_design $ABOUT
   wait_until 5 find_dialog || fail "${F}x: About opened nothing"
   [ "$(xprop -id "$DIALOG" -notype WM_NAME)" = 'WM_NAME = "About..."' ] || fail "${F}x: not the about window"
-  [ "$(window_size "$DIALOG")" = "$((277 * F))x$((312 * F))" ] ||
+  [ "$(window_size "$DIALOG")" = "$((277 * F))x$((351 * F))" ] ||
     fail "${F}x: the about window is $(window_size "$DIALOG")"
   xdotool key Return
   wait_until 5 no_dialog || fail "${F}x: the about window did not close"
