@@ -538,7 +538,10 @@ void TMainForm1::showTrayIcon() {
 }
 
 TGuideForm1& TMainForm1::guideForm() {
-    if (!m_guideForm) m_guideForm = std::make_unique<TGuideForm1>(this);
+    if (!m_guideForm) {
+        m_guideForm = std::make_unique<TGuideForm1>(this);
+        m_guideForm->showKeys(*Commands1);
+    }
     return *m_guideForm;
 }
 

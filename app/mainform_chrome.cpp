@@ -103,7 +103,6 @@ void TMainForm1::Close1Click() {
 
 void TMainForm1::BtnAbout1Click() {
     GameSession::FallHold hold(*m_session);
-    guideForm().showKeys(*Commands1);
     dialogs().exec(guideForm());
 }
 

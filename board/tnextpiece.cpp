@@ -1,6 +1,7 @@
 #include "tnextpiece.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QPainter>
 
 #include "pixelscale.h"
@@ -8,15 +9,19 @@
 
 namespace {
 
-// A tile's picture over nothing: where its mask is white the window shows through.
-QImage maskedTile(const QString& imageName, const QString& maskName) {
+// A tile's picture over nothing: where its mask is white the window shows through. Made once
+// for each tile: the preview is painted again at every new piece.
+const QImage& maskedTile(const QString& imageName, const QString& maskName) {
+    static QHash<QString, QImage> made;
+    const auto found = made.constFind(imageName);
+    if (found != made.constEnd()) return *found;
     QImage tile = LoadBitmapResource(imageName).image().convertToFormat(QImage::Format_ARGB32);
     const QImage& mask = LoadBitmapResource(maskName).image();
     for (int y = 0; y < tile.height(); ++y)
         for (int x = 0; x < tile.width(); ++x)
             if (x < mask.width() && y < mask.height() && (mask.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
                 tile.setPixel(x, y, 0);
-    return tile;
+    return *made.insert(imageName, tile);
 }
 
 }  // namespace

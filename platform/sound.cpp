@@ -96,6 +96,7 @@ private:
 
 SoundSink* replacementSink = nullptr;
 std::unique_ptr<ThreadedSoundSink> realSink;
+double soundVolume = 1.0;  // for the real output from its start
 
 void stopRealSink() {
     realSink.reset();
@@ -108,6 +109,7 @@ SoundSink* currentSink() {
     // with the application, so a later application object starts a fresh one.
     if (!QCoreApplication::instance()) return nullptr;
     realSink = std::make_unique<ThreadedSoundSink>();
+    realSink->setVolume(soundVolume);
     qAddPostRoutine(stopRealSink);
     return realSink.get();
 }
@@ -122,6 +124,11 @@ void PlaySound(const QString& path, unsigned /*flags*/) {
     if (SoundSink* sink = currentSink()) sink->play(path);
 }
 
+// A volume alone starts no sound thread: the output takes it when the first sound starts one.
 void SetSoundVolume(int percent) {
-    if (SoundSink* sink = currentSink()) sink->setVolume(std::clamp(percent, 0, 100) / 100.0);
+    soundVolume = std::clamp(percent, 0, 100) / 100.0;
+    if (replacementSink)
+        replacementSink->setVolume(soundVolume);
+    else if (realSink)
+        realSink->setVolume(soundVolume);
 }

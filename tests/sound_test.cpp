@@ -213,6 +213,22 @@ TEST(SoundGenerator, FailsWhenItCannotWrite) {
 
 // ---- Playing ----------------------------------------------------------------------------------
 
+// The threads of this process, as the kernel lists them.
+int threadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+// The window sets the stored volume at every start: that must not start the sound thread, which
+// waits for the first sound. (Before any test here plays through the real output.)
+TEST(PlaySound, AVolumeAloneStartsNoSoundThread) {
+    const int before = threadCount();
+    SetSoundVolume(50);
+    SetSoundVolume(100);
+    EXPECT_EQ(threadCount(), before);
+}
+
 TEST(PlaySound, HandsEachPathToTheSinkAsGiven) {
     RecordingSounds sound;
     PlaySound(QStringLiteral("/game/Sound/Start.wav"), SND_ASYNC);
