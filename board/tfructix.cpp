@@ -91,6 +91,9 @@ TStepResult TFructix::Step(bool replay) {
     // The canvas shows the landed piece over the stack: the first pass's well as it is.
     m_frame = TPassFrame::Plain;
     if (!m_replaying) m_passStarts.clear();
+    // The next piece can be moved from the moment it enters, so it is seen from that moment too,
+    // not a fall period later; a replayed landing shows it when the replay ends.
+    if (step.Landed && !m_replaying && Playing()) DrawPiece();
     return step;
 }
 

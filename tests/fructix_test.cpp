@@ -280,17 +280,32 @@ TEST_F(FructixTest, StepsMovesAndTurnsRedrawOnlyTheCellsThatChange) {
     EXPECT_FALSE(markSurvived(board, 0, 10));
 }
 
-TEST_F(FructixTest, TheNextPieceAppearsOneRowDownAfterALandingThatRemovesNothing) {
+TEST_F(FructixTest, TheNextPieceIsDrawnInTheTopRowsTheMomentItEnters) {
     board.SetBlockType(btGems);
     board.NewGame();
-    while (board.Piece().Row != 0 || board.Cell(4, 17).Occupied == false) board.StepDown();
-    EXPECT_EQ(cellImage(board, 4, 0), solid(clBlack)) << "not drawn before the next step";
+    const auto pieceShownAt = [&](int col, int row) {
+        for (int i = 0; i < 3; ++i) {
+            const TColor color = board.Piece().Colors[size_t(i)];
+            if (cellImage(board, col, row + i) !=
+                LoadBitmapResource(tileNames(btGems, color)->image).image())
+                return false;
+        }
+        return true;
+    };
+    // A landing that removes nothing: the landed tiles stay where they were drawn and the next
+    // piece is at the top at once.
+    while (!board.Step().Landed) {
+    }
+    ASSERT_TRUE(board.Playing());
+    EXPECT_TRUE(pieceShownAt(4, 0));
+    // It is whole on screen: a repaint draws nothing else there.
+    const QImage shown = board.surface();
+    board.Paint();
+    EXPECT_EQ(board.surface(), shown);
+
     board.StepDown();
     EXPECT_EQ(cellImage(board, 4, 0), solid(clBlack));
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(
-            cellImage(board, 4, 1 + i),
-            LoadBitmapResource(tileNames(btGems, board.Piece().Colors[size_t(i)])->image).image());
+    EXPECT_TRUE(pieceShownAt(4, 1));
 }
 
 TEST_F(FructixTest, RemovedTilesAreReportedBeforeTheirPassIsShown) {

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -917,6 +918,13 @@ TEST_F(ReplayTest, ThePreviewShowsThePieceThatThenAppearsAtTheTop) {
         EXPECT_EQ(board().Piece().Colors, coming) << "piece " << piece;
         EXPECT_EQ(board().Piece().Row, 0);
         ASSERT_TRUE(game().Playing);
+        // On screen in rows 0 to 2 from the landing on, not from the next tick.
+        for (int row = 0; row < 3; ++row) {
+            const TColor color = coming[size_t(row)];
+            const size_t index =
+                size_t(std::find(TileColors.begin(), TileColors.end(), color) - TileColors.begin());
+            EXPECT_EQ(shownIn(board(), 4, row), "BAYMRGP"[index]) << "piece " << piece;
+        }
     }
 }
 
