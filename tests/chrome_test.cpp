@@ -106,7 +106,7 @@ TEST_P(StatusLine, EveryMoveOverAControlTellsWhatItDoes) {
     startShownGame();
     auto* control = form->findChild<QWidget*>(QString::fromLatin1(GetParam().control));
     ASSERT_TRUE(control);
-    const QString expected = GetParam().text ? QString::fromLatin1(GetParam().text) : CreditLine;
+    const QString expected = GetParam().text ? QString::fromLatin1(GetParam().text) : creditLine();
     // Come from a control that says something else.
     QWidget* elsewhere = GetParam().text ? static_cast<QWidget*>(ui().Image1) : ui().StartButton1;
     moveMouseOnto(elsewhere, QPoint(4, 4));
@@ -147,7 +147,7 @@ TEST_F(ChromeTest, TheBoardCountersAndLabelsLeaveTheLastTextAndTheSkinBringsBack
         EXPECT_EQ(statusLine(), "Start/Reset Game") << quiet->objectName().toStdString();
     }
     moveMouseOnto(ui().Image1, QPoint(4, 200));  // the skin's left border
-    EXPECT_EQ(statusLine(), CreditLine);
+    EXPECT_EQ(statusLine(), creditLine());
 }
 
 // ---- Dragging the window by its title strip ----------------------------------------------------
