@@ -14,17 +14,23 @@ constexpr QRgb kCutShadow = 0xFF05060C;
 constexpr QRgb kCutLip = 0xFF4C5274;
 constexpr QRgb kBrass = 0xFFB89A5E;
 
-int widthOf(const QFont& font, const QString& text) {
-    // Letter spacing follows every letter, the last too, and is centred with the text.
+// The text's ink in `font`, the walls `depth` deep above and below it included, centred in
+// `area` and standing on its bottom edge as drawText() sets it.
+QRect inkIn(const QRect& area, const QFont& font, const QString& text, int depth) {
     const QFontMetrics metrics(font);
-    return qMax(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+    // Letter spacing follows every letter, the last too, and is centred with the text.
+    const int width = qMax(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+    const int baseline = area.bottom() + 1 - metrics.descent();
+    const QRect glyphs = metrics.tightBoundingRect(text);
+    return QRect(area.left() + (area.width() - width) / 2, baseline + glyphs.top() - depth, width,
+                 glyphs.height() + 2 * depth);
 }
 
 }  // namespace
 
 TEngravedLabel::TEngravedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignCenter);
+    setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_designFont = font();
 }
 
@@ -38,24 +44,25 @@ QFont TEngravedLabel::drawnFont() const {
     QFont font = m_designFont;
     const int size = qMax(1, m_designFont.pixelSize()) * factor;
     const qreal spacing = m_designFont.letterSpacing() * factor;
-    const int room = contentsRect().width();
+    const QRect room = contentsRect();
+    const auto fits = [&] { return room.contains(inkIn(room, font, text(), factor)); };
     // The letters close up first, down to none between them; then the type is set smaller, down
     // to seven tenths of its size, where it still reads.
     for (qreal tighter = spacing; tighter >= 0; tighter -= 0.2 * factor) {
         font.setPixelSize(size);
         font.setLetterSpacing(QFont::AbsoluteSpacing, tighter);
-        if (widthOf(font, text()) <= room) return font;
+        if (fits()) return font;
     }
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     for (int pixels = size - 1; pixels >= qCeil(size * 0.7); --pixels) {
         font.setPixelSize(pixels);
-        if (widthOf(font, text()) <= room) break;
+        if (fits()) break;
     }
     return font;
 }
 
-int TEngravedLabel::neededWidth() const {
-    return widthOf(drawnFont(), text());
+QRect TEngravedLabel::inkRect() const {
+    return inkIn(contentsRect(), drawnFont(), text(), pixelScale(this));
 }
 
 void TEngravedLabel::paintEvent(QPaintEvent*) {
