@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>step down</source>
-        <translation>descendre d’une rangée</translation>
+        <translation>descendre</translation>
     </message>
     <message>
         <source>rotate piece</source>
