@@ -202,9 +202,7 @@ void CommandActions::setKeys(Command command, const QList<QKeyCombination>& keys
     Entry& entry = this->entry(command);
     entry.keys = keys;
     const QString caption = menuCaption(entry.action);
-    entry.action->setProperty(
-        "shortcutText",
-        keys.isEmpty() ? QString() : QKeySequence(keys.first()).toString(QKeySequence::NativeText));
+    entry.action->setProperty("shortcutText", keys.isEmpty() ? QString() : keyName(keys.first()));
     if (!caption.isEmpty()) setMenuCaption(entry.action, caption);
 }
 
@@ -307,11 +305,15 @@ std::optional<QList<QKeyCombination>> CommandActions::readStoredText(const QStri
 
 QString CommandActions::shownText(const QList<QKeyCombination>& keys) {
     QStringList texts;
-    for (QKeyCombination key : keys) texts << QKeySequence(key).toString(QKeySequence::NativeText);
+    for (QKeyCombination key : keys) texts << keyName(key);
     if (texts.size() < 2) return texts.value(0);
     const QString last = texts.takeLast();
     return QCoreApplication::translate("Commands", "%1 or %2")
         .arg(texts.join(QStringLiteral(", ")), last);
+}
+
+QString CommandActions::keyName(QKeyCombination key) {
+    return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
 void setMenuCaption(QAction* item, const QString& caption) {

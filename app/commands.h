@@ -76,8 +76,10 @@ public:
     // read or is no player key.
     static QString storedText(const QList<QKeyCombination>& keys);
     static std::optional<QList<QKeyCombination>> readStoredText(const QString& text);
-    // Keys as the player reads them: "F2 or Return".
+    // Keys as the player reads them, in Qt's names for them in the player's language: "F2 or
+    // Return", and in German "Strg+Q".
     static QString shownText(const QList<QKeyCombination>& keys);
+    static QString keyName(QKeyCombination key);
 
 private:
     struct Entry {

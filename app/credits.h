@@ -13,7 +13,10 @@ inline const QString VersionHeading = QStringLiteral("Tumblor v" TUMBLOR_VERSION
 inline QString exitQuestion() {
     return QCoreApplication::translate("Credits", "Exit %1?").arg(ProductName);
 }
-inline const QString CreditLine = QStringLiteral("\u00a9 2026 The Tumblor Team");
+// The status line's and the tray hint's credit.
+inline QString creditLine() {
+    return QCoreApplication::translate("Credits", "\u00a9 2026 The Tumblor Team");
+}
 inline QString authorCredit() {
     return QCoreApplication::translate("Credits", "Tumblor \u00a9 2026 by The Tumblor Team");
 }

@@ -229,13 +229,14 @@ void GameSession::wellFull() {
 void GameSession::checkHiScore() {
     m_store.rankScore(m_game.Score, m_game.HiScoreRank);
     if (const int rank = m_game.HiScoreRank; rank > 0) {
-        const QString unknown = tr("Unknown");
+        // The stand-in for no name, as the player reads it, is offered and kept as none.
+        const QString unknown = shownName(QLatin1String(NoName));
         const QString last = m_store.lastName();
         const std::optional<QString> entered =
             m_listener.askName(rank, last.isEmpty() ? unknown : last);
-        const QString name = entered.value_or(unknown);
-        // The stand-in for no name is no name to offer next time.
-        if (entered && !name.isEmpty() && name != unknown) m_store.setLastName(name);
+        const bool named = entered && *entered != unknown;
+        const QString name = named ? *entered : QString::fromLatin1(NoName);
+        if (named && !name.isEmpty()) m_store.setLastName(name);
         m_store.insert(
             rank, THiScoreRec{name, QString::number(m_game.Score), QString::number(m_game.Level),
                               QString::number(m_game.Lines)});

@@ -1,5 +1,6 @@
 #include "gamestore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -77,6 +78,11 @@ QString folderName(const QString& folder) {
 }
 
 }  // namespace
+
+QString shownName(const QString& stored) {
+    return stored == QLatin1String(NoName) ? QCoreApplication::translate("GameSession", "Unknown")
+                                           : stored;
+}
 
 void GameStore::read() {
     removeLeftovers(m_path);

@@ -20,9 +20,15 @@ inline constexpr const char* OptionsSection = "Options";
 inline constexpr const char* PicturesFolder = "Graphics/";
 inline constexpr const char* DefaultBackground = "DefaultBack.jpg";
 
+// The name a result is kept under when the player gives none: the file keeps these words whatever
+// the player's language, so that it reads the same to the next player in another.
+inline constexpr const char* NoName = "Unknown";
+// A result's name as the player reads it: the stand-in for none in the player's language.
+QString shownName(const QString& stored);
+
 // In the order a fresh file lists them.
 inline constexpr TSettingsKey SettingsKeys[] = {
-    {nullptr, "Name", "Unknown"},
+    {nullptr, "Name", NoName},
     {nullptr, "Score", "0"},
     {nullptr, "Level", "1"},
     {nullptr, "Lines", "0"},

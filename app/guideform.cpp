@@ -30,7 +30,6 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
     for (QLabel* key : {ui.Key1, ui.Key2, ui.Key3, ui.Key4, ui.Key5, ui.Key6, ui.Key7, ui.Key8,
                         ui.Key9, ui.Key10, ui.Key11, ui.Key12, ui.Key13, ui.Key14})
         key->setFont(pixelFont(9, true));
-    for (const KeyRow& row : keyRows()) m_designKeys << row.label->text();
     ui.Label9->setText(authorCredit());
     ui.mdURLLabel1->SetCaption(tr("email to: %1").arg(ContactAddress));
     ui.mdURLLabel1->SetURL(ContactAddress);
@@ -49,23 +48,35 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
 }
 
 std::vector<TGuideForm1::KeyRow> TGuideForm1::keyRows() {
-    return {{ui.Key1, GameCommand::MoveLeft},      {ui.Key2, GameCommand::MoveRight},
-            {ui.Key3, GameCommand::Drop},          {ui.Key4, GameCommand::StepDown},
-            {ui.Key5, GameCommand::Rotate},        {ui.Key6, GameCommand::StartOrReset},
-            {ui.Key7, GameCommand::PauseOrResume}, {ui.Key8, GameCommand::ToggleSound}};
+    return {{ui.Key1, {GameCommand::MoveLeft}},
+            {ui.Key2, {GameCommand::MoveRight}},
+            {ui.Key3, {GameCommand::Drop}},
+            {ui.Key4, {GameCommand::StepDown}},
+            {ui.Key5, {GameCommand::Rotate}},
+            {ui.Key6, {GameCommand::StartOrReset}},
+            {ui.Key7, {GameCommand::PauseOrResume}},
+            {ui.Key8, {GameCommand::ToggleSound}},
+            {ui.Key9, {WindowCommand::OptionsMenu}},
+            {ui.Key10, {WindowCommand::Larger, WindowCommand::Smaller}},
+            {ui.Key11, {WindowCommand::Quit}}};
 }
 
-// A command with the keys of a fresh game keeps the design's wording ("Left Arrow", "F2 or
-// Enter"); one the player gave other keys shows them.
+// Every key as Qt names it in the player's language, as the menu, the keys window and the help
+// name it: a command's keys ("F2 or Return"), or the first key of each of several ("Ctrl++,
+// Ctrl+-").
 void TGuideForm1::showKeys(const CommandActions& commands) {
-    const std::vector<KeyRow> rows = keyRows();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const QList<QKeyCombination> keys = commands.keys(rows[i].command);
-        const QString text = keys == CommandActions::defaultKeys(rows[i].command)
-                                 ? m_designKeys[qsizetype(i)]
-                                 : CommandActions::shownText(keys);
-        if (text == rows[i].label->text()) continue;
-        rows[i].label->setText(text);
-        fitLabel(rows[i].label, rescaled(pixelFont(9, true), 1, pixelScale(this)));
+    for (const KeyRow& row : keyRows()) {
+        QString text;
+        if (row.commands.size() == 1) {
+            text = CommandActions::shownText(commands.keys(row.commands.front()));
+        } else {
+            QStringList names;
+            for (Command command : row.commands)
+                names << CommandActions::keyName(commands.keys(command).first());
+            text = names.join(QStringLiteral(", "));
+        }
+        if (text == row.label->text()) continue;
+        row.label->setText(text);
+        fitLabel(row.label, rescaled(pixelFont(9, true), 1, pixelScale(this)));
     }
 }

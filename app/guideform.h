@@ -21,8 +21,7 @@ public:
 private:
     struct KeyRow {
         QLabel* label;
-        GameCommand command;
+        std::vector<Command> commands;
     };
     std::vector<KeyRow> keyRows();
-    QStringList m_designKeys;  // as translated, in the order of keyRows()
 };

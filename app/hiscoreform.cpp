@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "gamestore.h"
 #include "textfit.h"
 
 namespace {
@@ -50,7 +51,7 @@ void THiScoreForm1::showTable(const THiScoreTable& table, int rank) {
         palette.setColor(QPalette::WindowText, QApplication::palette().color(role));
         names[i]->setPalette(palette);
         const THiScoreRec& record = table[i];
-        names[i]->setTitle(tr(places[i]).arg(plainCaption(record.Name)));
+        names[i]->setTitle(tr(places[i]).arg(plainCaption(shownName(record.Name))));
         scores[i]->setText(tr("Score: %1").arg(record.Score.text()));
         levels[i]->setText(tr("Level: %1").arg(record.Level.text()));
         lines[i]->setText(tr("Lines: %1").arg(record.Lines.text()));

@@ -46,9 +46,13 @@ KeysDialog::KeysDialog(const CommandActions& inForce, QWidget* parent)
         m_chosen.setKeys(command, inForce.keys(command));
 
     auto* layout = new QVBoxLayout(this);
-    auto* help = new QLabel(tr("Choose a command and press its new key. For an arrow key, Space "
-                               "or Enter, press Enter first."),
-                            this);
+    // The keys named as Qt names them in the player's language, as the list names them.
+    const QString space = CommandActions::keyName(Qt::Key_Space);
+    const QString enter = CommandActions::keyName(Qt::Key_Return);
+    auto* help = new QLabel(
+        tr("Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.")
+            .arg(space, enter),
+        this);
     help->setWordWrap(true);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("KeyList"));
@@ -116,8 +120,9 @@ void KeysDialog::waitForKey() {
     const std::optional<GameCommand> command = currentCommand();
     if (!command) return;
     m_waiting = true;
-    m_message->setText(tr("Press the new key for %1. Escape keeps its keys.")
-                           .arg(CommandActions::displayName(*command)));
+    m_message->setText(
+        tr("Press the new key for %1. %2 keeps its keys.")
+            .arg(CommandActions::displayName(*command), CommandActions::keyName(Qt::Key_Escape)));
 }
 
 bool KeysDialog::eventFilter(QObject* watched, QEvent* event) {

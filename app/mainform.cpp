@@ -60,6 +60,17 @@ void setCounter(TCounter* counter, int digits, const QString& value) {
     counter->SetValue(value);
 }
 
+// The captions above the counters, engraved in the skin's small bold capitals with their letters
+// spaced out; each window size draws them anew at its own size.
+void engraveCaptions(std::initializer_list<TEngravedLabel*> captions) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(9);
+    font.setBold(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    for (TEngravedLabel* caption : captions) caption->SetDesignFont(font);
+}
+
 }  // namespace
 
 void setFontColor(QWidget* widget, TColor color) {
@@ -102,7 +113,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     // A window not painted by then (started on another desktop, say) gets its icon all the same.
     CoolTrayIcon1 = new TCoolTrayIcon(this);
     QTimer::singleShot(TrayIconLatestMs, this, [this] { showTrayIcon(); });
-    CoolTrayIcon1->SetHint(ProductName + QStringLiteral(" - ") + CreditLine);
+    CoolTrayIcon1->SetHint(ProductName + QStringLiteral(" - ") + creditLine());
     CoolTrayIcon1->SetShowHint(true);
     CoolTrayIcon1->SetPopupMenu(PopupMenu1);
     // Before the window shows: a window wholly covered by others needs no blink either.
@@ -161,6 +172,7 @@ void TMainForm1::applyDesign() {
     setCounter(ui.ScoreCounter1, 9, QStringLiteral("0"));
     setCounter(ui.LevelCounter1, 3, QStringLiteral("1"));
     setCounter(ui.ColsCounter1, 4, QStringLiteral("0"));
+    engraveCaptions({ui.ScoreCaption1, ui.LevelCaption1, ui.LinesCaption1});
 
     ui.Fructix1->SetBlockType(btGems);
     ui.Fructix1->SetBackGroundType(btPicture);
@@ -364,7 +376,7 @@ void TMainForm1::FormCreate() {
     action(WindowCommand::Preview)->setChecked(m_store.preview());
     DanHint1->SetHintActive(true);
     ui.TitleLabel1->setText(ProductName);
-    ui.StatusbarLabel1->setText(CreditLine);
+    ui.StatusbarLabel1->setText(creditLine());
     for (TCounter* counter : {ui.ScoreCounter1, ui.LevelCounter1, ui.ColsCounter1})
         counter->SetCounterType(ctUserDefined);
     guarded([this] { loadCursors(); });
@@ -435,7 +447,7 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseMove) {
         const bool onTitle = watched == ui.CaptionImage1 || watched == ui.TitleLabel1;
-        setStatusText(onTitle ? tr("Move Window") : CreditLine);
+        setStatusText(onTitle ? tr("Move Window") : creditLine());
     }
     if (watched == ui.CaptionImage1 || watched == ui.TitleLabel1) return dragWindow(event);
     return false;

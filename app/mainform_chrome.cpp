@@ -2,6 +2,7 @@
 // and the looks of the well.
 #include <QApplication>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QWindow>
 #include <map>
 
@@ -21,28 +22,39 @@
 
 namespace {
 
-// The keys the player gave commands, by their names in the settings file, as the player reads
-// them; a command with the keys of a fresh game is not there.
+// The keys of the commands the player may change, by their names in the settings file, as the
+// player reads them.
 std::map<QString, QString> keysInForce(const CommandActions& commands) {
     std::map<QString, QString> keys;
     for (GameCommand command : CommandActions::playerKeyCommands())
-        if (commands.keys(command) != CommandActions::defaultKeys(command))
-            keys[CommandActions::settingName(command)] =
-                CommandActions::shownText(commands.keys(command));
+        keys[CommandActions::settingName(command)] =
+            CommandActions::shownText(commands.keys(command));
     return keys;
 }
 
-// A help page with those keys in place of the file's words for the keys of a fresh game, which
-// stand in it as <span id="keys-Left">Left Arrow</span>.
+// A help page naming every key as the menu and the keys window do, in Qt's names for them in the
+// player's language: the keys in force wherever the page has <span class="keys-Left">Left</span>,
+// and a fixed key, written in the page by its portable name as <kbd>Ctrl+Q</kbd>, named likewise.
 QString withKeys(QString page, const std::map<QString, QString>& keys) {
     for (const auto& [name, text] : keys) {
-        const QString open = QStringLiteral("<span id=\"keys-%1\">").arg(name);
-        const qsizetype from = page.indexOf(open);
-        const qsizetype to = from < 0 ? -1 : page.indexOf(QStringLiteral("</span>"), from);
-        if (to < 0) continue;
-        page.replace(from + open.size(), to - from - open.size(), text.toHtmlEscaped());
+        const QString open = QStringLiteral("<span class=\"keys-%1\">").arg(name);
+        for (qsizetype from = page.indexOf(open); from >= 0; from = page.indexOf(open, from + 1)) {
+            const qsizetype to = page.indexOf(QStringLiteral("</span>"), from);
+            if (to < 0) break;
+            page.replace(from + open.size(), to - from - open.size(), text.toHtmlEscaped());
+        }
     }
-    return page;
+    static const QRegularExpression fixedKey(QStringLiteral("<kbd>([^<]*)</kbd>"));
+    QString named;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& key : fixedKey.globalMatch(page)) {
+        const QKeySequence sequence = QKeySequence::fromString(key.captured(1));
+        const QString name =
+            sequence.count() == 1 ? CommandActions::keyName(sequence[0]) : key.captured(1);
+        named += page.mid(done, key.capturedStart() - done) + name.toHtmlEscaped();
+        done = key.capturedEnd();
+    }
+    return named + page.mid(done);
 }
 
 }  // namespace
@@ -165,7 +177,7 @@ void TMainForm1::Keys1Click() {
 void TMainForm1::keysChanged() {
     if (m_guideForm) m_guideForm->showKeys(*Commands1);
     const auto keyName = [this](GameCommand command) {
-        return QKeySequence(Commands1->keys(command).first()).toString(QKeySequence::NativeText);
+        return CommandActions::keyName(Commands1->keys(command).first());
     };
     m_session->setStartKey(keyName(GameCommand::StartOrReset));
     // The start and pause buttons name their first key beside their captions where it fits

@@ -89,7 +89,8 @@ bool THelpEngine::Contents(QWidget* owner) {
     }
     const bool opening = !m_window || !m_window->isVisible();
     if (!m_window) createWindow();
-    m_window->setWindowTitle(applicationTitle() + QStringLiteral(" Help"));
+    m_window->setWindowTitle(
+        QCoreApplication::translate("Help", "%1 Help").arg(applicationTitle()));
     const QUrl source = QUrl::fromLocalFile(file);
     const bool showing = m_window->source().adjusted(QUrl::RemoveFragment) == source;
     m_window->setSource(source, QTextDocument::HtmlResource);

@@ -112,27 +112,7 @@ void raised(QPainter& p, QRect outer, QRgb face) {
 }
 
 // ------------------------------------------------------------------------------------------------
-// Captions cut into the lacquer and filled with brass.
-
-QFont captionFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(9);
-    font.setBold(true);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-void engrave(QPainter& p, QRect box, const QString& text) {
-    p.setFont(captionFont());
-    const auto cut = [&](QPoint offset, QRgb colour) {
-        p.setPen(QColor::fromRgba(colour));
-        p.drawText(box.translated(offset), Qt::AlignCenter, text);
-    };
-    cut({0, 1}, 0xFF4C5274);   // the lower lip of the cut catches the light
-    cut({0, -1}, 0xFF05060C);  // the upper wall of the cut is in shadow
-    cut({0, 0}, kBrass);
-}
+// Ornaments
 
 // A domed brass rivet holding the panel at each corner.
 void rivet(QPainter& p, QPointF at) {
@@ -163,17 +143,10 @@ void panelEdge(QPainter& p, QRect window) {
         rivet(p, at);
 }
 
-// A caption engraved above a counter, wider than the counter by `margin` on either side.
-QRect captionOver(QRect counter, int margin) {
-    return QRect(counter.left() - margin, counter.top() - 14, counter.width() + 2 * margin, 11);
-}
-
+// The counters' captions above them are engraved by the window itself, in the player's language.
 void counters(QPainter& p, const SkinPlaces& places) {
     for (const QRect& counter : {places.score, places.level, places.lines})
         sunken(p, counter, 0xFF000000);
-    engrave(p, captionOver(places.score, 0), QStringLiteral("SCORE"));
-    engrave(p, captionOver(places.level, 8), QStringLiteral("LEVEL"));
-    engrave(p, captionOver(places.lines, 4), QStringLiteral("LINES"));
 }
 
 // A brass rule with a diamond at its middle, inlaid between the counters and the buttons.

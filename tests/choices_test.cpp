@@ -195,7 +195,7 @@ TEST_F(KeysWindow, AKeyOfTheListIsTakenAfterEnter) {
     EXPECT_EQ(dialog.keys(GameCommand::MoveRight), keysOf({Qt::Key_Right}));
     EXPECT_EQ(list()->currentItem(), list()->topLevelItem(2));
     press(Qt::Key_Return);
-    EXPECT_EQ(dialog.message(), "Press the new key for Rotate. Escape keeps its keys.");
+    EXPECT_EQ(dialog.message(), "Press the new key for Rotate. Esc keeps its keys.");
     press(Qt::Key_Left);  // Move left gave it away
     EXPECT_EQ(dialog.keys(GameCommand::Rotate), keysOf({Qt::Key_Left}));
     // Escape leaves the row as it was; the keypad's Enter is Return.
@@ -301,13 +301,13 @@ TEST_F(Choices, KeysChosenInTheWindowAreStoredAndShownAndALineNotReadStaysAsItIs
     // The about window and the help show the keys in force.
     form->BtnAbout1Click();
     EXPECT_EQ(guideForm()->ui.Key1->text(), "A");
-    EXPECT_EQ(guideForm()->ui.Key2->text(), "Right Arrow");
+    EXPECT_EQ(guideForm()->ui.Key2->text(), "Right");
     EXPECT_EQ(guideForm()->ui.Key6->text(), "N");
     ASSERT_TRUE(QFile::copy(QStringLiteral(HELP_FILE), folder.filePath("Tumblor.hlp")));
     form->Help1Click();
     ASSERT_TRUE(HelpEngine().Window());
     const QString help = HelpEngine().Window()->toPlainText();
-    EXPECT_TRUE(help.contains("\nA\nmove the piece left\nRight Arrow\nmove the piece right\n"))
+    EXPECT_TRUE(help.contains("\nA\nmove the piece left\nRight\nmove the piece right\n"))
         << help.toStdString();
     EXPECT_TRUE(help.contains("\nN\nstart a game"));
     HelpEngine().Quit();

@@ -106,7 +106,7 @@ TEST_P(StatusLine, EveryMoveOverAControlTellsWhatItDoes) {
     startShownGame();
     auto* control = form->findChild<QWidget*>(QString::fromLatin1(GetParam().control));
     ASSERT_TRUE(control);
-    const QString expected = GetParam().text ? QString::fromLatin1(GetParam().text) : CreditLine;
+    const QString expected = GetParam().text ? QString::fromLatin1(GetParam().text) : creditLine();
     // Come from a control that says something else.
     QWidget* elsewhere = GetParam().text ? static_cast<QWidget*>(ui().Image1) : ui().StartButton1;
     moveMouseOnto(elsewhere, QPoint(4, 4));
@@ -147,7 +147,7 @@ TEST_F(ChromeTest, TheBoardCountersAndLabelsLeaveTheLastTextAndTheSkinBringsBack
         EXPECT_EQ(statusLine(), "Start/Reset Game") << quiet->objectName().toStdString();
     }
     moveMouseOnto(ui().Image1, QPoint(4, 200));  // the skin's left border
-    EXPECT_EQ(statusLine(), CreditLine);
+    EXPECT_EQ(statusLine(), creditLine());
 }
 
 // ---- Dragging the window by its title strip ----------------------------------------------------
@@ -409,16 +409,17 @@ struct KeyRow {
     int actionLeft = 188;
 };
 
-constexpr KeyRow AboutKeys[] = {{42, "Left Arrow", "move left"},
-                                {55, "Right Arrow", "move right"},
-                                {69, "Down Arrow", "drop piece"},
+// The keys as Qt names them, as the menu and the keys window do.
+constexpr KeyRow AboutKeys[] = {{42, "Left", "move left"},
+                                {55, "Right", "move right"},
+                                {69, "Down", "drop piece"},
                                 {82, "Space", "step down"},
-                                {95, "Up Arrow", "rotate piece"},
-                                {108, "F2 or Enter", "Start/Reset"},
+                                {95, "Up", "rotate piece"},
+                                {108, "F2 or Return", "Start/Reset"},
                                 {122, "F3 or P", "Pause/Resume"},
                                 {135, "F4 or S", "Sound On/Off"},
                                 {148, "F10 or Menu", "options menu"},
-                                {161, "Ctrl+Plus, Ctrl+Minus", "window size"},
+                                {161, "Ctrl++, Ctrl+-", "window size"},
                                 {174, "Ctrl+Q", "Quit"},
                                 // The controller's buttons, their actions in a wider column.
                                 {190, "D-pad, left stick", "move, rotate, drop", 160},

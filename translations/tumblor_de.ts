@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The stack is %1 of %2 rows high.</source>
-        <translation>Der Stapel ist %1 von %2 Reihen hoch.</translation>
+        <translation>Der Stapel ist %1 von %2 Zeilen hoch.</translation>
     </message>
     <message>
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Show next &amp;piece</source>
-        <translation>Nächsten Stein &amp;zeigen</translation>
+        <translation>Nächstes Teil &amp;zeigen</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>Step down</source>
-        <translation>Eine Reihe tiefer</translation>
+        <translation>Eine Zeile tiefer</translation>
     </message>
     <message>
         <source>Start or reset</source>
-        <translation>Starten oder abbrechen</translation>
+        <translation>Starten oder neu starten</translation>
     </message>
     <message>
         <source>Pause or resume</source>
@@ -172,6 +172,10 @@
     <message>
         <source>Tumblor © 2026 by The Tumblor Team</source>
         <translation>Tumblor © 2026 vom Tumblor-Team</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tumblor Team</source>
+        <translation>© 2026 Das Tumblor-Team</translation>
     </message>
 </context>
 <context>
@@ -240,16 +244,16 @@
         <source>Cannot find the help file %1.</source>
         <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Hilfe zu %1</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
     <message>
         <source>Keys</source>
         <translation>Tasten</translation>
-    </message>
-    <message>
-        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
-        <translation>Wählen Sie einen Befehl und drücken Sie seine neue Taste. Für eine Pfeiltaste, die Leertaste oder die Eingabetaste drücken Sie zuerst die Eingabetaste.</translation>
     </message>
     <message>
         <source>Command</source>
@@ -264,10 +268,6 @@
         <translation>&amp;Standard</translation>
     </message>
     <message>
-        <source>Press the new key for %1. Escape keeps its keys.</source>
-        <translation>Drücken Sie die neue Taste für „%1“. Esc behält die bisherigen Tasten.</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
         <translation>%1 ist schon die Taste für „%2“. Wählen Sie eine andere Taste oder geben Sie „%2“ zuerst eine andere Taste.</translation>
     </message>
@@ -279,6 +279,14 @@
         <source>Every command has its first keys again.</source>
         <translation>Alle Befehle haben wieder ihre ursprünglichen Tasten.</translation>
     </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.</source>
+        <translation>Wählen Sie einen Befehl und drücken Sie seine neue Taste. Für eine Pfeiltaste, %1 oder %2 drücken Sie zuerst %2.</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. %2 keeps its keys.</source>
+        <translation>Drücken Sie die neue Taste für „%1“. %2 behält die bisherigen Tasten.</translation>
+    </message>
 </context>
 <context>
     <name>TGuideForm1</name>
@@ -287,88 +295,44 @@
         <translation>Über...</translation>
     </message>
     <message>
-        <source>Left Arrow</source>
-        <translation>Pfeiltaste links</translation>
-    </message>
-    <message>
         <source>move left</source>
         <translation>nach links</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>Pfeiltaste rechts</translation>
     </message>
     <message>
         <source>move right</source>
         <translation>nach rechts</translation>
     </message>
     <message>
-        <source>Down Arrow</source>
-        <translation>Pfeiltaste unten</translation>
-    </message>
-    <message>
         <source>drop piece</source>
         <translation>fallen lassen</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Leertaste</translation>
-    </message>
-    <message>
         <source>step down</source>
-        <translation>eine Reihe tiefer</translation>
-    </message>
-    <message>
-        <source>Up Arrow</source>
-        <translation>Pfeiltaste oben</translation>
+        <translation>eine Zeile tiefer</translation>
     </message>
     <message>
         <source>rotate piece</source>
         <translation>Teil drehen</translation>
     </message>
     <message>
-        <source>F2 or Enter</source>
-        <translation>F2 oder Eingabe</translation>
-    </message>
-    <message>
         <source>Start/Reset</source>
-        <translation>Start/Abbruch</translation>
-    </message>
-    <message>
-        <source>F3 or P</source>
-        <translation>F3 oder P</translation>
+        <translation>Start/Neustart</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
         <translation>Pause/Weiter</translation>
     </message>
     <message>
-        <source>F4 or S</source>
-        <translation>F4 oder S</translation>
-    </message>
-    <message>
         <source>Sound On/Off</source>
         <translation>Ton an/aus</translation>
-    </message>
-    <message>
-        <source>F10 or Menu</source>
-        <translation>F10 oder Menü</translation>
     </message>
     <message>
         <source>options menu</source>
         <translation>Optionsmenü</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Minus</translation>
-    </message>
-    <message>
         <source>window size</source>
         <translation>Fenstergröße</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -380,7 +344,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Hilfe schließen</translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>email to: %1</source>
@@ -396,7 +360,7 @@
     </message>
     <message>
         <source>move, rotate, drop</source>
-        <translation>schieben, drehen, fallen</translation>
+        <translation>schieben, drehen, fallen lassen</translation>
     </message>
     <message>
         <source>A, B, X</source>
@@ -404,7 +368,7 @@
     </message>
     <message>
         <source>rotate, drop, step</source>
-        <translation>drehen, fallen, Schritt</translation>
+        <translation>drehen, fallen lassen, tiefer</translation>
     </message>
     <message>
         <source>Start, Back</source>
@@ -566,7 +530,7 @@
     </message>
     <message>
         <source>Start/Reset Game</source>
-        <translation>Spiel starten/abbrechen</translation>
+        <translation>Spiel starten/neu starten</translation>
     </message>
     <message>
         <source>Pause/Resume Game</source>
@@ -666,11 +630,11 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Abbruch</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Reset Game</source>
-        <translation>Spiel abbrechen</translation>
+        <translation>Spiel neu starten</translation>
     </message>
     <message>
         <source>Start a new game</source>
@@ -694,7 +658,7 @@
     </message>
     <message>
         <source>Next piece</source>
-        <translation>Nächster Stein</translation>
+        <translation>Nächstes Teil</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -703,6 +667,21 @@
     <message>
         <source>&amp;Volume</source>
         <translation>Lautstär&amp;ke</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Engraved above the score counter, in capitals where the language has them</extracomment>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Engraved above the level counter, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>STUFE</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>REIHEN</translation>
     </message>
 </context>
 <context>

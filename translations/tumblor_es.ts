@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Start or reset</source>
-        <translation>Empezar o abandonar</translation>
+        <translation>Iniciar o parar</translation>
     </message>
     <message>
         <source>Pause or resume</source>
@@ -172,6 +172,10 @@
     <message>
         <source>Tumblor © 2026 by The Tumblor Team</source>
         <translation>Tumblor © 2026 por el equipo de Tumblor</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tumblor Team</source>
+        <translation>© 2026 El equipo de Tumblor</translation>
     </message>
 </context>
 <context>
@@ -240,16 +244,16 @@
         <source>Cannot find the help file %1.</source>
         <translation>No se encuentra el archivo de ayuda %1.</translation>
     </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ayuda de %1</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
-    </message>
-    <message>
-        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
-        <translation>Elija una orden y pulse su nueva tecla. Para una flecha, Espacio o Intro, pulse antes Intro.</translation>
     </message>
     <message>
         <source>Command</source>
@@ -264,10 +268,6 @@
         <translation>Pre&amp;determinadas</translation>
     </message>
     <message>
-        <source>Press the new key for %1. Escape keeps its keys.</source>
-        <translation>Pulse la nueva tecla para «%1». Esc conserva sus teclas.</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
         <translation>%1 ya es la tecla de «%2». Elija otra tecla o dé antes otra tecla a «%2».</translation>
     </message>
@@ -279,6 +279,14 @@
         <source>Every command has its first keys again.</source>
         <translation>Cada orden vuelve a tener sus teclas iniciales.</translation>
     </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.</source>
+        <translation>Elija una orden y pulse su nueva tecla. Para una tecla de flecha, %1 o %2, pulse antes %2.</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. %2 keeps its keys.</source>
+        <translation>Pulse la nueva tecla para «%1». %2 conserva sus teclas.</translation>
+    </message>
 </context>
 <context>
     <name>TGuideForm1</name>
@@ -287,88 +295,44 @@
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <source>Left Arrow</source>
-        <translation>Flecha izquierda</translation>
-    </message>
-    <message>
         <source>move left</source>
         <translation>a la izquierda</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>Flecha derecha</translation>
     </message>
     <message>
         <source>move right</source>
         <translation>a la derecha</translation>
     </message>
     <message>
-        <source>Down Arrow</source>
-        <translation>Flecha abajo</translation>
-    </message>
-    <message>
         <source>drop piece</source>
         <translation>dejar caer</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Espacio</translation>
     </message>
     <message>
         <source>step down</source>
         <translation>bajar una fila</translation>
     </message>
     <message>
-        <source>Up Arrow</source>
-        <translation>Flecha arriba</translation>
-    </message>
-    <message>
         <source>rotate piece</source>
         <translation>girar la pieza</translation>
-    </message>
-    <message>
-        <source>F2 or Enter</source>
-        <translation>F2 o Intro</translation>
     </message>
     <message>
         <source>Start/Reset</source>
         <translation>Iniciar/Parar</translation>
     </message>
     <message>
-        <source>F3 or P</source>
-        <translation>F3 o P</translation>
-    </message>
-    <message>
         <source>Pause/Resume</source>
         <translation>Pausar/Seguir</translation>
-    </message>
-    <message>
-        <source>F4 or S</source>
-        <translation>F4 o S</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
         <translation>Sonido sí/no</translation>
     </message>
     <message>
-        <source>F10 or Menu</source>
-        <translation>F10 o Menú</translation>
-    </message>
-    <message>
         <source>options menu</source>
         <translation>menú opciones</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Minus</translation>
-    </message>
-    <message>
         <source>window size</source>
         <translation>tamaño ventana</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -380,7 +344,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Cerrar la ayuda</translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>email to: %1</source>
@@ -690,7 +654,7 @@
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation>Escribe tu nombre:</translation>
+        <translation>Escriba su nombre:</translation>
     </message>
     <message>
         <source>Next piece</source>
@@ -703,6 +667,21 @@
     <message>
         <source>&amp;Volume</source>
         <translation>Vol&amp;umen</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Engraved above the score counter, in capitals where the language has them</extracomment>
+        <translation>PUNTOS</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Engraved above the level counter, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>NIVEL</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>LÍNEAS</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The stack is %1 of %2 rows high.</source>
-        <translation>La pile atteint %1 lignes sur %2.</translation>
+        <translation>La pile atteint %1 rangées sur %2.</translation>
     </message>
     <message>
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Start or reset</source>
-        <translation>Commencer ou abandonner</translation>
+        <translation>Commencer ou arrêter</translation>
     </message>
     <message>
         <source>Pause or resume</source>
@@ -172,6 +172,10 @@
     <message>
         <source>Tumblor © 2026 by The Tumblor Team</source>
         <translation>Tumblor © 2026 par l’équipe Tumblor</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tumblor Team</source>
+        <translation>© 2026 L’équipe Tumblor</translation>
     </message>
 </context>
 <context>
@@ -240,16 +244,16 @@
         <source>Cannot find the help file %1.</source>
         <translation>Fichier d&apos;aide %1 introuvable.</translation>
     </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
     <message>
         <source>Keys</source>
         <translation>Touches</translation>
-    </message>
-    <message>
-        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
-        <translation>Choisissez une commande et appuyez sur sa nouvelle touche. Pour une flèche, Espace ou Entrée, appuyez d’abord sur Entrée.</translation>
     </message>
     <message>
         <source>Command</source>
@@ -264,10 +268,6 @@
         <translation>Par &amp;défaut</translation>
     </message>
     <message>
-        <source>Press the new key for %1. Escape keeps its keys.</source>
-        <translation>Appuyez sur la nouvelle touche pour « %1 ». Échap garde ses touches.</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
         <translation>%1 est déjà la touche de « %2 ». Choisissez une autre touche, ou donnez d’abord une autre touche à « %2 ».</translation>
     </message>
@@ -279,6 +279,14 @@
         <source>Every command has its first keys again.</source>
         <translation>Chaque commande a retrouvé ses touches d’origine.</translation>
     </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.</source>
+        <translation>Choisissez une commande et appuyez sur sa nouvelle touche. Pour une touche fléchée, %1 ou %2, appuyez d’abord sur %2.</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. %2 keeps its keys.</source>
+        <translation>Appuyez sur la nouvelle touche de « %1 ». %2 conserve ses touches.</translation>
+    </message>
 </context>
 <context>
     <name>TGuideForm1</name>
@@ -287,88 +295,44 @@
         <translation>À propos...</translation>
     </message>
     <message>
-        <source>Left Arrow</source>
-        <translation>Flèche gauche</translation>
-    </message>
-    <message>
         <source>move left</source>
         <translation>à gauche</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>Flèche droite</translation>
     </message>
     <message>
         <source>move right</source>
         <translation>à droite</translation>
     </message>
     <message>
-        <source>Down Arrow</source>
-        <translation>Flèche bas</translation>
-    </message>
-    <message>
         <source>drop piece</source>
         <translation>lâcher la pièce</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Espace</translation>
     </message>
     <message>
         <source>step down</source>
         <translation>descendre</translation>
     </message>
     <message>
-        <source>Up Arrow</source>
-        <translation>Flèche haut</translation>
-    </message>
-    <message>
         <source>rotate piece</source>
         <translation>tourner la pièce</translation>
-    </message>
-    <message>
-        <source>F2 or Enter</source>
-        <translation>F2 ou Entrée</translation>
     </message>
     <message>
         <source>Start/Reset</source>
         <translation>Jouer/Arrêter</translation>
     </message>
     <message>
-        <source>F3 or P</source>
-        <translation>F3 ou P</translation>
-    </message>
-    <message>
         <source>Pause/Resume</source>
         <translation>Pause/Reprise</translation>
-    </message>
-    <message>
-        <source>F4 or S</source>
-        <translation>F4 ou S</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
         <translation>Son oui/non</translation>
     </message>
     <message>
-        <source>F10 or Menu</source>
-        <translation>F10 ou Menu</translation>
-    </message>
-    <message>
         <source>options menu</source>
         <translation>menu d&apos;options</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Moins</translation>
-    </message>
-    <message>
         <source>window size</source>
         <translation>taille fenêtre</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -380,7 +344,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Fermer l&apos;aide</translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>email to: %1</source>
@@ -703,6 +667,21 @@
     <message>
         <source>&amp;Volume</source>
         <translation>Vo&amp;lume</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Engraved above the score counter, in capitals where the language has them</extracomment>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Engraved above the level counter, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>NIVEAU</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>LIGNES</translation>
     </message>
 </context>
 <context>

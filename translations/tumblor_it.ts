@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Start or reset</source>
-        <translation>Inizia o interrompi</translation>
+        <translation>Avvia o ferma</translation>
     </message>
     <message>
         <source>Pause or resume</source>
@@ -172,6 +172,10 @@
     <message>
         <source>Tumblor © 2026 by The Tumblor Team</source>
         <translation>Tumblor © 2026 a cura del Tumblor Team</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tumblor Team</source>
+        <translation>© 2026 Il team di Tumblor</translation>
     </message>
 </context>
 <context>
@@ -240,16 +244,16 @@
         <source>Cannot find the help file %1.</source>
         <translation>Impossibile trovare il file della guida %1.</translation>
     </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Guida di %1</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
     <message>
         <source>Keys</source>
         <translation>Tasti</translation>
-    </message>
-    <message>
-        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
-        <translation>Scegli un comando e premi il suo nuovo tasto. Per una freccia, Spazio o Invio, premi prima Invio.</translation>
     </message>
     <message>
         <source>Command</source>
@@ -264,10 +268,6 @@
         <translation>Pre&amp;definiti</translation>
     </message>
     <message>
-        <source>Press the new key for %1. Escape keeps its keys.</source>
-        <translation>Premi il nuovo tasto per «%1». Esc mantiene i suoi tasti.</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
         <translation>%1 è già il tasto di «%2». Scegli un altro tasto, o prima dai a «%2» un altro tasto.</translation>
     </message>
@@ -279,6 +279,14 @@
         <source>Every command has its first keys again.</source>
         <translation>Ogni comando ha di nuovo i suoi tasti iniziali.</translation>
     </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.</source>
+        <translation>Scegli un comando e premi il suo nuovo tasto. Per un tasto freccia, %1 o %2, premi prima %2.</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. %2 keeps its keys.</source>
+        <translation>Premi il nuovo tasto per «%1». %2 mantiene i suoi tasti.</translation>
+    </message>
 </context>
 <context>
     <name>TGuideForm1</name>
@@ -287,88 +295,44 @@
         <translation>Informazioni...</translation>
     </message>
     <message>
-        <source>Left Arrow</source>
-        <translation>Freccia sinistra</translation>
-    </message>
-    <message>
         <source>move left</source>
         <translation>sposta a sinistra</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>Freccia destra</translation>
     </message>
     <message>
         <source>move right</source>
         <translation>sposta a destra</translation>
     </message>
     <message>
-        <source>Down Arrow</source>
-        <translation>Freccia giù</translation>
-    </message>
-    <message>
         <source>drop piece</source>
         <translation>lascia cadere</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Spazio</translation>
-    </message>
-    <message>
         <source>step down</source>
-        <translation>scendi di uno</translation>
-    </message>
-    <message>
-        <source>Up Arrow</source>
-        <translation>Freccia su</translation>
+        <translation>giù di una riga</translation>
     </message>
     <message>
         <source>rotate piece</source>
         <translation>ruota il pezzo</translation>
     </message>
     <message>
-        <source>F2 or Enter</source>
-        <translation>F2 o Invio</translation>
-    </message>
-    <message>
         <source>Start/Reset</source>
         <translation>Avvia/Ferma</translation>
-    </message>
-    <message>
-        <source>F3 or P</source>
-        <translation>F3 o P</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
         <translation>Pausa/Riprendi</translation>
     </message>
     <message>
-        <source>F4 or S</source>
-        <translation>F4 o S</translation>
-    </message>
-    <message>
         <source>Sound On/Off</source>
         <translation>Suono sì/no</translation>
-    </message>
-    <message>
-        <source>F10 or Menu</source>
-        <translation>F10 o Menu</translation>
     </message>
     <message>
         <source>options menu</source>
         <translation>menu opzioni</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Più, Ctrl+Meno</translation>
-    </message>
-    <message>
         <source>window size</source>
         <translation>dim. finestra</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -380,7 +344,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Chiudi la guida</translation>
+        <translation>Chiudi la finestra</translation>
     </message>
     <message>
         <source>email to: %1</source>
@@ -404,7 +368,7 @@
     </message>
     <message>
         <source>rotate, drop, step</source>
-        <translation>ruota, lascia, scendi</translation>
+        <translation>ruota, lascia cadere, giù</translation>
     </message>
     <message>
         <source>Start, Back</source>
@@ -463,7 +427,7 @@
     </message>
     <message>
         <source>Lines: %1</source>
-        <translation>Righe: %1</translation>
+        <translation>Linee: %1</translation>
     </message>
 </context>
 <context>
@@ -534,7 +498,7 @@
     </message>
     <message>
         <source>Lines %1</source>
-        <translation>Righe %1</translation>
+        <translation>Linee %1</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
@@ -703,6 +667,21 @@
     <message>
         <source>&amp;Volume</source>
         <translation>V&amp;olume</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Engraved above the score counter, in capitals where the language has them</extracomment>
+        <translation>PUNTI</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Engraved above the level counter, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>LIVELLO</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>LINEE</translation>
     </message>
 </context>
 <context>

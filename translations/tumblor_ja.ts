@@ -173,6 +173,10 @@
         <source>Tumblor © 2026 by The Tumblor Team</source>
         <translation>Tumblor © 2026 Tumblor チーム</translation>
     </message>
+    <message>
+        <source>© 2026 The Tumblor Team</source>
+        <translation>© 2026 Tumblor チーム</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -240,16 +244,16 @@
         <source>Cannot find the help file %1.</source>
         <translation>ヘルプファイル %1 が見つかりません。</translation>
     </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 ヘルプ</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
     <message>
         <source>Keys</source>
         <translation>キー設定</translation>
-    </message>
-    <message>
-        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
-        <translation>コマンドを選んで新しいキーを押してください。矢印キー、Space、Enter は先に Enter を押してください。</translation>
     </message>
     <message>
         <source>Command</source>
@@ -264,10 +268,6 @@
         <translation>既定に戻す(&amp;D)</translation>
     </message>
     <message>
-        <source>Press the new key for %1. Escape keeps its keys.</source>
-        <translation>「%1」の新しいキーを押してください。Esc で今のキーのままにします。</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
         <translation>%1 はすでに「%2」のキーです。別のキーを選ぶか、先に「%2」に別のキーを割り当ててください。</translation>
     </message>
@@ -279,6 +279,14 @@
         <source>Every command has its first keys again.</source>
         <translation>すべてのコマンドのキーを最初の設定に戻しました。</translation>
     </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.</source>
+        <translation>コマンドを選んで新しいキーを押してください。矢印キー、%1、%2 を割り当てるときは、先に %2 を押してください。</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. %2 keeps its keys.</source>
+        <translation>「%1」の新しいキーを押してください。%2 で今のキーのままにします。</translation>
+    </message>
 </context>
 <context>
     <name>TGuideForm1</name>
@@ -287,88 +295,44 @@
         <translation>このゲームについて...</translation>
     </message>
     <message>
-        <source>Left Arrow</source>
-        <translation>左矢印キー</translation>
-    </message>
-    <message>
         <source>move left</source>
         <translation>左へ移動</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>右矢印キー</translation>
     </message>
     <message>
         <source>move right</source>
         <translation>右へ移動</translation>
     </message>
     <message>
-        <source>Down Arrow</source>
-        <translation>下矢印キー</translation>
-    </message>
-    <message>
         <source>drop piece</source>
         <translation>ピースを落とす</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
     </message>
     <message>
         <source>step down</source>
         <translation>1段下げる</translation>
     </message>
     <message>
-        <source>Up Arrow</source>
-        <translation>上矢印キー</translation>
-    </message>
-    <message>
         <source>rotate piece</source>
         <translation>ピースを回転</translation>
-    </message>
-    <message>
-        <source>F2 or Enter</source>
-        <translation>F2 または Enter</translation>
     </message>
     <message>
         <source>Start/Reset</source>
         <translation>開始/リセット</translation>
     </message>
     <message>
-        <source>F3 or P</source>
-        <translation>F3 または P</translation>
-    </message>
-    <message>
         <source>Pause/Resume</source>
         <translation>ポーズ/再開</translation>
-    </message>
-    <message>
-        <source>F4 or S</source>
-        <translation>F4 または S</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
         <translation>サウンド切替</translation>
     </message>
     <message>
-        <source>F10 or Menu</source>
-        <translation>F10 または Menu</translation>
-    </message>
-    <message>
         <source>options menu</source>
         <translation>メニューを開く</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Minus</translation>
-    </message>
-    <message>
         <source>window size</source>
         <translation>表示サイズ</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -380,7 +344,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>ヘルプを閉じる</translation>
+        <translation>ウィンドウを閉じる</translation>
     </message>
     <message>
         <source>email to: %1</source>
@@ -439,7 +403,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>ヘルプを閉じる</translation>
+        <translation>ウィンドウを閉じる</translation>
     </message>
     <message>
         <source>1st: %1</source>
@@ -703,6 +667,21 @@
     <message>
         <source>&amp;Volume</source>
         <translation>音量(&amp;V)</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Engraved above the score counter, in capitals where the language has them</extracomment>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Engraved above the level counter, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>ライン</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Show next &amp;piece</source>
-        <translation>&amp;Volgende stuk tonen</translation>
+        <translation>&amp;Volgende blok tonen</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Start or reset</source>
-        <translation>Starten of afbreken</translation>
+        <translation>Starten of opnieuw beginnen</translation>
     </message>
     <message>
         <source>Pause or resume</source>
@@ -172,6 +172,10 @@
     <message>
         <source>Tumblor © 2026 by The Tumblor Team</source>
         <translation>Tumblor © 2026 door het Tumblor-team</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tumblor Team</source>
+        <translation>© 2026 Het Tumblor-team</translation>
     </message>
 </context>
 <context>
@@ -240,16 +244,16 @@
         <source>Cannot find the help file %1.</source>
         <translation>Kan het helpbestand %1 niet vinden.</translation>
     </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Help bij %1</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
     <message>
         <source>Keys</source>
         <translation>Toetsen</translation>
-    </message>
-    <message>
-        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
-        <translation>Kies een opdracht en druk op de nieuwe toets. Voor een pijltoets, spatie of Enter drukt u eerst op Enter.</translation>
     </message>
     <message>
         <source>Command</source>
@@ -264,10 +268,6 @@
         <translation>&amp;Standaard</translation>
     </message>
     <message>
-        <source>Press the new key for %1. Escape keeps its keys.</source>
-        <translation>Druk op de nieuwe toets voor ‘%1’. Esc behoudt de toetsen.</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
         <translation>%1 is al de toets van ‘%2’. Kies een andere toets of geef ‘%2’ eerst een andere toets.</translation>
     </message>
@@ -279,6 +279,14 @@
         <source>Every command has its first keys again.</source>
         <translation>Elke opdracht heeft weer de oorspronkelijke toetsen.</translation>
     </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.</source>
+        <translation>Kies een opdracht en druk op de nieuwe toets. Voor een pijltoets, %1 of %2 drukt u eerst op %2.</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. %2 keeps its keys.</source>
+        <translation>Druk op de nieuwe toets voor ‘%1’. %2 houdt de huidige toetsen.</translation>
+    </message>
 </context>
 <context>
     <name>TGuideForm1</name>
@@ -287,88 +295,44 @@
         <translation>Info...</translation>
     </message>
     <message>
-        <source>Left Arrow</source>
-        <translation>Pijl-links</translation>
-    </message>
-    <message>
         <source>move left</source>
         <translation>naar links</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>Pijl-rechts</translation>
     </message>
     <message>
         <source>move right</source>
         <translation>naar rechts</translation>
     </message>
     <message>
-        <source>Down Arrow</source>
-        <translation>Pijl-omlaag</translation>
-    </message>
-    <message>
         <source>drop piece</source>
         <translation>blok laten vallen</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>step down</source>
-        <translation>stap omlaag</translation>
-    </message>
-    <message>
-        <source>Up Arrow</source>
-        <translation>Pijl-omhoog</translation>
+        <translation>één rij omlaag</translation>
     </message>
     <message>
         <source>rotate piece</source>
         <translation>blok draaien</translation>
     </message>
     <message>
-        <source>F2 or Enter</source>
-        <translation>F2 of Enter</translation>
-    </message>
-    <message>
         <source>Start/Reset</source>
         <translation>start/opnieuw</translation>
-    </message>
-    <message>
-        <source>F3 or P</source>
-        <translation>F3 of P</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
         <translation>pauze/verder</translation>
     </message>
     <message>
-        <source>F4 or S</source>
-        <translation>F4 of S</translation>
-    </message>
-    <message>
         <source>Sound On/Off</source>
         <translation>geluid aan/uit</translation>
-    </message>
-    <message>
-        <source>F10 or Menu</source>
-        <translation>F10 of Menu</translation>
     </message>
     <message>
         <source>options menu</source>
         <translation>optiemenu</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Minus</translation>
-    </message>
-    <message>
         <source>window size</source>
         <translation>venstergrootte</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -380,7 +344,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Help sluiten</translation>
+        <translation>Venster sluiten</translation>
     </message>
     <message>
         <source>email to: %1</source>
@@ -404,7 +368,7 @@
     </message>
     <message>
         <source>rotate, drop, step</source>
-        <translation>draaien, vallen, stap</translation>
+        <translation>draaien, vallen, rij omlaag</translation>
     </message>
     <message>
         <source>Start, Back</source>
@@ -439,7 +403,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Help sluiten</translation>
+        <translation>Venster sluiten</translation>
     </message>
     <message>
         <source>1st: %1</source>
@@ -463,7 +427,7 @@
     </message>
     <message>
         <source>Lines: %1</source>
-        <translation>Regels: %1</translation>
+        <translation>Lijnen: %1</translation>
     </message>
 </context>
 <context>
@@ -534,7 +498,7 @@
     </message>
     <message>
         <source>Lines %1</source>
-        <translation>Regels %1</translation>
+        <translation>Lijnen %1</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
@@ -694,7 +658,7 @@
     </message>
     <message>
         <source>Next piece</source>
-        <translation>Volgende stuk</translation>
+        <translation>Volgende blok</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -703,6 +667,21 @@
     <message>
         <source>&amp;Volume</source>
         <translation>V&amp;olume</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Engraved above the score counter, in capitals where the language has them</extracomment>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Engraved above the level counter, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>NIVEAU</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>LIJNEN</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The stack is %1 of %2 rows high.</source>
-        <translation>Wysokość stosu: %1 z %2 wierszy.</translation>
+        <translation>Wysokość stosu: %1 z %2 rzędów.</translation>
     </message>
     <message>
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Start or reset</source>
-        <translation>Rozpocznij lub przerwij</translation>
+        <translation>Rozpocznij lub zacznij od nowa</translation>
     </message>
     <message>
         <source>Pause or resume</source>
@@ -172,6 +172,10 @@
     <message>
         <source>Tumblor © 2026 by The Tumblor Team</source>
         <translation>Tumblor © 2026 – zespół Tumblor</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tumblor Team</source>
+        <translation>© 2026 Zespół Tumblora</translation>
     </message>
 </context>
 <context>
@@ -240,16 +244,16 @@
         <source>Cannot find the help file %1.</source>
         <translation>Nie można znaleźć pliku pomocy %1.</translation>
     </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Pomoc programu %1</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
     <message>
         <source>Keys</source>
         <translation>Klawisze</translation>
-    </message>
-    <message>
-        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
-        <translation>Wybierz polecenie i naciśnij jego nowy klawisz. Dla strzałki, spacji lub Enter najpierw naciśnij Enter.</translation>
     </message>
     <message>
         <source>Command</source>
@@ -264,10 +268,6 @@
         <translation>&amp;Domyślne</translation>
     </message>
     <message>
-        <source>Press the new key for %1. Escape keeps its keys.</source>
-        <translation>Naciśnij nowy klawisz dla polecenia „%1”. Esc zachowuje jego klawisze.</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
         <translation>%1 jest już klawiszem polecenia „%2”. Wybierz inny klawisz albo najpierw daj poleceniu „%2” inny klawisz.</translation>
     </message>
@@ -279,6 +279,14 @@
         <source>Every command has its first keys again.</source>
         <translation>Każde polecenie ma znów swoje pierwotne klawisze.</translation>
     </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.</source>
+        <translation>Wybierz polecenie i naciśnij jego nowy klawisz. Jeśli ma to być strzałka, %1 lub %2, najpierw naciśnij %2.</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. %2 keeps its keys.</source>
+        <translation>Naciśnij nowy klawisz dla polecenia „%1”. %2 zachowuje dotychczasowe klawisze.</translation>
+    </message>
 </context>
 <context>
     <name>TGuideForm1</name>
@@ -287,88 +295,44 @@
         <translation>O grze...</translation>
     </message>
     <message>
-        <source>Left Arrow</source>
-        <translation>Strzałka w lewo</translation>
-    </message>
-    <message>
         <source>move left</source>
         <translation>w lewo</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>Strzałka w prawo</translation>
     </message>
     <message>
         <source>move right</source>
         <translation>w prawo</translation>
     </message>
     <message>
-        <source>Down Arrow</source>
-        <translation>Strzałka w dół</translation>
-    </message>
-    <message>
         <source>drop piece</source>
         <translation>upuść klocek</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>step down</source>
-        <translation>krok w dół</translation>
-    </message>
-    <message>
-        <source>Up Arrow</source>
-        <translation>Strzałka w górę</translation>
+        <translation>rząd niżej</translation>
     </message>
     <message>
         <source>rotate piece</source>
         <translation>obróć klocek</translation>
     </message>
     <message>
-        <source>F2 or Enter</source>
-        <translation>F2 lub Enter</translation>
-    </message>
-    <message>
         <source>Start/Reset</source>
         <translation>start/od nowa</translation>
-    </message>
-    <message>
-        <source>F3 or P</source>
-        <translation>F3 lub P</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
         <translation>pauza/wznów</translation>
     </message>
     <message>
-        <source>F4 or S</source>
-        <translation>F4 lub S</translation>
-    </message>
-    <message>
         <source>Sound On/Off</source>
         <translation>dźwięk wł./wył.</translation>
-    </message>
-    <message>
-        <source>F10 or Menu</source>
-        <translation>F10 lub Menu</translation>
     </message>
     <message>
         <source>options menu</source>
         <translation>menu opcji</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Minus</translation>
-    </message>
-    <message>
         <source>window size</source>
         <translation>rozmiar okna</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -380,7 +344,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Zamknij pomoc</translation>
+        <translation>Zamknij okno</translation>
     </message>
     <message>
         <source>email to: %1</source>
@@ -404,7 +368,7 @@
     </message>
     <message>
         <source>rotate, drop, step</source>
-        <translation>obróć, upuść, krok</translation>
+        <translation>obróć, upuść, rząd niżej</translation>
     </message>
     <message>
         <source>Start, Back</source>
@@ -439,7 +403,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Zamknij pomoc</translation>
+        <translation>Zamknij okno</translation>
     </message>
     <message>
         <source>1st: %1</source>
@@ -703,6 +667,21 @@
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Głośność</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Engraved above the score counter, in capitals where the language has them</extracomment>
+        <translation>WYNIK</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Engraved above the level counter, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>POZIOM</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>LINIE</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The stack is %1 of %2 rows high.</source>
-        <translation>A pilha tem %1 de %2 linhas de altura.</translation>
+        <translation>A pilha tem %1 de %2 fileiras de altura.</translation>
     </message>
     <message>
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>Step down</source>
-        <translation>Descer uma linha</translation>
+        <translation>Descer uma fileira</translation>
     </message>
     <message>
         <source>Start or reset</source>
-        <translation>Iniciar ou abandonar</translation>
+        <translation>Iniciar ou parar</translation>
     </message>
     <message>
         <source>Pause or resume</source>
@@ -172,6 +172,10 @@
     <message>
         <source>Tumblor © 2026 by The Tumblor Team</source>
         <translation>Tumblor © 2026 pela equipe Tumblor</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tumblor Team</source>
+        <translation>© 2026 Equipe Tumblor</translation>
     </message>
 </context>
 <context>
@@ -240,16 +244,16 @@
         <source>Cannot find the help file %1.</source>
         <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
     </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ajuda do %1</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
-    </message>
-    <message>
-        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
-        <translation>Escolha um comando e pressione sua nova tecla. Para uma seta, Espaço ou Enter, pressione Enter antes.</translation>
     </message>
     <message>
         <source>Command</source>
@@ -264,10 +268,6 @@
         <translation>&amp;Padrões</translation>
     </message>
     <message>
-        <source>Press the new key for %1. Escape keeps its keys.</source>
-        <translation>Pressione a nova tecla para “%1”. Esc mantém as teclas atuais.</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
         <translation>%1 já é a tecla de “%2”. Escolha outra tecla ou dê antes outra tecla a “%2”.</translation>
     </message>
@@ -279,6 +279,14 @@
         <source>Every command has its first keys again.</source>
         <translation>Todos os comandos voltaram às teclas iniciais.</translation>
     </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.</source>
+        <translation>Escolha um comando e aperte a nova tecla dele. Para uma tecla de seta, %1 ou %2, aperte %2 antes.</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. %2 keeps its keys.</source>
+        <translation>Aperte a nova tecla para “%1”. %2 mantém as teclas dele.</translation>
+    </message>
 </context>
 <context>
     <name>TGuideForm1</name>
@@ -287,88 +295,44 @@
         <translation>Sobre...</translation>
     </message>
     <message>
-        <source>Left Arrow</source>
-        <translation>Seta para esquerda</translation>
-    </message>
-    <message>
         <source>move left</source>
         <translation>para a esquerda</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>Seta para direita</translation>
     </message>
     <message>
         <source>move right</source>
         <translation>para a direita</translation>
     </message>
     <message>
-        <source>Down Arrow</source>
-        <translation>Seta para baixo</translation>
-    </message>
-    <message>
         <source>drop piece</source>
         <translation>soltar a peça</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Espaço</translation>
-    </message>
-    <message>
         <source>step down</source>
-        <translation>descer</translation>
-    </message>
-    <message>
-        <source>Up Arrow</source>
-        <translation>Seta para cima</translation>
+        <translation>descer uma fileira</translation>
     </message>
     <message>
         <source>rotate piece</source>
         <translation>girar a peça</translation>
     </message>
     <message>
-        <source>F2 or Enter</source>
-        <translation>F2 ou Enter</translation>
-    </message>
-    <message>
         <source>Start/Reset</source>
         <translation>Iniciar/Parar</translation>
-    </message>
-    <message>
-        <source>F3 or P</source>
-        <translation>F3 ou P</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
         <translation>Pausar/Retomar</translation>
     </message>
     <message>
-        <source>F4 or S</source>
-        <translation>F4 ou S</translation>
-    </message>
-    <message>
         <source>Sound On/Off</source>
         <translation>Som sim/não</translation>
-    </message>
-    <message>
-        <source>F10 or Menu</source>
-        <translation>F10 ou Menu</translation>
     </message>
     <message>
         <source>options menu</source>
         <translation>menu de opções</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Minus</translation>
-    </message>
-    <message>
         <source>window size</source>
         <translation>tam. da janela</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -380,7 +344,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Fechar a ajuda</translation>
+        <translation>Fechar a janela</translation>
     </message>
     <message>
         <source>email to: %1</source>
@@ -703,6 +667,21 @@
     <message>
         <source>&amp;Volume</source>
         <translation>Vo&amp;lume</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Engraved above the score counter, in capitals where the language has them</extracomment>
+        <translation>PONTOS</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Engraved above the level counter, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>NÍVEL</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>LINHAS</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Start or reset</source>
-        <translation>Начать или прервать</translation>
+        <translation>Начать или начать заново</translation>
     </message>
     <message>
         <source>Pause or resume</source>
@@ -172,6 +172,10 @@
     <message>
         <source>Tumblor © 2026 by The Tumblor Team</source>
         <translation>Tumblor © 2026, команда Tumblor</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tumblor Team</source>
+        <translation>© 2026 Команда Tumblor</translation>
     </message>
 </context>
 <context>
@@ -240,16 +244,16 @@
         <source>Cannot find the help file %1.</source>
         <translation>Не удаётся найти файл справки %1.</translation>
     </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Справка %1</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
     <message>
         <source>Keys</source>
         <translation>Клавиши</translation>
-    </message>
-    <message>
-        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
-        <translation>Выберите команду и нажмите её новую клавишу. Для стрелки, пробела или Enter сначала нажмите Enter.</translation>
     </message>
     <message>
         <source>Command</source>
@@ -264,10 +268,6 @@
         <translation>По &amp;умолчанию</translation>
     </message>
     <message>
-        <source>Press the new key for %1. Escape keeps its keys.</source>
-        <translation>Нажмите новую клавишу для команды «%1». Esc оставляет прежние клавиши.</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
         <translation>%1 — уже клавиша команды «%2». Выберите другую клавишу или сначала дайте команде «%2» другую клавишу.</translation>
     </message>
@@ -279,6 +279,14 @@
         <source>Every command has its first keys again.</source>
         <translation>Всем командам возвращены исходные клавиши.</translation>
     </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.</source>
+        <translation>Выберите команду и нажмите её новую клавишу. Чтобы назначить клавишу со стрелкой, %1 или %2, сначала нажмите %2.</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. %2 keeps its keys.</source>
+        <translation>Нажмите новую клавишу для команды «%1». %2 оставляет прежние клавиши.</translation>
+    </message>
 </context>
 <context>
     <name>TGuideForm1</name>
@@ -287,88 +295,44 @@
         <translation>О программе...</translation>
     </message>
     <message>
-        <source>Left Arrow</source>
-        <translation>Стрелка влево</translation>
-    </message>
-    <message>
         <source>move left</source>
         <translation>влево</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>Стрелка вправо</translation>
     </message>
     <message>
         <source>move right</source>
         <translation>вправо</translation>
     </message>
     <message>
-        <source>Down Arrow</source>
-        <translation>Стрелка вниз</translation>
-    </message>
-    <message>
         <source>drop piece</source>
         <translation>сбросить</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>step down</source>
-        <translation>шаг вниз</translation>
-    </message>
-    <message>
-        <source>Up Arrow</source>
-        <translation>Стрелка вверх</translation>
+        <translation>на ряд вниз</translation>
     </message>
     <message>
         <source>rotate piece</source>
         <translation>повернуть</translation>
     </message>
     <message>
-        <source>F2 or Enter</source>
-        <translation>F2 или Enter</translation>
-    </message>
-    <message>
         <source>Start/Reset</source>
         <translation>старт/заново</translation>
-    </message>
-    <message>
-        <source>F3 or P</source>
-        <translation>F3 или P</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
         <translation>пауза/дальше</translation>
     </message>
     <message>
-        <source>F4 or S</source>
-        <translation>F4 или S</translation>
-    </message>
-    <message>
         <source>Sound On/Off</source>
         <translation>звук вкл./выкл.</translation>
-    </message>
-    <message>
-        <source>F10 or Menu</source>
-        <translation>F10 или Menu</translation>
     </message>
     <message>
         <source>options menu</source>
         <translation>меню настроек</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Minus</translation>
-    </message>
-    <message>
         <source>window size</source>
         <translation>размер окна</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -380,7 +344,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Закрыть справку</translation>
+        <translation>Закрыть окно</translation>
     </message>
     <message>
         <source>email to: %1</source>
@@ -404,7 +368,7 @@
     </message>
     <message>
         <source>rotate, drop, step</source>
-        <translation>поворот, сброс, шаг</translation>
+        <translation>поворот, сброс, ряд вниз</translation>
     </message>
     <message>
         <source>Start, Back</source>
@@ -439,7 +403,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Закрыть справку</translation>
+        <translation>Закрыть окно</translation>
     </message>
     <message>
         <source>1st: %1</source>
@@ -703,6 +667,21 @@
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Громкость</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Engraved above the score counter, in capitals where the language has them</extracomment>
+        <translation>ОЧКИ</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Engraved above the level counter, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>УРОВЕНЬ</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>ЛИНИИ</translation>
     </message>
 </context>
 <context>

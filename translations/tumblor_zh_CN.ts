@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Piece %1, %2, %3 from the top, in column %4 of %5.</source>
-        <translation>方块从上到下为%1、%2、%3，位于第 %4 列（共 %5 列）。</translation>
+        <translation>方块柱从上到下为%1、%2、%3，位于第 %4 列（共 %5 列）。</translation>
     </message>
     <message>
         <source>Next: %1, %2, %3.</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Show next &amp;piece</source>
-        <translation>显示下一块(&amp;P)</translation>
+        <translation>显示下一个方块柱(&amp;P)</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -173,6 +173,10 @@
         <source>Tumblor © 2026 by The Tumblor Team</source>
         <translation>Tumblor © 2026 Tumblor 团队</translation>
     </message>
+    <message>
+        <source>© 2026 The Tumblor Team</source>
+        <translation>© 2026 Tumblor 团队</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -240,16 +244,16 @@
         <source>Cannot find the help file %1.</source>
         <translation>找不到帮助文件 %1。</translation>
     </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 帮助</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
     <message>
         <source>Keys</source>
         <translation>按键</translation>
-    </message>
-    <message>
-        <source>Choose a command and press its new key. For an arrow key, Space or Enter, press Enter first.</source>
-        <translation>选择一个命令，然后按下它的新按键。箭头键、空格键或回车键需先按回车键。</translation>
     </message>
     <message>
         <source>Command</source>
@@ -264,10 +268,6 @@
         <translation>恢复默认(&amp;D)</translation>
     </message>
     <message>
-        <source>Press the new key for %1. Escape keeps its keys.</source>
-        <translation>请按下“%1”的新按键。按 Esc 保留原按键。</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2. Choose another key, or give %2 another key first.</source>
         <translation>%1 已是“%2”的按键。请选择其他按键，或先给“%2”换一个按键。</translation>
     </message>
@@ -279,6 +279,14 @@
         <source>Every command has its first keys again.</source>
         <translation>所有命令已恢复最初的按键。</translation>
     </message>
+    <message>
+        <source>Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.</source>
+        <translation>选择一项命令，然后按下它的新按键。若要设为方向键、%1 或 %2，请先按 %2。</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1. %2 keeps its keys.</source>
+        <translation>请按下“%1”的新按键。按 %2 保留原有按键。</translation>
+    </message>
 </context>
 <context>
     <name>TGuideForm1</name>
@@ -287,88 +295,44 @@
         <translation>关于...</translation>
     </message>
     <message>
-        <source>Left Arrow</source>
-        <translation>左方向键</translation>
-    </message>
-    <message>
         <source>move left</source>
         <translation>左移</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>右方向键</translation>
     </message>
     <message>
         <source>move right</source>
         <translation>右移</translation>
     </message>
     <message>
-        <source>Down Arrow</source>
-        <translation>下方向键</translation>
-    </message>
-    <message>
         <source>drop piece</source>
-        <translation>落下方块</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
+        <translation>落下方块柱</translation>
     </message>
     <message>
         <source>step down</source>
-        <translation>下移一格</translation>
-    </message>
-    <message>
-        <source>Up Arrow</source>
-        <translation>上方向键</translation>
+        <translation>下移一行</translation>
     </message>
     <message>
         <source>rotate piece</source>
-        <translation>旋转方块</translation>
-    </message>
-    <message>
-        <source>F2 or Enter</source>
-        <translation>F2 或 Enter</translation>
+        <translation>旋转方块柱</translation>
     </message>
     <message>
         <source>Start/Reset</source>
         <translation>开始/重置</translation>
     </message>
     <message>
-        <source>F3 or P</source>
-        <translation>F3 或 P</translation>
-    </message>
-    <message>
         <source>Pause/Resume</source>
         <translation>暂停/继续</translation>
-    </message>
-    <message>
-        <source>F4 or S</source>
-        <translation>F4 或 S</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
         <translation>声音开/关</translation>
     </message>
     <message>
-        <source>F10 or Menu</source>
-        <translation>F10 或 Menu</translation>
-    </message>
-    <message>
         <source>options menu</source>
         <translation>选项菜单</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Minus</translation>
-    </message>
-    <message>
         <source>window size</source>
         <translation>窗口大小</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -380,7 +344,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>关闭帮助</translation>
+        <translation>关闭窗口</translation>
     </message>
     <message>
         <source>email to: %1</source>
@@ -439,7 +403,7 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>关闭帮助</translation>
+        <translation>关闭窗口</translation>
     </message>
     <message>
         <source>1st: %1</source>
@@ -463,7 +427,7 @@
     </message>
     <message>
         <source>Lines: %1</source>
-        <translation>行数：%1</translation>
+        <translation>消行：%1</translation>
     </message>
 </context>
 <context>
@@ -534,7 +498,7 @@
     </message>
     <message>
         <source>Lines %1</source>
-        <translation>行数 %1</translation>
+        <translation>消行 %1</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
@@ -574,19 +538,19 @@
     </message>
     <message>
         <source>Rotate Piece</source>
-        <translation>旋转方块</translation>
+        <translation>旋转方块柱</translation>
     </message>
     <message>
         <source>Move Piece Left</source>
-        <translation>方块左移</translation>
+        <translation>方块柱左移</translation>
     </message>
     <message>
         <source>Move Piece Right</source>
-        <translation>方块右移</translation>
+        <translation>方块柱右移</translation>
     </message>
     <message>
         <source>Drop Piece</source>
-        <translation>落下方块</translation>
+        <translation>落下方块柱</translation>
     </message>
     <message>
         <source>Minimize Window</source>
@@ -694,7 +658,7 @@
     </message>
     <message>
         <source>Next piece</source>
-        <translation>下一块</translation>
+        <translation>下一个方块柱</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -703,6 +667,21 @@
     <message>
         <source>&amp;Volume</source>
         <translation>音量(&amp;V)</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Engraved above the score counter, in capitals where the language has them</extracomment>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Engraved above the level counter, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>等级</translation>
+    </message>
+    <message>
+        <source>LINES</source>
+        <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
+        <translation>消行</translation>
     </message>
 </context>
 <context>
