@@ -420,10 +420,11 @@ constexpr KeyRow AboutKeys[] = {{42, "Left Arrow", "move left"},
                                 {148, "F10 or Menu", "options menu"},
                                 {161, "Ctrl+Plus, Ctrl+Minus", "window size"},
                                 {174, "Ctrl+Q", "Quit"},
-                                // The controller's buttons, their actions in a wider column.
+                                // The controller's buttons, their actions in a wider column,
+                                // named as the pad's: a key A beside a button A would read alike.
                                 {190, "D-pad, left stick", "move, rotate, drop", 160},
-                                {203, "A, B, X", "rotate, drop, step", 160},
-                                {216, "Start, Back", "start/pause, sound", 160}};
+                                {203, "Pad A, B, X", "rotate, drop, step", 160},
+                                {216, "Pad Start, Back", "start/pause, sound", 160}};
 
 // The label whose top-left corner is at that place.
 QLabel* labelAt(QWidget* window, QPoint place) {
