@@ -6,6 +6,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
@@ -565,6 +566,70 @@ TEST_F(Help, AMissingHelpFileIsReportedByName) {
     EXPECT_FALSE(helpWindow() && helpWindow()->isVisible());
     EXPECT_TRUE(game().Playing);
 }
+
+// A damaged install: what lies where the help should be is refused at once, by name, and no
+// window shows garbage.
+struct DamagedHelp {
+    const char* name;
+    QByteArray (*bytes)();
+};
+
+void PrintTo(const DamagedHelp& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HelpRefused : public Help, public testing::WithParamInterface<DamagedHelp> {};
+
+TEST_P(HelpRefused, AtOnceByName) {
+    startShownGame();
+    QFile file(folder.filePath("Tumblor.hlp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().bytes());
+    file.close();
+    QElapsedTimer clock;
+    clock.start();
+    form->action(WindowCommand::Help)->trigger();
+    EXPECT_LT(clock.elapsed(), 500);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialogs.boxes[0].text, "The help file " +
+                                         QDir::toNativeSeparators(folder.filePath("Tumblor.hlp")) +
+                                         " is damaged: it is not a help page. Installing the game "
+                                         "again mends it.");
+    EXPECT_FALSE(helpWindow() && helpWindow()->isVisible());
+    EXPECT_TRUE(game().Playing);
+}
+
+QByteArray randomBytes() {
+    QByteArray bytes(3 * 1024 * 1024, '\0');
+    quint32 state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245 + 12345;
+        byte = char(state >> 24);
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HelpRefused,
+    testing::Values(
+        DamagedHelp{"RandomBytes", randomBytes},
+        DamagedHelp{"AProgram",
+                    [] {
+                        return QByteArray(
+                                   "\x7f"
+                                   "ELF\x02\x01\x01",
+                                   7) +
+                               QByteArray(4096, '\0');
+                    }},
+        DamagedHelp{"PageCutByNuls",
+                    [] { return QByteArray("<html><body>Help", 16) + QByteArray(64, '\0'); }},
+        DamagedHelp{"NotUtf8",
+                    [] { return QByteArray("<html><body>Caf\xE9 \xFF\xFE</body></html>"); }},
+        DamagedHelp{"PlainTextWithoutMarkup", [] { return QByteArray("Just some notes.\n"); }},
+        DamagedHelp{"Empty", [] { return QByteArray(); }},
+        DamagedHelp{"Huge", [] { return "<html>" + QByteArray(5 * 1024 * 1024, 'x'); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Help, ClosingTheHelpWhileTheGameHidesInTheTrayKeepsTheProgram) {
     startShownGame();
