@@ -806,9 +806,11 @@ TEST_F(Background, TheDialogAsksForThePictureInTheGraphicsFolderEveryTime) {
         types.push_back(shown);
         EXPECT_EQ(combo ? combo->currentIndex() : -1, 0);
         // What the list is filtered by.
-        EXPECT_EQ(files.nameFilters(), (QStringList{"All Supported Files (*.jpg *.jpeg *.bmp)",
-                                                    "JPEG (*.jpg;*.jpeg) (*.jpg *.jpeg)",
-                                                    "Windows or OS/2 Bitmaps (*.bmp) (*.bmp)"}));
+        EXPECT_EQ(files.nameFilters(),
+                  (QStringList{"All Supported Files (*.jpg *.jpeg *.png *.webp *.gif *.bmp)",
+                               "JPEG (*.jpg;*.jpeg) (*.jpg *.jpeg)", "PNG (*.png) (*.png)",
+                               "WebP (*.webp) (*.webp)", "GIF (*.gif) (*.gif)",
+                               "Windows or OS/2 Bitmaps (*.bmp) (*.bmp)"}));
         EXPECT_EQ(files.fileMode(), QFileDialog::AnyFile) << "a typed name is taken as it is";
         if (titles.size() == 1) files.selectFile(folder.filePath("Pictures/sky.bmp"));
     };
@@ -819,8 +821,9 @@ TEST_F(Background, TheDialogAsksForThePictureInTheGraphicsFolderEveryTime) {
     const QString graphics = QDir(folder.filePath("Graphics")).absolutePath();
     EXPECT_EQ(titles, QStringList(2, "Open Background Image (144x288 pixels)"));
     EXPECT_EQ(folders, QStringList(2, graphics));
-    EXPECT_EQ(types[0], (QStringList{"All Supported Files", "JPEG (*.jpg;*.jpeg)",
-                                     "Windows or OS/2 Bitmaps (*.bmp)"}));
+    EXPECT_EQ(types[0],
+              (QStringList{"All Supported Files", "JPEG (*.jpg;*.jpeg)", "PNG (*.png)",
+                           "WebP (*.webp)", "GIF (*.gif)", "Windows or OS/2 Bitmaps (*.bmp)"}));
     EXPECT_EQ(offered[1], folder.filePath("Pictures/sky.bmp")) << "the last file, offered again";
 }
 
@@ -849,7 +852,8 @@ TEST_F(Background, TheDialogPreviewsThePictureUnderTheMouseWithItsSize) {
 
 struct PictureCase {
     const char* file;      // under the program folder
-    const char* contents;  // "jpg", "bmp", "wide bmp", "text", "empty", "folder", "none"
+    const char* contents;  // "jpg", "bmp", "png", "webp", "wide bmp", "text", "empty",
+                           // "folder", "none"
     const char* refusal;   // part of the error shown; nothing when the picture loads
 };
 
@@ -867,6 +871,8 @@ protected:
         if (kind == "none") return QFileInfo(name).fileName();
         if (kind == "jpg") savePicture(name, QSize(144, 288), qRgb(30, 40, 220), "JPG");
         if (kind == "bmp") savePicture(name, QSize(144, 288), qRgb(30, 40, 220), "BMP");
+        if (kind == "png") savePicture(name, QSize(144, 288), qRgb(30, 40, 220), "PNG");
+        if (kind == "webp") savePicture(name, QSize(144, 288), qRgb(30, 40, 220), "WEBP");
         if (kind == "wide bmp") savePicture(name, QSize(288, 100), qRgb(30, 40, 220), "BMP");
         if (kind == "text") writeFile(name, "not a picture at all\r\n");
         if (kind == "empty") writeFile(name, "");
@@ -914,8 +920,11 @@ INSTANTIATE_TEST_SUITE_P(Files, BackgroundChoice,
                                          PictureCase{"Pictures/sky.JPEG", "jpg", nullptr},
                                          PictureCase{"Pictures/sky.bmp", "bmp", nullptr},
                                          PictureCase{"Graphics/wide.bmp", "wide bmp", nullptr},
+                                         PictureCase{"Pictures/sky.png", "png", nullptr},
+                                         PictureCase{"Pictures/sky.webp", "webp", nullptr},
                                          PictureCase{"Pictures/bitmap.gif", "bmp",
-                                                     "Unknown picture file extension (.gif)"},
+                                                     "The picture bitmap.gif cannot be read: it "
+                                                     "is not a GIF picture"},
                                          PictureCase{"Graphics/typed.jpg", "none", "typed.jpg"},
                                          PictureCase{"Pictures/notes.jpg", "text", "notes.jpg"},
                                          PictureCase{"Pictures/empty.bmp", "empty", "empty.bmp"},
