@@ -9,10 +9,22 @@ namespace {
 
 // The options Qt takes itself (QGuiApplication, QApplication and the X11 platform), each with
 // one dash or two; those of the first list take the next argument as their value.
-constexpr const char* qtOptionsWithValue[] = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-    "-qwindowtitle", "-qwindowicon", "-session", "-display", "-geometry", "-title", "-icon",
-    "-name", "-visual", "-style", "-stylesheet"};
+constexpr const char* qtOptionsWithValue[] = {"-platform",
+                                              "-platformpluginpath",
+                                              "-platformtheme",
+                                              "-plugin",
+                                              "-qwindowgeometry",
+                                              "-qwindowtitle",
+                                              "-qwindowicon",
+                                              "-session",
+                                              "-display",
+                                              "-geometry",
+                                              "-title",
+                                              "-icon",
+                                              "-name",
+                                              "-visual",
+                                              "-style",
+                                              "-stylesheet"};
 constexpr const char* qtFlags[] = {"-reverse", "-nograb", "-dograb", "-widgetcount", "-sync"};
 
 bool listed(const std::string& option, const auto& list) {
@@ -50,7 +62,9 @@ CommandLineAnswer answerCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         if (listed(option, qtFlags) || option.starts_with("-qmljsdebugger=")) continue;
-        return {true, 2, {},
+        return {true,
+                2,
+                {},
                 "tumblor: unknown option '" + argument +
                     "'\nTry 'tumblor --help' for more information.\n"};
     }

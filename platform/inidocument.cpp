@@ -221,7 +221,8 @@ QByteArray IniDocument::encode() const {
     // The new keys of each section of the file, after the line they follow.
     std::vector<std::pair<qsizetype, const Section*>> blocks;
     for (const Section& section : m_sections)
-        if (section.header >= 0 && !section.added.empty()) blocks.push_back({section.anchor, &section});
+        if (section.header >= 0 && !section.added.empty())
+            blocks.push_back({section.anchor, &section});
     std::sort(blocks.begin(), blocks.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     QByteArray out = m_text.head;

@@ -55,15 +55,15 @@ private:
 
 // Out of line so that the class above reads as its interface.
 struct IniDocument::Section {
-    QString name;              // as a new section's header gives it
-    qsizetype header = -1;     // its header line, or -1 for a new section
-    qsizetype end = 0;         // one past its last line in the file
-    bool indexed = false;      // firstKey, nextSame and keyLines made
-    qsizetype anchor = -1;     // the line the new keys follow, while any of them is live
-    std::vector<IniLine> added;               // the new keys, in the order they came
-    QHash<QString, qsizetype> firstKey;       // folded name: its first line in the file
-    std::vector<qsizetype> nextSame;          // by line after the header: the next of that name
-    std::vector<qsizetype> keyLines;          // every key line, in order (taken-out ones dropped)
-    std::vector<qsizetype> firstLines;        // the first line of each name, as the file was read
-    QHash<QString, qsizetype> addedKey;       // folded name: its live line in `added`
+    QString name;                        // as a new section's header gives it
+    qsizetype header = -1;               // its header line, or -1 for a new section
+    qsizetype end = 0;                   // one past its last line in the file
+    bool indexed = false;                // firstKey, nextSame and keyLines made
+    qsizetype anchor = -1;               // the line the new keys follow, while any of them is live
+    std::vector<IniLine> added;          // the new keys, in the order they came
+    QHash<QString, qsizetype> firstKey;  // folded name: its first line in the file
+    std::vector<qsizetype> nextSame;     // by line after the header: the next of that name
+    std::vector<qsizetype> keyLines;     // every key line, in order (taken-out ones dropped)
+    std::vector<qsizetype> firstLines;   // the first line of each name, as the file was read
+    QHash<QString, qsizetype> addedKey;  // folded name: its live line in `added`
 };

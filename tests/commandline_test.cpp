@@ -70,9 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Qt's options and their values pass, also with two dashes.
                     LineCase{"QtsPlatform", {"-platform", "offscreen"}, Says::Nothing},
                     LineCase{"QtsValueLooksLikeAnOption", {"-style", "-h"}, Says::Nothing},
-                    LineCase{"QtsOptionsWithTwoDashes",
-                             {"--display", ":1", "--reverse"},
-                             Says::Nothing},
+                    LineCase{
+                        "QtsOptionsWithTwoDashes", {"--display", ":1", "--reverse"}, Says::Nothing},
                     LineCase{"QtsOptionThenHelp", {"-display", ":1", "-h"}, Says::Usage},
                     // Arguments that are no options stay ignored, as does all after "--".
                     LineCase{"AFileName", {"picture.png"}, Says::Nothing},
