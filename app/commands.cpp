@@ -224,12 +224,18 @@ QStringList CommandActions::applyKeyLines(const std::vector<GameStore::KeyLine>&
     };
     QStringList unread;
     std::vector<Choice> choices;
+    std::vector<std::pair<GameCommand, QString>> names;
+    for (GameCommand candidate : playerKeyCommands())
+        names.emplace_back(candidate, settingName(candidate));
     for (const GameStore::KeyLine& line : lines) {
         std::optional<GameCommand> command;
-        for (GameCommand candidate : playerKeyCommands())
-            if (line.name.compare(settingName(candidate), Qt::CaseInsensitive) == 0)
+        for (const auto& [candidate, name] : names)
+            if (line.name.size() == name.size() &&
+                line.name.compare(name, Qt::CaseInsensitive) == 0)
                 command = candidate;
-        const std::optional<QList<QKeyCombination>> keys = readStoredText(line.keys);
+        // Only a command's line is worth reading its keys: a file may hold thousands of others.
+        const std::optional<QList<QKeyCombination>> keys =
+            command ? readStoredText(line.keys) : std::nullopt;
         if (command && keys)
             choices.push_back({*command, line.name, *keys});
         else

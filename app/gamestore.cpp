@@ -111,8 +111,9 @@ void GameStore::read() {
     const QString keys = QString::fromLatin1(KeysSection);
     m_keyLines.clear();
     m_keyLinesRemoved.clear();
-    for (const QString& name : ini.ReadSection(keys))
-        m_keyLines.push_back({name, ini.ReadString(keys, name, {})});
+    const QList<std::pair<QString, QString>> lines = ini.ReadSectionValues(keys);
+    m_keyLines.reserve(size_t(lines.size()));
+    for (const auto& [name, value] : lines) m_keyLines.push_back({name, value});
 }
 
 void GameStore::setKeyLine(const QString& name, const QString& keys) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <variant>
 
 #include "pixelscale.h"
 
@@ -160,9 +161,14 @@ void KeysDialog::takeKey(QKeyCombination pressed) {
     if (!command) return;
     const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
     if (const std::optional<Command> holder = m_chosen.commandUsing(key, *command)) {
-        m_message->setText(tr("%1 is already the key of %2. Choose another key, or give %2 "
-                              "another key first.")
-                               .arg(keyName, CommandActions::displayName(*holder)));
+        // The window's own keys (help, the menu) cannot be changed here: the player is told
+        // only what can be done.
+        const QString refusal =
+            std::holds_alternative<GameCommand>(*holder)
+                ? tr("%1 is already the key of %2. Choose another key, or give %2 another key "
+                     "first.")
+                : tr("%1 is the key of %2, which keeps it. Choose another key.");
+        m_message->setText(refusal.arg(keyName, CommandActions::displayName(*holder)));
         return;
     }
     m_waiting = false;

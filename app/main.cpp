@@ -1,7 +1,8 @@
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
+#include "commandline.h"
 #include "credits.h"
 #include "dialogs.h"
 #include "displayopening.h"
@@ -43,34 +44,17 @@ int runGame(int argc, char** argv) {
     return result;
 }
 
-// What a reader of the manual page tries first; answered before any display is looked for, so it
-// works in a terminal without one. Any other argument is left alone, as before.
-bool answeredCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("Tumblor %s\n", TUMBLOR_VERSION);
-            return true;
-        }
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf(
-                "Usage: tumblor [--help | --version]\n"
-                "Tumblor %s, a falling-tiles puzzle game. Line up three tiles of a colour across,\n"
-                "down or diagonally to clear them.\n"
-                "\n"
-                "  --help     print this text and exit\n"
-                "  --version  print the version and exit\n"
-                "\n"
-                "In the game: F1 for help, F2 to start, Ctrl+Q to quit.\n",
-                TUMBLOR_VERSION);
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (answeredCommandLine(argc, argv)) return std::fflush(stdout) == 0 ? 0 : 1;
+    // What a reader of the manual page tries first; answered before any display is looked for,
+    // so it works in a terminal without one.
+    const CommandLineAnswer answer = answerCommandLine({argv + std::min(argc, 1), argv + argc});
+    if (answer.answered) {
+        std::fputs(answer.out.c_str(), stdout);
+        std::fputs(answer.err.c_str(), stderr);
+        // A full terminal is an error, not a silent success.
+        return std::fflush(stdout) == 0 ? answer.status : 1;
+    }
     ExitProgram(runGame(argc, argv));
 }

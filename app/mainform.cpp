@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -191,7 +192,8 @@ void TMainForm1::applyDesign() {
 
     PictureDialog1.Title = tr("Open Background Image (144x288 pixels)");
     PictureDialog1.Filter =
-        tr("All Supported Files|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+        tr("All Supported Files|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|"
+           "*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|"
            "Windows or OS/2 Bitmaps (*.bmp)|*.bmp");
 }
 
@@ -404,7 +406,13 @@ void TMainForm1::loadBackgroundPicture() {
     board->SetBackGroundType(btColor);
     // A folder is no picture file: a stored name that is empty or "." or ".." names one.
     if (QFileInfo(path).isFile()) {
-        board->backPicture() = LoadPicture(path);
+        try {
+            board->backPicture() = LoadPicture(path);
+        } catch (const Exception& error) {
+            // Said at start, with nothing chosen: the player is told where the choice is kept.
+            throw Exception(tr("The background picture kept in %1 is not shown. %2")
+                                .arg(QDir::toNativeSeparators(m_store.path()), error.Message()));
+        }
         board->SetBackGroundType(btPicture);
     }
     board->Redraw();

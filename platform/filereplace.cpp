@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -26,11 +27,17 @@ QByteArray folderOf(const QByteArray& target) {
     return target.left(qMax(target.lastIndexOf('/'), qsizetype(1)));
 }
 
-// Beside the target, so that the rename stays within one file system. The process id keeps
-// apart programs whose random numbers run alike.
+// What follows "<file>." in the name of a new file: a word no player gives a backup, the process
+// id, which keeps apart programs whose random numbers run alike, and eight hexadecimal digits.
+// The form is exact, so that the leftovers of killed saves are told from the player's own files.
+constexpr char newNameWord[] = "saving-";
+constexpr qsizetype tagDigits = 8;
+
+// Beside the target, so that the rename stays within one file system.
 QByteArray newName(const QByteArray& target) {
     const quint32 tag = QRandomGenerator::global()->generate();
-    return target + '.' + QByteArray::number(::getpid()) + '-' + QByteArray::number(tag, 36);
+    return target + '.' + newNameWord + QByteArray::number(::getpid()) + '-' +
+           QByteArray::number(tag, 16).rightJustified(tagDigits, '0');
 }
 
 // Calls give(name) with fresh names until one is not taken already.
@@ -139,19 +146,24 @@ bool replaceFile(const QString& fileName, const QByteArray& bytes) {
 
 namespace {
 
-// Whether `rest`, what follows "<file>." in a name, is "<pid>-<tag>" as newName makes it; the
+bool allOf(QByteArrayView text, bool (*in)(char)) {
+    return std::all_of(text.begin(), text.end(), in);
+}
+
+// Whether `rest`, what follows "<file>." in a name, is exactly what newName puts there; the
 // process id when it is.
-std::optional<pid_t> leftoverPid(const QByteArray& rest) {
+std::optional<pid_t> leftoverPid(QByteArrayView rest) {
+    constexpr qint64 largestPid = 4194304;  // the kernel's limit
+    if (!rest.startsWith(newNameWord)) return std::nullopt;
+    rest = rest.sliced(sizeof(newNameWord) - 1);
     const qsizetype dash = rest.indexOf('-');
-    if (dash < 1 || dash == rest.size() - 1) return std::nullopt;
-    const QByteArray pid = rest.left(dash), tag = rest.mid(dash + 1);
-    for (char c : pid)
-        if (c < '0' || c > '9') return std::nullopt;
-    for (char c : tag)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return std::nullopt;
-    bool ok = false;
-    const int value = pid.toInt(&ok);
-    if (!ok || value <= 0) return std::nullopt;
+    if (dash < 1 || dash > 7 || rest.size() - dash - 1 != tagDigits) return std::nullopt;
+    const QByteArrayView pid = rest.first(dash), tag = rest.sliced(dash + 1);
+    const auto decimal = [](char c) { return c >= '0' && c <= '9'; };
+    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    if (pid.front() == '0' || !allOf(pid, decimal) || !allOf(tag, hex)) return std::nullopt;
+    const qint64 value = pid.toLongLong();
+    if (value > largestPid) return std::nullopt;
     return pid_t(value);
 }
 
@@ -161,13 +173,14 @@ void removeLeftovers(const QString& fileName) {
     const QByteArray target = targetOf(fileName);
     const QByteArray folder = folderOf(target);
     const QByteArray prefix = target.mid(target.lastIndexOf('/') + 1) + '.';
+    // Names are compared byte for byte: another case is another file, as the file system says.
     const QStringList names =
         QDir(QFile::decodeName(folder))
-            .entryList({QFile::decodeName(prefix) + QLatin1Char('*')},
-                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         const QByteArray encoded = QFile::encodeName(name);
-        const std::optional<pid_t> pid = leftoverPid(encoded.mid(prefix.size()));
+        if (!encoded.startsWith(prefix)) continue;
+        const std::optional<pid_t> pid = leftoverPid(QByteArrayView(encoded).sliced(prefix.size()));
         // A process that still runs may be saving right now.
         if (!pid || *pid == ::getpid() || ::kill(*pid, 0) == 0 || errno != ESRCH) continue;
         const QByteArray path = folder + '/' + encoded;

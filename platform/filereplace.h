@@ -14,7 +14,8 @@
 bool replaceFile(const QString& fileName, const QByteArray& bytes);
 
 // Removes what saves of this file that were killed between naming their new file and the rename
-// left beside it: files named as replaceFile names its new files, made by this user, by
-// processes that no longer run. Nothing else is touched: not another program's file, not a
-// running game's save in progress, not a link.
+// left beside it: files named exactly as replaceFile names its new files ("<file>.saving-<process
+// id>-<eight hexadecimal digits>", in the file's own case), made by this user, by processes that
+// no longer run. Nothing else is touched: not the player's own copies, not another program's
+// file, not a running game's save in progress, not a link.
 void removeLeftovers(const QString& fileName);

@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 
 #include "dialogs.h"
+#include "helpfile.h"
 
 namespace {
 
@@ -85,6 +86,10 @@ bool THelpEngine::Contents(QWidget* owner) {
     if (file.isEmpty()) {
         ShowWarning(QCoreApplication::translate("Help", "Cannot find the help file %1.")
                         .arg(QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath())));
+        return false;
+    }
+    if (const QString problem = helpFileProblem(file); !problem.isEmpty()) {
+        ShowWarning(problem);
         return false;
     }
     const bool opening = !m_window || !m_window->isVisible();

@@ -73,7 +73,8 @@ void addLine(IniText& text, const Units& units, qsizetype begin, qsizetype end,
              const QString& lineBreak) {
     const qsizetype width = units.width();
     const qsizetype from = units.data - text.bytes.constData() + begin * width;
-    text.lines.append({decodeLine(units, begin, end), lineBreak, from, (end - begin) * width});
+    text.lines.emplaceBack(
+        IniLine{decodeLine(units, begin, end), lineBreak, from, (end - begin) * width});
 }
 
 void splitLines(IniText& text, const Units& units, qsizetype end) {
@@ -110,17 +111,6 @@ void append(QByteArray& out, QStringView text, IniEncoding encoding) {
 
 }  // namespace
 
-void IniText::setText(qsizetype line, const QString& text) {
-    IniLine& changed = lines[line];
-    if (changed.text == text) return;
-    changed.text = text;
-    changed.size = -1;
-}
-
-void IniText::insert(qsizetype at, const QString& text, const QString& lineBreak) {
-    lines.insert(at, IniLine{text, lineBreak});
-}
-
 IniText decodeIni(const QByteArray& bytes) {
     IniText text;
     text.bytes = bytes;
@@ -141,20 +131,16 @@ IniText decodeIni(const QByteArray& bytes) {
     // Old editors mark the end of a text with Ctrl-Z; it belongs to no line.
     while (end > 0 && units[end - 1] == ctrlZ) --end;
     text.tail = bytes.sliced(start + end * units.width());
+    // Room for the lines at once: a file of a million lines is not copied over and over.
+    text.lines.reserve(bytes.count('\n') + 1);
     splitLines(text, units, end);
     return text;
 }
 
-QByteArray encodeIni(const IniText& text) {
-    QByteArray out = text.head;
-    out.reserve(text.bytes.size() + 4096);
-    const QByteArrayView read(text.bytes);
-    for (const IniLine& line : text.lines) {
-        if (line.size >= 0)
-            out.append(read.sliced(line.from, line.size));
-        else
-            append(out, line.text, text.encoding);
-        append(out, line.lineBreak, text.encoding);
-    }
-    return out + text.tail;
+void appendIniLine(QByteArray& out, const IniText& text, const IniLine& line, bool followed) {
+    if (line.size >= 0)
+        out.append(QByteArrayView(text.bytes).sliced(line.from, line.size));
+    else
+        append(out, line.text, text.encoding);
+    append(out, line.lineBreak.isEmpty() && followed ? crlf : line.lineBreak, text.encoding);
 }

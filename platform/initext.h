@@ -12,9 +12,10 @@ enum class IniEncoding { EightBit, Utf16LE, Utf16BE };
 
 struct IniLine {
     QString text;
-    QString lineBreak;    // "\r\n", "\n", "\r", or empty for a last line without one
-    qsizetype from = 0;   // where its text stands in the bytes read
-    qsizetype size = -1;  // how many bytes; -1 when the text is new or changed
+    QString lineBreak;     // "\r\n", "\n", "\r", or empty for a last line without one
+    qsizetype from = 0;    // where its text stands in the bytes read
+    qsizetype size = -1;   // how many bytes; -1 when the text is new or changed
+    bool removed = false;  // taken out: written no more
 };
 
 struct IniText {
@@ -23,12 +24,9 @@ struct IniText {
     QByteArray head;   // the byte order mark written back in front
     QList<IniLine> lines;
     QByteArray tail;  // the Ctrl-Z bytes after the last line, and half a UTF-16 unit if any
-
-    // Changes a line's text; the bytes it was read from no longer stand for it.
-    void setText(qsizetype line, const QString& text);
-    // A new line, in the file's own encoding when written.
-    void insert(qsizetype at, const QString& text, const QString& lineBreak);
 };
 
 IniText decodeIni(const QByteArray& bytes);
-QByteArray encodeIni(const IniText& text);
+// One line as the file is written: unchanged text as the bytes it was read from, other text in
+// the file's encoding. A line without a break gets "\r\n" when `followed` by another.
+void appendIniLine(QByteArray& out, const IniText& text, const IniLine& line, bool followed);

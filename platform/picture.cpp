@@ -12,7 +12,8 @@ namespace {
 QByteArray decoderFor(const QString& path) {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg")) return "jpeg";
-    if (extension == QLatin1String("bmp")) return "bmp";
+    for (const char* format : {"png", "webp", "gif", "bmp"})
+        if (extension == QLatin1String(format)) return format;
     return {};
 }
 
@@ -23,8 +24,11 @@ TBitmap LoadPicture(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     const QByteArray format = decoderFor(path);
     if (format.isEmpty())
-        throw Exception(QCoreApplication::translate("Files", "Unknown picture file extension (.%1)")
-                            .arg(info.suffix()));
+        throw Exception(QCoreApplication::translate("Files",
+                                                    "The picture %1 cannot be read: the "
+                                                    "game reads JPEG, PNG, WebP, GIF and "
+                                                    "bitmap pictures")
+                            .arg(info.fileName()));
     if (info.isDir())
         throw Exception(
             QCoreApplication::translate("Files", "Cannot open file \"%1\". It is a folder.")

@@ -10,7 +10,8 @@
 // whatever size a damaged header declares.
 //
 // Throws an Exception naming the file when it is not a plain file, is empty or larger than any
-// picture the game takes, is not in the format its name says (format: "jpeg" or "bmp"), declares
+// picture the game takes, is not in the format its name says (format: "jpeg", "png", "webp",
+// "gif" or "bmp"), declares
 // a picture too large to hold, or is cut short.
 void checkPictureFile(const QString& path, const QByteArray& format);
 

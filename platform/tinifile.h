@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "initext.h"
+#include "inidocument.h"
 
 // The settings file in the Windows profile format, so that a file made on Windows reads here and
 // ours reads there: names match without regard to case, blanks around names and values and a
@@ -26,6 +26,8 @@ public:
                        const QString& defaultValue) const;
     // The names of the section's keys, in the file's order, each once.
     QStringList ReadSection(const QString& section) const;
+    // The same names, each with the value ReadString gives it, in one pass over the section.
+    QList<std::pair<QString, QString>> ReadSectionValues(const QString& section) const;
     // Changes the value in this object's copy of the file; UpdateFile writes it.
     void WriteString(const QString& section, const QString& key, const QString& value);
     // Takes the key's line out of this object's copy of the file, if there is one.
@@ -38,6 +40,6 @@ private:
     QString m_fileName;
     QString m_path;      // absolute, as the player reads it in a message
     bool m_read = true;  // false when the file exists but could not be read
-    IniText m_text;
+    IniDocument m_text;
     QByteArray m_onDisk;  // what the file holds as far as this object knows
 };

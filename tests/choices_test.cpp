@@ -222,8 +222,11 @@ TEST_F(KeysWindow, AKeyOfTheWindowIsRefusedNamingItsCommand) {
         choose(GameCommand::StepDown);
         press(Qt::Key_Return);
         press(key);
-        EXPECT_TRUE(dialog.message().contains(QStringLiteral("already the key of %1.").arg(holder)))
-            << dialog.message().toStdString();
+        // Nothing in this window gives the window's own commands other keys: only another key
+        // is offered.
+        EXPECT_EQ(dialog.message(),
+                  QStringLiteral("%1 is the key of %2, which keeps it. Choose another key.")
+                      .arg(QKeySequence(key).toString(QKeySequence::NativeText), holder));
         EXPECT_EQ(dialog.keys(GameCommand::StepDown), keysOf({Qt::Key_Space}));
     }
 }
@@ -303,6 +306,8 @@ TEST_F(Choices, KeysChosenInTheWindowAreStoredAndShownAndALineNotReadStaysAsItIs
     EXPECT_EQ(guideForm()->ui.Key1->text(), "A");
     EXPECT_EQ(guideForm()->ui.Key2->text(), "Right");
     EXPECT_EQ(guideForm()->ui.Key6->text(), "N");
+    // The pad's A is not the key A.
+    EXPECT_EQ(guideForm()->ui.Key13->text(), "Pad A, B, X");
     ASSERT_TRUE(QFile::copy(QStringLiteral(HELP_FILE), folder.filePath("Tumblor.hlp")));
     form->Help1Click();
     ASSERT_TRUE(HelpEngine().Window());

@@ -6,6 +6,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
@@ -421,10 +422,11 @@ constexpr KeyRow AboutKeys[] = {{42, "Left", "move left"},
                                 {148, "F10 or Menu", "options menu"},
                                 {161, "Ctrl++, Ctrl+-", "window size"},
                                 {174, "Ctrl+Q", "Quit"},
-                                // The controller's buttons, their actions in a wider column.
+                                // The controller's buttons, their actions in a wider column,
+                                // named as the pad's: a key A beside a button A would read alike.
                                 {190, "D-pad, left stick", "move, rotate, drop", 160},
-                                {203, "A, B, X", "rotate, drop, step", 160},
-                                {216, "Start, Back", "start/pause, sound", 160}};
+                                {203, "Pad A, B, X", "rotate, drop, step", 160},
+                                {216, "Pad Start, Back", "start/pause, sound", 160}};
 
 // The label whose top-left corner is at that place.
 QLabel* labelAt(QWidget* window, QPoint place) {
@@ -565,6 +567,70 @@ TEST_F(Help, AMissingHelpFileIsReportedByName) {
     EXPECT_FALSE(helpWindow() && helpWindow()->isVisible());
     EXPECT_TRUE(game().Playing);
 }
+
+// A damaged install: what lies where the help should be is refused at once, by name, and no
+// window shows garbage.
+struct DamagedHelp {
+    const char* name;
+    QByteArray (*bytes)();
+};
+
+void PrintTo(const DamagedHelp& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HelpRefused : public Help, public testing::WithParamInterface<DamagedHelp> {};
+
+TEST_P(HelpRefused, AtOnceByName) {
+    startShownGame();
+    QFile file(folder.filePath("Tumblor.hlp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().bytes());
+    file.close();
+    QElapsedTimer clock;
+    clock.start();
+    form->action(WindowCommand::Help)->trigger();
+    EXPECT_LT(clock.elapsed(), 500);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialogs.boxes[0].text, "The help file " +
+                                         QDir::toNativeSeparators(folder.filePath("Tumblor.hlp")) +
+                                         " is damaged: it is not a help page. Installing the game "
+                                         "again mends it.");
+    EXPECT_FALSE(helpWindow() && helpWindow()->isVisible());
+    EXPECT_TRUE(game().Playing);
+}
+
+QByteArray randomBytes() {
+    QByteArray bytes(3 * 1024 * 1024, '\0');
+    quint32 state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245 + 12345;
+        byte = char(state >> 24);
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HelpRefused,
+    testing::Values(
+        DamagedHelp{"RandomBytes", randomBytes},
+        DamagedHelp{"AProgram",
+                    [] {
+                        return QByteArray(
+                                   "\x7f"
+                                   "ELF\x02\x01\x01",
+                                   7) +
+                               QByteArray(4096, '\0');
+                    }},
+        DamagedHelp{"PageCutByNuls",
+                    [] { return QByteArray("<html><body>Help", 16) + QByteArray(64, '\0'); }},
+        DamagedHelp{"NotUtf8",
+                    [] { return QByteArray("<html><body>Caf\xE9 \xFF\xFE</body></html>"); }},
+        DamagedHelp{"PlainTextWithoutMarkup", [] { return QByteArray("Just some notes.\n"); }},
+        DamagedHelp{"Empty", [] { return QByteArray(); }},
+        DamagedHelp{"Huge", [] { return "<html>" + QByteArray(5 * 1024 * 1024, 'x'); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Help, ClosingTheHelpWhileTheGameHidesInTheTrayKeepsTheProgram) {
     startShownGame();
@@ -741,9 +807,11 @@ TEST_F(Background, TheDialogAsksForThePictureInTheGraphicsFolderEveryTime) {
         types.push_back(shown);
         EXPECT_EQ(combo ? combo->currentIndex() : -1, 0);
         // What the list is filtered by.
-        EXPECT_EQ(files.nameFilters(), (QStringList{"All Supported Files (*.jpg *.jpeg *.bmp)",
-                                                    "JPEG (*.jpg;*.jpeg) (*.jpg *.jpeg)",
-                                                    "Windows or OS/2 Bitmaps (*.bmp) (*.bmp)"}));
+        EXPECT_EQ(files.nameFilters(),
+                  (QStringList{"All Supported Files (*.jpg *.jpeg *.png *.webp *.gif *.bmp)",
+                               "JPEG (*.jpg;*.jpeg) (*.jpg *.jpeg)", "PNG (*.png) (*.png)",
+                               "WebP (*.webp) (*.webp)", "GIF (*.gif) (*.gif)",
+                               "Windows or OS/2 Bitmaps (*.bmp) (*.bmp)"}));
         EXPECT_EQ(files.fileMode(), QFileDialog::AnyFile) << "a typed name is taken as it is";
         if (titles.size() == 1) files.selectFile(folder.filePath("Pictures/sky.bmp"));
     };
@@ -754,8 +822,9 @@ TEST_F(Background, TheDialogAsksForThePictureInTheGraphicsFolderEveryTime) {
     const QString graphics = QDir(folder.filePath("Graphics")).absolutePath();
     EXPECT_EQ(titles, QStringList(2, "Open Background Image (144x288 pixels)"));
     EXPECT_EQ(folders, QStringList(2, graphics));
-    EXPECT_EQ(types[0], (QStringList{"All Supported Files", "JPEG (*.jpg;*.jpeg)",
-                                     "Windows or OS/2 Bitmaps (*.bmp)"}));
+    EXPECT_EQ(types[0],
+              (QStringList{"All Supported Files", "JPEG (*.jpg;*.jpeg)", "PNG (*.png)",
+                           "WebP (*.webp)", "GIF (*.gif)", "Windows or OS/2 Bitmaps (*.bmp)"}));
     EXPECT_EQ(offered[1], folder.filePath("Pictures/sky.bmp")) << "the last file, offered again";
 }
 
@@ -784,7 +853,8 @@ TEST_F(Background, TheDialogPreviewsThePictureUnderTheMouseWithItsSize) {
 
 struct PictureCase {
     const char* file;      // under the program folder
-    const char* contents;  // "jpg", "bmp", "wide bmp", "text", "empty", "folder", "none"
+    const char* contents;  // "jpg", "bmp", "png", "webp", "wide bmp", "text", "empty",
+                           // "folder", "none"
     const char* refusal;   // part of the error shown; nothing when the picture loads
 };
 
@@ -802,6 +872,8 @@ protected:
         if (kind == "none") return QFileInfo(name).fileName();
         if (kind == "jpg") savePicture(name, QSize(144, 288), qRgb(30, 40, 220), "JPG");
         if (kind == "bmp") savePicture(name, QSize(144, 288), qRgb(30, 40, 220), "BMP");
+        if (kind == "png") savePicture(name, QSize(144, 288), qRgb(30, 40, 220), "PNG");
+        if (kind == "webp") savePicture(name, QSize(144, 288), qRgb(30, 40, 220), "WEBP");
         if (kind == "wide bmp") savePicture(name, QSize(288, 100), qRgb(30, 40, 220), "BMP");
         if (kind == "text") writeFile(name, "not a picture at all\r\n");
         if (kind == "empty") writeFile(name, "");
@@ -849,8 +921,11 @@ INSTANTIATE_TEST_SUITE_P(Files, BackgroundChoice,
                                          PictureCase{"Pictures/sky.JPEG", "jpg", nullptr},
                                          PictureCase{"Pictures/sky.bmp", "bmp", nullptr},
                                          PictureCase{"Graphics/wide.bmp", "wide bmp", nullptr},
+                                         PictureCase{"Pictures/sky.png", "png", nullptr},
+                                         PictureCase{"Pictures/sky.webp", "webp", nullptr},
                                          PictureCase{"Pictures/bitmap.gif", "bmp",
-                                                     "Unknown picture file extension (.gif)"},
+                                                     "The picture bitmap.gif cannot be read: it "
+                                                     "is not a GIF picture"},
                                          PictureCase{"Graphics/typed.jpg", "none", "typed.jpg"},
                                          PictureCase{"Pictures/notes.jpg", "text", "notes.jpg"},
                                          PictureCase{"Pictures/empty.bmp", "empty", "empty.bmp"},

@@ -156,6 +156,157 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CtrlZInUtf16", utf16(u"[Options]\r\nSound=Off\x1A"), "Options", "Sound", "Off"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+// Names match as Qt's comparison without regard to case matches them, one letter at a time:
+// no letter becomes two (ß is not SS), and a letter outside the first 65536 is one letter.
+struct NameCase {
+    const char* name;
+    const char16_t* written;
+    const char16_t* asked;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniNames : public IniFileTest, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(IniNames, MatchAsQtComparesThemWithoutCase) {
+    const QString written = QString::fromUtf16(GetParam().written);
+    const QString asked = QString::fromUtf16(GetParam().asked);
+    const bool same = written.compare(asked, Qt::CaseInsensitive) == 0;
+    {
+        TIniFile ini(iniPath());
+        ini.WriteString(written, written, "1");
+        ini.UpdateFile();
+    }
+    TIniFile ini(iniPath());
+    EXPECT_EQ(ini.ReadString(asked, written, "none"), same ? "1" : "none") << "as a section";
+    EXPECT_EQ(ini.ReadString(written, asked, "none"), same ? "1" : "none") << "as a key";
+    // Asked for through another object, the name is not mistaken for a new one when written.
+    ini.WriteString(asked, asked, "2");
+    EXPECT_EQ(ini.ReadString(written, written, "none"), same ? "2" : "1");
+    EXPECT_EQ(ini.ReadSection(asked).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, IniNames,
+    testing::Values(NameCase{"Ascii", u"Sound", u"sOUND"}, NameCase{"Accented", u"Jöker", u"JÖKER"},
+                    NameCase{"SharpS", u"Straße", u"STRASSE"},
+                    NameCase{"FinalSigma", u"ΟΔΟΣ", u"οδος"},
+                    NameCase{"KelvinSign", u"\u212Aey", u"key"},
+                    NameCase{"LongS", u"\u017Fpeed", u"Speed"},
+                    NameCase{"DottedCapitalI", u"\u0130con", u"icon"},
+                    NameCase{"DeseretLetters", u"\U00010400", u"\U00010428"},
+                    NameCase{"DifferentDeseretLetters", u"\U00010400", u"\U00010401"},
+                    NameCase{"OneLetterMore", u"Name", u"Names"}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+// Writes and deletions in turn on one object: a new key follows the last key of its section as
+// the section stands at that moment, and a key taken out leaves the next one of its name first.
+struct EditCase {
+    const char* name;
+    std::string before;
+    // Each: "+key=value" writes into [1], "-key" deletes from [1], "[section]key=value" writes.
+    std::vector<std::string> edits;
+    std::string after;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniEdits : public IniFileTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(IniEdits, LeaveTheLinesWhereTheProfileFunctionsWould) {
+    put(GetParam().before);
+    TIniFile ini(iniPath());
+    for (const std::string& edit : GetParam().edits) {
+        const QString text = QString::fromStdString(edit);
+        if (text.startsWith('-')) {
+            ini.DeleteKey("1", text.mid(1));
+            continue;
+        }
+        const qsizetype close = text.indexOf(']');
+        const QString section = text.startsWith('[') ? text.mid(1, close - 1) : QString("1");
+        const QString pair = text.mid(text.startsWith('[') ? close + 1 : 1);
+        ini.WriteString(section, pair.section('=', 0, 0), pair.section('=', 1));
+    }
+    ini.UpdateFile();
+    EXPECT_EQ(contents(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InTurn, IniEdits,
+    testing::Values(
+        EditCase{"NewKeyAfterTheLastKeyLeft",
+                 "[1]\r\nA=1\r\n;c\r\nB=2\r\n",
+                 {"-B", "+N=3"},
+                 "[1]\r\nA=1\r\nN=3\r\n;c\r\n"},
+        EditCase{"NewKeysStayWhereTheyWerePut",
+                 "[1]\r\nA=1\r\n;c\r\nB=2\r\n",
+                 {"+N=3", "-B", "+M=4"},
+                 "[1]\r\nA=1\r\n;c\r\nN=3\r\nM=4\r\n"},
+        EditCase{"TheSecondOfANameComesFirst",
+                 "[1]\r\nA=1\r\nA=2\r\n",
+                 {"-A", "+A=5"},
+                 "[1]\r\nA=5\r\n"},
+        EditCase{"EveryOneOfANameTakenOut",
+                 "[1]\r\nA=1\r\nB=0\r\nA=2\r\n",
+                 {"-a", "-A", "+A=5"},
+                 "[1]\r\nB=0\r\nA=5\r\n"},
+        EditCase{"ANewKeyTakenOutAndWrittenAgain",
+                 "[1]\r\nA=1\r\n",
+                 {"+N=1", "-n", "+N=2"},
+                 "[1]\r\nA=1\r\nN=2\r\n"},
+        EditCase{"EveryKeyTakenOut",
+                 "[1]\r\nA=1\r\n\r\n[2]\r\n",
+                 {"-A", "+N=1"},
+                 "[1]\r\nN=1\r\n\r\n[2]\r\n"},
+        EditCase{"AKeyOfAnEarlierSectionBeforeANewSection",
+                 "[1]\r\nA=1",
+                 {"[Options]Sound=On", "+B=2", "[Options]Volume=50"},
+                 "[1]\r\nA=1\r\nB=2\r\n[Options]\r\nSound=On\r\nVolume=50\r\n"},
+        EditCase{"TwoNewSectionsInTheOrderWritten",
+                 "",
+                 {"[2]Name=Bob", "[Options]Sound=On", "+Name=Ann", "[2]Score=5"},
+                 "[2]\r\nName=Bob\r\nScore=5\r\n[Options]\r\nSound=On\r\n[1]\r\nName=Ann\r\n"},
+        EditCase{"ANewSectionsOnlyKeyTakenOut", "", {"+A=1", "-A"}, "[1]\r\n"}),
+    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+// A keys' section a damaged program made long: every line reads, lists, and stays as it was
+// around a change; a repeated name reads as its first line.
+TEST_F(IniFileTest, ASectionOfTwoHundredThousandLinesReadsAndSavesWhole) {
+    constexpr int count = 200'000;
+    std::string before = "[Keys]\r\n";
+    for (int i = 0; i < count; ++i)
+        before += "Macro" + std::to_string(i) + "=F" + std::to_string(i % 12 + 1) + "\r\n";
+    before += "macro7=shadowed\r\n; the end of the keys\r\n[Options]\r\nSound=On\r\n";
+    put(before);
+
+    TIniFile ini(iniPath());
+    const QStringList names = ini.ReadSection("keys");
+    ASSERT_EQ(names.size(), count);
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(names[i], "Macro" + QString::number(i));
+        ASSERT_EQ(ini.ReadString("Keys", "MACRO" + QString::number(i), "none"),
+                  "F" + QString::number(i % 12 + 1));
+    }
+    for (int i = 0; i < count; ++i)
+        ini.WriteString("Keys", names[i], ini.ReadString("Keys", names[i], {}));
+    ini.WriteString("Keys", "Macro100000", "Ctrl+Q");
+    ini.DeleteKey("Keys", "Macro5");
+    ini.WriteString("Keys", "Left", "A");
+    ini.WriteString("Options", "Volume", "50");
+    ini.UpdateFile();
+
+    std::string after = before;
+    after.replace(after.find("Macro100000=F5\r\n"), 16, "Macro100000=Ctrl+Q\r\n");
+    after.erase(after.find("Macro5=F6\r\n"), 11);
+    after.replace(after.find("macro7=shadowed\r\n"), 17, "macro7=shadowed\r\nLeft=A\r\n");
+    after += "Volume=50\r\n";
+    EXPECT_TRUE(contents() == after) << "the file differs from what was expected";
+}
+
 // ------------------------------------------------------------------------------------------------
 
 struct WriteCase {

@@ -57,6 +57,34 @@ QByteArray text() {
 QByteArray png() {
     return encoded("PNG");
 }
+QByteArray halfOf(const char* format) {
+    const QByteArray whole = encoded(format);
+    return whole.first(whole.size() / 2);
+}
+QByteArray halfAPng() {
+    return halfOf("PNG");
+}
+QByteArray halfAWebp() {
+    return halfOf("WEBP");
+}
+// Qt writes no GIF: one of two frames of a pixel each, the first red and the second blue.
+QByteArray twoFrameGif() {
+    const QByteArray frame(
+        "\x21\xF9\x04\x00\x00\x00\x00\x00"
+        "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02",
+        20);
+    return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\xFF", 19) + frame +
+           QByteArray("\x44\x01\x00", 3) + frame + QByteArray("\x4C\x01\x00\x3B", 4);
+}
+QByteArray halfAGif() {
+    return twoFrameGif().first(30);
+}
+// A PNG whose pixels a disk has garbled after its header: the chunks no longer lead to the end.
+QByteArray garbledPng() {
+    QByteArray bytes = encoded("PNG");
+    for (qsizetype i = 40; i < bytes.size(); ++i) bytes[i] = char(bytes[i] ^ 0x5A);
+    return bytes;
+}
 
 // A bitmap header that declares 60000 by 60000 pixels of 24 bits, followed by a few of them.
 QByteArray hugeBitmap() {
@@ -123,6 +151,25 @@ const auto badPictures = testing::Values(
                "The picture %1 cannot be read: it is not a JPEG picture"},
     BadPicture{"PngNamedBitmap", "photo.bmp", Make::Bytes, png,
                "The picture %1 cannot be read: it is not a Windows bitmap"},
+    BadPicture{"EmptyPng", "empty.png", Make::Bytes, nothing,
+               "The picture %1 cannot be read: the file is empty"},
+    BadPicture{"TruncatedPng", "half.png", Make::Bytes, halfAPng,
+               "The picture %1 cannot be read: the file is cut short"},
+    BadPicture{"GarbledPng", "garbled.png", Make::Bytes, garbledPng,
+               "The picture %1 cannot be read: the file is cut short"},
+    BadPicture{"TruncatedWebp", "half.webp", Make::Bytes, halfAWebp,
+               "The picture %1 cannot be read: the file is cut short"},
+    BadPicture{"TruncatedGif", "half.gif", Make::Bytes, halfAGif,
+               "The picture %1 cannot be read: the file is cut short"},
+    BadPicture{"PngNamedGif", "photo.gif", Make::Bytes, png,
+               "The picture %1 cannot be read: it is not a GIF picture"},
+    BadPicture{"PngNamedWebp", "photo.webp", Make::Bytes, png,
+               "The picture %1 cannot be read: it is not a WebP picture"},
+    BadPicture{"TextNamedPng", "notes.png", Make::Bytes, text,
+               "The picture %1 cannot be read: it is not a PNG picture"},
+    BadPicture{"UnknownExtension", "scan.tif", Make::Bytes, png,
+               "The picture %1 cannot be read: the game reads JPEG, PNG, WebP, GIF and bitmap "
+               "pictures"},
     BadPicture{"FolderNamedBitmap", "Holiday.bmp", Make::Folder, nothing,
                "Cannot open file \"%2\". It is a folder."},
     BadPicture{"PipeNamedJpeg", "pipe.jpg", Make::Pipe, nothing,
@@ -188,17 +235,29 @@ TEST_P(GoodPictureLoad, ComesBackAsDrawn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Spellings, GoodPictureLoad,
-                         testing::Values(GoodPicture{"a.jpg", "JPG", 6},
-                                         GoodPicture{"b.jpeg", "JPG", 6},
-                                         GoodPicture{"C.JPG", "JPG", 6},
-                                         GoodPicture{"d.bmp", "BMP", 0},
-                                         GoodPicture{"E.Bmp", "BMP", 0}),
-                         [](const auto& info) {
-                             return QString::fromLatin1(info.param.fileName)
-                                 .replace(QLatin1Char('.'), QLatin1Char('_'))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, GoodPictureLoad,
+    testing::Values(GoodPicture{"a.jpg", "JPG", 6}, GoodPicture{"b.jpeg", "JPG", 6},
+                    GoodPicture{"C.JPG", "JPG", 6}, GoodPicture{"d.bmp", "BMP", 0},
+                    GoodPicture{"E.Bmp", "BMP", 0}, GoodPicture{"f.png", "PNG", 0},
+                    GoodPicture{"G.PNG", "PNG", 0}, GoodPicture{"h.webp", "WEBP", 6}),
+    [](const auto& info) {
+        return QString::fromLatin1(info.param.fileName)
+            .replace(QLatin1Char('.'), QLatin1Char('_'))
+            .toStdString();
+    });
+
+TEST(GifPicture, ShowsItsFirstFrame) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("two frames.GIF"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(twoFrameGif());
+    file.close();
+    const QImage loaded = LoadPicture(path).image();
+    ASSERT_EQ(loaded.size(), QSize(1, 1));
+    EXPECT_EQ(loaded.pixelColor(0, 0), QColor(Qt::red));
+}
 
 // ---- Chosen as the background during a game ------------------------------------------------
 

@@ -832,34 +832,51 @@ TEST_F(SettingsTest, ADamagedStoredScoreStaysAsWrittenWhenNoResultBeatsIt) {
 }
 
 // A save killed between naming its new file and the rename leaves that file beside the settings;
-// the next start takes away those of programs that have ended, and nothing else.
+// the next start takes away those of programs that have ended, named exactly as a save names
+// them, and nothing else.
 TEST(SettingsLeftovers, AreRemovedAtStartOnlyWhenTheirProgramHasEnded) {
     QTemporaryDir folder;
     const pid_t ended = child::start([] {});
     int status = 0;
     ASSERT_EQ(::waitpid(ended, &status, 0), ended);
     const QString gone = QString::number(ended), own = QString::number(::getpid());
+    const QString saving = "Tumblor.ini.saving-";
     const std::pair<QString, bool> files[] = {
-        {"Tumblor.ini." + gone + "-1x9zq", false},
-        {"Tumblor.ini." + gone + "-0", false},
-        {"Tumblor.ini." + own + "-1x9zq", true},  // a save in progress
+        {saving + gone + "-0a1b2c3d", false},
+        {saving + gone + "-00000000", false},
+        {saving + own + "-0a1b2c3d", true},  // a save in progress
         {"Tumblor.ini.bak", true},
-        {"Tumblor.ini." + gone + "-1X9ZQ", true},  // not a name the game gives
-        {"Tumblor.ini." + gone, true},
-        {"Tumblor.ini." + gone + "-1x9zq.old", true},
-        {"Tumblor.ini.-1x9zq", true},
-        {"Other.ini." + gone + "-1x9zq", true}};
+        // The player's own copies, whatever their likeness to a save's name.
+        {"Tumblor.ini." + gone + "-backup", true},
+        {"tumblor.ini." + gone + "-abc", true},
+        {"Tumblor.ini." + gone + "-1x9zq", true},
+        {"Tumblor.ini." + gone + "-0a1b2c3d", true},
+        // Not the form a save gives, by one thing each.
+        {saving + gone + "-0A1B2C3D", true},
+        {"tumblor.ini.saving-" + gone + "-0a1b2c3d", true},
+        {"Tumblor.INI.saving-" + gone + "-0a1b2c3d", true},
+        {"Tumblor.ini.Saving-" + gone + "-0a1b2c3d", true},
+        {saving + gone + "-0a1b2c3", true},
+        {saving + gone + "-0a1b2c3d4", true},
+        {saving + gone + "-0a1b2c3g", true},
+        {saving + gone + "-abc", true},
+        {saving + gone, true},
+        {saving + gone + "-0a1b2c3d.old", true},
+        {saving + "0" + gone + "-0a1b2c3d", true},
+        {saving + "-0a1b2c3d", true},
+        {saving + "99999999-0a1b2c3d", true},
+        {"Other.ini.saving-" + gone + "-0a1b2c3d", true}};
     for (const auto& [name, stays] : files) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[1]\r\n");
     }
-    const QString link = folder.filePath("Tumblor.ini." + gone + "-link");
+    const QString link = folder.filePath(saving + gone + "-11111111");
     ASSERT_TRUE(QFile::link(folder.filePath("Tumblor.ini.bak"), link));
-    const QString dir = folder.filePath("Tumblor.ini." + gone + "-dir");
+    const QString dir = folder.filePath(saving + gone + "-22222222");
     ASSERT_TRUE(QDir().mkpath(dir));
     // Another user's, where the test can make one.
-    const QString theirs = folder.filePath("Tumblor.ini." + gone + "-theirs");
+    const QString theirs = folder.filePath(saving + gone + "-33333333");
     const bool other = ::geteuid() == 0;
     if (other) {
         QFile file(theirs);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Started where no display can be opened, the game says so in one line and ends with status 1,
 # without Qt's advice or an abort; on Qt's headless platform it runs as usual. --help and
-# --version answer in the terminal, without a display, and end with status 0.
+# --version (and -h, -v, -V) answer in the terminal, without a display, and end with status 0; an
+# option the game does not know is named, with status 2.
 source "$(dirname "$0")/common.sh"
 need_command timeout
 
@@ -47,16 +48,26 @@ if grep -qF "$want" "$game/err.log"; then echo "FAILED: the offscreen platform w
 echo "offscreen: the game runs"
 
 version=${TUMBLOR_VERSION:?}
-run_game ./tumblor --version
-[ "$STATUS" -eq 0 ] && [ "$(cat "$game/out.log")" = "Tumblor $version" ] && [ -z "$ERRORS" ] ||
-  { echo "FAILED: --version gave status $STATUS and printed:" >&2; cat "$game/out.log" "$game/err.log" >&2; exit 1; }
-run_game ./tumblor --help
-[ "$STATUS" -eq 0 ] && head -n 1 "$game/out.log" | grep -qx 'Usage: tumblor \[--help | --version\]' &&
-  grep -q -- '--version' "$game/out.log" && [ -z "$ERRORS" ] ||
-  { echo "FAILED: --help gave status $STATUS and printed:" >&2; cat "$game/out.log" "$game/err.log" >&2; exit 1; }
+for option in --version -v -V; do
+  run_game ./tumblor "$option"
+  [ "$STATUS" -eq 0 ] && [ "$(cat "$game/out.log")" = "Tumblor $version" ] && [ -z "$ERRORS" ] ||
+    { echo "FAILED: $option gave status $STATUS and printed:" >&2; cat "$game/out.log" "$game/err.log" >&2; exit 1; }
+done
+for option in --help -h; do
+  run_game ./tumblor "$option"
+  [ "$STATUS" -eq 0 ] && head -n 1 "$game/out.log" | grep -qx 'Usage: tumblor \[--help | --version\]' &&
+    grep -q -- '--version' "$game/out.log" && [ -z "$ERRORS" ] ||
+    { echo "FAILED: $option gave status $STATUS and printed:" >&2; cat "$game/out.log" "$game/err.log" >&2; exit 1; }
+done
+# An option the game does not know is named, before any display is looked for.
+run_game ./tumblor --fullscreen
+[ "$STATUS" -eq 2 ] && [ ! -s "$game/out.log" ] &&
+  [ "$ERRORS" = "tumblor: unknown option '--fullscreen'
+Try 'tumblor --help' for more information." ] ||
+  { echo "FAILED: an unknown option gave status $STATUS and printed:" >&2; cat "$game/out.log" "$game/err.log" >&2; exit 1; }
 # A full terminal is an error, not a silent success.
 if [ -w /dev/full ]; then
   run_game sh -c './tumblor --version >/dev/full'
   [ "$STATUS" -ne 0 ] || { echo "FAILED: --version into a full device ended with status 0" >&2; exit 1; }
 fi
-echo "--help and --version without a display: printed, status 0"
+echo "--help, -h, --version, -v and -V without a display: printed, status 0; an unknown option named, status 2"
