@@ -394,8 +394,7 @@ void TMainForm1::loadCursors() {
 // The title strip moves the window, except where the window covers the screen.
 void TMainForm1::showTitleGrip() {
     const QCursor cursor = Screen.Cursors.value(WindowSize1->isFullScreen() ? 1 : 5);
-    for (QLabel* grip : {ui.CaptionImage1, ui.TitleLabel1})
-        grip->setCursor(cursor);
+    for (QLabel* grip : {ui.CaptionImage1, ui.TitleLabel1}) grip->setCursor(cursor);
 }
 
 void TMainForm1::loadBackgroundPicture() {
