@@ -129,8 +129,8 @@ void WindowSize::setFullScreen(bool on) {
         const QScreen* screen = m_window->screen();
         fillScreen(screen ? screen->geometry().size() : m_window->size());
     } else {
-        // Scaled while it still covers the screen, so that it is resized once, to its own size.
-        setPixelScale(m_window, m_factor);
+        // Resized once, to its own size, rather than scaled from the screen's.
+        setPixelScale(m_window, m_factor, false);
         setPixelOrigin(m_window, QPoint());
         m_window->setWindowState(m_window->windowState() & ~Qt::WindowFullScreen);
         m_window->setFixedSize(m_design * m_factor);
@@ -143,7 +143,8 @@ void WindowSize::setFullScreen(bool on) {
 // The design at the largest whole factor that fits `area`, in its middle.
 void WindowSize::fillScreen(QSize area) {
     const int factor = fittingFactor(m_design, area);
-    setPixelScale(m_window, factor);
+    // The window system, not the design, sizes a window that covers the screen.
+    setPixelScale(m_window, factor, false);
     const QSize rest = area - m_design * factor;
     setPixelOrigin(m_window, QPoint(rest.width() / 2, rest.height() / 2));
     m_window->update();

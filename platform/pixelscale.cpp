@@ -92,7 +92,7 @@ int pixelScale(const QWidget* widget) {
     return factor > 1 ? factor : 1;
 }
 
-void setPixelScale(QWidget* window, int factor) {
+void setPixelScale(QWidget* window, int factor, bool sized) {
     factor = qMax(1, factor);
     const int from = pixelScale(window);
     if (factor == from) return;
@@ -110,7 +110,7 @@ void setPixelScale(QWidget* window, int factor) {
     QObject* pictureScaler = pictureScalerOf(window);
     for (QWidget* control : controls) rescaleControl(control, from, factor, pictureScaler);
     for (auto& [widget, font] : fonts) widget->setFont(font);
-    if (window->windowState() & Qt::WindowFullScreen) return;
+    if (!sized) return;
     const QSize size = window->size() * factor / from;
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(size);

@@ -15,9 +15,9 @@ int pixelScale(const QWidget* widget);
 
 // Shows a window at `factor` (at least 1) from whatever factor it has now: its size, the places
 // and sizes of the controls in it, their fonts and frames; pictures in labels are enlarged as
-// they are painted, so a label may take a new design picture at any time. A window that covers
-// the screen keeps the screen's size.
-void setPixelScale(QWidget* window, int factor);
+// they are painted, so a label may take a new design picture at any time. With `sized` false
+// the window keeps its size (one that covers the screen, say).
+void setPixelScale(QWidget* window, int factor, bool sized = true);
 
 // Where the design's top left corner lies in a window larger than its design (a window that
 // covers the screen shows its design in the middle): the controls move with it, and keep it
