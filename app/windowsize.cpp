@@ -13,8 +13,8 @@
 
 namespace {
 
-// Around the window's design while it covers the screen: the darkest of the skin's own tones, so
-// that the skin's edge reads as the edge of the game.
+// Around the window's design while it covers the screen: black, darker than any tone of the skin,
+// so that the skin's own rim reads as the edge of the game.
 const QColor Surround = Qt::black;
 
 // Stored sizes above this are no choice a player made: no screen holds them.
