@@ -23,6 +23,8 @@ enum class WindowCommand {
     Keys,
     Larger,
     Smaller,
+    FullScreen,
+    LeaveFullScreen,
     Minimize,
     OptionsMenu,
     Animations,

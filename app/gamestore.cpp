@@ -45,9 +45,10 @@ enum SettingsKeyIndex {
     TileSetKey,
     LastNameKey,
     AnimationsKey,
-    PreviewKey
+    PreviewKey,
+    FullScreenKey
 };
-static_assert(std::size(SettingsKeys) == PreviewKey + 1);
+static_assert(std::size(SettingsKeys) == FullScreenKey + 1);
 
 QString readKey(const TIniFile& ini, int key, int place = 0) {
     const TSettingsKey& entry = SettingsKeys[key];
@@ -108,6 +109,8 @@ void GameStore::read() {
     m_lastName = readKey(ini, LastNameKey);
     readSwitch(ini, AnimationsKey, m_animations);
     readSwitch(ini, PreviewKey, m_preview);
+    // Anything but 1 is the window as large as chosen: a screen covered by surprise is worse.
+    m_fullScreen = readKey(ini, FullScreenKey) == QLatin1String("1");
     const QString keys = QString::fromLatin1(KeysSection);
     m_keyLines.clear();
     m_keyLinesRemoved.clear();
@@ -148,6 +151,7 @@ void GameStore::save() const {
     if (!m_lastName.isEmpty()) writeKey(ini, LastNameKey, m_lastName);
     writeKey(ini, AnimationsKey, switchText(m_animations));
     writeKey(ini, PreviewKey, switchText(m_preview));
+    writeKey(ini, FullScreenKey, switchText(m_fullScreen));
     const QString keys = QString::fromLatin1(KeysSection);
     for (const QString& name : m_keyLinesRemoved) ini.DeleteKey(keys, name);
     // A line the game could not read is written as it was read, which leaves it as it is.

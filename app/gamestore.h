@@ -41,6 +41,7 @@ inline constexpr TSettingsKey SettingsKeys[] = {
     {OptionsSection, "LastName", ""},  // none: no name entered yet
     {OptionsSection, "Animations", "1"},
     {OptionsSection, "Preview", "1"},
+    {OptionsSection, "FullScreen", "0"},
 };
 // The keys the player chose, one line per command: its name, then its keys.
 inline constexpr const char* KeysSection = "Keys";
@@ -49,8 +50,8 @@ inline constexpr int Volumes[] = {25, 50, 75, 100};
 
 // The settings file and what it keeps between games: the table of the three best, the background
 // picture's name, the sound switch and volume, the game speed, the tile set, the last name
-// entered, the keys chosen, the window's size and the two switches of the looks. Every save
-// replaces the whole file in one step.
+// entered, the keys chosen, the window's size and full screen, and the two switches of the looks.
+// Every save replaces the whole file in one step.
 class GameStore {
 public:
     explicit GameStore(QString path = {}) : m_path(std::move(path)) {}
@@ -105,6 +106,9 @@ public:
     // The next piece shown where the message is while a game runs.
     bool preview() const { return m_preview; }
     void setPreview(bool on) { m_preview = on; }
+    // The window covers the screen.
+    bool fullScreen() const { return m_fullScreen; }
+    void setFullScreen(bool on) { m_fullScreen = on; }
 
     // The place a score takes, 1 to 3, or 0 when it stays out. A stored score that is no whole
     // number counts as 0.
@@ -126,4 +130,5 @@ private:
     QStringList m_keyLinesRemoved;  // taken out since the file was read, to go at the next save
     bool m_animations = true;
     bool m_preview = true;
+    bool m_fullScreen = false;
 };

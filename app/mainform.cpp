@@ -208,9 +208,9 @@ constexpr MenuLine OptionsMenu[] = {
     GameCommand::StartOrReset, GameCommand::PauseOrResume, GameCommand::ToggleSound,
     MenuPart::Volumes,         MenuPart::Speeds,           WindowCommand::Background,
     MenuPart::TileSets,        WindowCommand::Keys,        MenuPart::Sizes,
-    WindowCommand::Animations, WindowCommand::Preview,     MenuPart::Separator,
-    GameCommand::ShowHiScores, WindowCommand::About,       WindowCommand::Help,
-    MenuPart::Separator,       WindowCommand::Quit};
+    WindowCommand::FullScreen, WindowCommand::Animations,  WindowCommand::Preview,
+    MenuPart::Separator,       GameCommand::ShowHiScores,  WindowCommand::About,
+    WindowCommand::Help,       MenuPart::Separator,        WindowCommand::Quit};
 
 }  // namespace
 
@@ -285,7 +285,9 @@ void TMainForm1::createMenu() {
                     break;
                 case MenuPart::Sizes:
                     WindowSize1 = new WindowSize(this, PopupMenu1, action(WindowCommand::Larger),
-                                                 action(WindowCommand::Smaller));
+                                                 action(WindowCommand::Smaller),
+                                                 action(WindowCommand::FullScreen),
+                                                 action(WindowCommand::LeaveFullScreen));
                     break;
                 case MenuPart::Separator:
                     PopupMenu1->addSeparator();
@@ -302,6 +304,8 @@ void TMainForm1::createMenu() {
     }
     WindowSize1->onChange = [this] {
         m_store.setWindowSize(WindowSize1->setting());
+        m_store.setFullScreen(WindowSize1->isFullScreen());
+        showTitleGrip();
         guarded([this] { m_store.save(); });
     };
 }
@@ -373,6 +377,7 @@ void TMainForm1::FormCreate() {
     guarded([this] { m_store.read(); });
     WindowSize1->readSetting(m_store.windowSize());
     m_store.setWindowSize(WindowSize1->setting());
+    WindowSize1->setFullScreen(m_store.fullScreen());
     applyStoredChoices();
     action(WindowCommand::Animations)->setChecked(m_store.animations());
     action(WindowCommand::Preview)->setChecked(m_store.preview());
@@ -397,6 +402,13 @@ void TMainForm1::loadCursors() {
                                              {ui.TitleLabel1, 5}, {this, 1},
                                              {ui.BtnAbout1, 3}};
     for (auto [widget, index] : uses) widget->setCursor(Screen.Cursors.value(index));
+    showTitleGrip();
+}
+
+// The title strip moves the window, except where the window covers the screen.
+void TMainForm1::showTitleGrip() {
+    const QCursor cursor = Screen.Cursors.value(WindowSize1->isFullScreen() ? 1 : 5);
+    for (QLabel* grip : {ui.CaptionImage1, ui.TitleLabel1}) grip->setCursor(cursor);
 }
 
 void TMainForm1::loadBackgroundPicture() {
@@ -454,7 +466,9 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::MouseMove) {
-        const bool onTitle = watched == ui.CaptionImage1 || watched == ui.TitleLabel1;
+        // A window that covers the screen has nowhere to move to.
+        const bool onTitle = (watched == ui.CaptionImage1 || watched == ui.TitleLabel1) &&
+                             !WindowSize1->isFullScreen();
         setStatusText(onTitle ? tr("Move Window") : creditLine());
     }
     if (watched == ui.CaptionImage1 || watched == ui.TitleLabel1) return dragWindow(event);
@@ -487,6 +501,12 @@ void TMainForm1::run(Command command) {
             break;
         case WindowCommand::Smaller:
             WindowSize1->step(-1);
+            break;
+        case WindowCommand::FullScreen:
+            WindowSize1->chooseFullScreen(!WindowSize1->isFullScreen());
+            break;
+        case WindowCommand::LeaveFullScreen:
+            WindowSize1->chooseFullScreen(false);
             break;
         case WindowCommand::Minimize:
             MinimizeBtn1Click();

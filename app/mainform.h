@@ -95,6 +95,7 @@ private:
     QMenu* addChoices(const QString& caption, const std::vector<QAction*>& items);
     void wireHandlers();
     void loadCursors();
+    void showTitleGrip();
     void loadBackgroundPicture();
     void enableMoveButtons(bool enabled);
     void setStatusText(const QString& text);

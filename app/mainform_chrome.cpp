@@ -19,6 +19,7 @@
 #include "tcooltrayicon.h"
 #include "tpicturedialog.h"
 #include "translations.h"
+#include "windowsize.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ QString withKeys(QString page, const std::map<QString, QString>& keys) {
 }  // namespace
 
 void TMainForm1::CaptionImage1MouseDown(Qt::MouseButton button) {
-    if (button != Qt::LeftButton) return;
+    // A window that covers the screen stays where it is.
+    if (button != Qt::LeftButton || WindowSize1->isFullScreen()) return;
     // The window system moves the window itself where it can; elsewhere we follow the mouse.
     m_dragging = !(windowHandle() && windowHandle()->startSystemMove());
 }

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr char FactorProperty[] = "pixelScale";
+constexpr char OriginProperty[] = "pixelOrigin";
 
 // Paints a label's picture enlarged: the label keeps its design picture, whichever it is given.
 class LabelPictureScaler : public QObject {
@@ -42,8 +43,16 @@ QRect rescaled(const QRect& rect, int from, int to) {
     return QRect(rect.topLeft() * to / from, rect.size() * to / from);
 }
 
+// The controls placed on the window itself, rather than inside another control.
+bool onWindow(const QWidget* control, const QWidget* window) {
+    return control->parentWidget() == window && !control->isWindow();
+}
+
 void rescaleControl(QWidget* control, int from, int to, QObject* pictureScaler) {
-    control->setGeometry(rescaled(control->geometry(), from, to));
+    const QPoint origin =
+        onWindow(control, control->window()) ? pixelOrigin(control->window()) : QPoint();
+    control->setGeometry(
+        rescaled(control->geometry().translated(-origin), from, to).translated(origin));
     if (auto* frame = qobject_cast<QFrame*>(control)) {
         frame->setLineWidth(frame->lineWidth() * to / from);
         frame->setMidLineWidth(frame->midLineWidth() * to / from);
@@ -83,7 +92,7 @@ int pixelScale(const QWidget* widget) {
     return factor > 1 ? factor : 1;
 }
 
-void setPixelScale(QWidget* window, int factor) {
+void setPixelScale(QWidget* window, int factor, bool sized) {
     factor = qMax(1, factor);
     const int from = pixelScale(window);
     if (factor == from) return;
@@ -101,11 +110,24 @@ void setPixelScale(QWidget* window, int factor) {
     QObject* pictureScaler = pictureScalerOf(window);
     for (QWidget* control : controls) rescaleControl(control, from, factor, pictureScaler);
     for (auto& [widget, font] : fonts) widget->setFont(font);
+    if (!sized) return;
     const QSize size = window->size() * factor / from;
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(size);
     else
         window->resize(size);
+}
+
+QPoint pixelOrigin(const QWidget* window) {
+    return window->property(OriginProperty).toPoint();
+}
+
+void setPixelOrigin(QWidget* window, QPoint origin) {
+    const QPoint by = origin - pixelOrigin(window);
+    window->setProperty(OriginProperty, origin);
+    if (by.isNull()) return;
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (onWindow(control, window)) control->move(control->pos() + by);
 }
 
 void followPixelScale(QWidget* window) {

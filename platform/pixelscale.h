@@ -15,8 +15,15 @@ int pixelScale(const QWidget* widget);
 
 // Shows a window at `factor` (at least 1) from whatever factor it has now: its size, the places
 // and sizes of the controls in it, their fonts and frames; pictures in labels are enlarged as
-// they are painted, so a label may take a new design picture at any time.
-void setPixelScale(QWidget* window, int factor);
+// they are painted, so a label may take a new design picture at any time. With `sized` false
+// the window keeps its size (one that covers the screen, say).
+void setPixelScale(QWidget* window, int factor, bool sized = true);
+
+// Where the design's top left corner lies in a window larger than its design (a window that
+// covers the screen shows its design in the middle): the controls move with it, and keep it
+// through a change of factor. 0,0 for a window of its design's size.
+QPoint pixelOrigin(const QWidget* window);
+void setPixelOrigin(QWidget* window, QPoint origin);
 
 // Gives a window of its own (a box, say) the factor of the window that owns it.
 void followPixelScale(QWidget* window);

@@ -12,6 +12,7 @@
 #include "mainformfixture.h"
 #include "manualclock.h"
 #include "version.h"
+#include "windowsize.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ TEST_F(MainFormTest, FirstStartShowsTheIdleWindowAndWritesTheSettings) {
               "[3]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               // 1x: twice the window's height does not fit the test screen.
               "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\n"
-              "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n");
+              "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"
+              "FullScreen=0\r\n");
     EXPECT_EQ(board().BackGroundType(), btColor) << "no picture in the Graphics folder";
 }
 
@@ -1122,6 +1124,8 @@ TEST(KeyTable, GivesEachKeyItsCommand) {
         {Qt::Key_Equal, Qt::ControlModifier, window(WindowCommand::Larger)},
         {Qt::Key_Minus, Qt::ControlModifier, window(WindowCommand::Smaller)},
         {Qt::Key_Minus, Qt::NoModifier, std::nullopt},
+        {Qt::Key_F11, Qt::NoModifier, window(WindowCommand::FullScreen)},
+        {Qt::Key_Escape, Qt::NoModifier, window(WindowCommand::LeaveFullScreen)},
         {Qt::Key_X, Qt::NoModifier, std::nullopt}};
     const CommandActions actions(nullptr);
     for (const auto& [key, modifiers, command] : keys)
@@ -1133,11 +1137,16 @@ TEST(KeyTable, GivesEachKeyItsCommand) {
 TEST(KeyTable, MenuItemsShowTheirFirstKey) {
     const CommandActions actions(nullptr);
     const std::pair<Command, const char*> items[] = {
-        {GameCommand::StartOrReset, "&New  \tF2"},    {GameCommand::PauseOrResume, "Pa&use\tF3"},
-        {GameCommand::ToggleSound, "&Sound\tF4"},     {WindowCommand::Help, "&Help\tF1"},
-        {WindowCommand::Quit, "E&xit\tCtrl+Q"},       {WindowCommand::Larger, "&Larger\tCtrl++"},
-        {WindowCommand::Smaller, "&Smaller\tCtrl+-"}, {WindowCommand::About, "&About..."},
-        {GameCommand::ShowHiScores, "High-S&core "}};
+        {GameCommand::StartOrReset, "&New  \tF2"},
+        {GameCommand::PauseOrResume, "Pa&use\tF3"},
+        {GameCommand::ToggleSound, "&Sound\tF4"},
+        {WindowCommand::Help, "&Help\tF1"},
+        {WindowCommand::Quit, "E&xit\tCtrl+Q"},
+        {WindowCommand::Larger, "&Larger\tCtrl++"},
+        {WindowCommand::Smaller, "&Smaller\tCtrl+-"},
+        {WindowCommand::About, "&About..."},
+        {GameCommand::ShowHiScores, "High-S&core "},
+        {WindowCommand::FullScreen, "&Full Screen\tF11"}};
     for (const auto& [command, text] : items)
         EXPECT_EQ(actions.action(command)->text(), QString::fromUtf8(text));
 }
@@ -1146,6 +1155,7 @@ TEST(KeyTable, MenuItemsShowTheirFirstKey) {
 QStringList menuLines(const QMenu* menu, const QString& indent = {}) {
     QStringList lines;
     for (const QAction* item : menu->actions()) {
+        if (!item->isVisible()) continue;
         if (item->isSeparator()) {
             lines << indent + "---";
             continue;
@@ -1160,45 +1170,49 @@ QStringList menuLines(const QMenu* menu, const QString& indent = {}) {
 
 TEST_F(MainFormTest, TheOptionsMenuListsEveryCommandInItsPlace) {
     startProgram();
-    const QStringList expected = {"&New  \tF2",
-                                  "Pa&use\tF3 (off)",
-                                  "&Sound\tF4 *",
-                                  "&Volume",
-                                  "  25 %",
-                                  "  50 %",
-                                  "  75 %",
-                                  "  100 % *",
-                                  "&Game Speed",
-                                  "  &Easy *",
-                                  "  &Medium",
-                                  "  &Hard",
-                                  "&Background...",
-                                  "&Tiles Set",
-                                  "  &Gems *",
-                                  "  &Pyramids",
-                                  "  &Round Tiles",
-                                  "  &Fruits",
-                                  "  &Balls",
-                                  "  &Donuts",
-                                  "  &Octagons",
-                                  "  &Hexagons",
-                                  "  &Symbols",
-                                  "&Keys...",
-                                  "Si&ze",
-                                  "  &1x *",
-                                  "  &2x",
-                                  "  &3x",
-                                  "  ---",
-                                  "  &Larger\tCtrl++",
-                                  "  &Smaller\tCtrl+-",
-                                  "Ani&mations *",
-                                  "Show next &piece *",
-                                  "---",
-                                  "High-S&core ",
-                                  "&About...",
-                                  "&Help\tF1",
-                                  "---",
-                                  "E&xit\tCtrl+Q"};
+    QStringList expected = {"&New  \tF2",
+                            "Pa&use\tF3 (off)",
+                            "&Sound\tF4 *",
+                            "&Volume",
+                            "  25 %",
+                            "  50 %",
+                            "  75 %",
+                            "  100 % *",
+                            "&Game Speed",
+                            "  &Easy *",
+                            "  &Medium",
+                            "  &Hard",
+                            "&Background...",
+                            "&Tiles Set",
+                            "  &Gems *",
+                            "  &Pyramids",
+                            "  &Round Tiles",
+                            "  &Fruits",
+                            "  &Balls",
+                            "  &Donuts",
+                            "  &Octagons",
+                            "  &Hexagons",
+                            "  &Symbols",
+                            "&Keys...",
+                            "Si&ze",
+                            "  &1x *",
+                            "  ---",
+                            "  &Larger\tCtrl++",
+                            "  &Smaller\tCtrl+-",
+                            "&Full Screen\tF11",
+                            "Ani&mations *",
+                            "Show next &piece *",
+                            "---",
+                            "High-S&core ",
+                            "&About...",
+                            "&Help\tF1",
+                            "---",
+                            "E&xit\tCtrl+Q"};
+    // Every larger size this screen holds, and none it does not.
+    const int largest =
+        WindowSize::fittingFactor(QSize(289, 370), form->screen()->availableGeometry().size());
+    for (int factor = largest; factor > 1; --factor)
+        expected.insert(expected.indexOf("  &1x *") + 1, QStringLiteral("  &%1x").arg(factor));
     EXPECT_EQ(menuLines(form->PopupMenu1).join('\n').toStdString(),
               expected.join('\n').toStdString());
 }

@@ -50,7 +50,7 @@ QByteArray fileOf(const Table& table, const char* sound = "On", const QByteArray
     return bytes + "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=" + sound +
            "\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n" +
            (lastName.isEmpty() ? QByteArray() : "LastName=" + lastName + "\r\n") +
-           "Animations=1\r\nPreview=1\r\n";
+           "Animations=1\r\nPreview=1\r\nFullScreen=0\r\n";
 }
 
 Table tableOf(const char* s1, const char* s2, const char* s3) {
@@ -338,7 +338,7 @@ TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
     EXPECT_EQ(sounds.played, QStringList{});
     EXPECT_TRUE(
         settings().endsWith("\r\nSound=Off\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\n"
-                            "TileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"));
+                            "TileSet=Gems\r\nAnimations=1\r\nPreview=1\r\nFullScreen=0\r\n"));
     EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
 }
 
@@ -365,6 +365,7 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
         "[3]\r\nName=Cid\r\nScore=50\r\nLevel=2\r\nLines=12\r\n"
         "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nSparkle=7\r\n"
         "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"
+        "FullScreen=0\r\n"
         "[Later]\r\n; nothing yet\r\n";
     writeFile("Tumblor.ini", handMade);
     startProgram();
@@ -384,7 +385,7 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
               "[3]\r\nName=Bob\r\nScore=100\r\nLevel=5\r\nLines=41\r\n"
               "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nSparkle=7\r\n"
               "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"
-              "LastName=Dee\r\n"
+              "FullScreen=0\r\nLastName=Dee\r\n"
               "[Later]\r\n; nothing yet\r\n");
 }
 
@@ -468,7 +469,7 @@ QByteArray fileOfSave(int save) {
                      .toUtf8();
     return bytes + "[Options]\r\nBackground=Back" + QByteArray::number(save) +
            ".jpg\r\nSound=" + (save % 2 == 0 ? "On" : "Off") +
-           "\r\nSize=1\r\nVolume=100\r\nAnimations=1\r\nPreview=1\r\n";
+           "\r\nSize=1\r\nVolume=100\r\nAnimations=1\r\nPreview=1\r\nFullScreen=0\r\n";
 }
 
 // The number of the save the file came from, or -1 when it is no table any save wrote.

@@ -70,13 +70,13 @@ protected:
         return WindowSize::firstStartFactor(
             Design, QGuiApplication::primaryScreen()->availableGeometry().size());
     }
-    testing::AssertionResult shownAt(int factor) {
+    testing::AssertionResult shownAt(int factor, const char* kept = nullptr) {
         if (size().factor() != factor || form->size() != Design * factor ||
             !size().item(factor)->isChecked())
             return testing::AssertionFailure() << "factor " << size().factor() << ", "
                                                << form->width() << "x" << form->height();
         const QString stored = TIniFile(form->store().path()).ReadString("Options", "Size", {});
-        if (stored != QString::number(factor))
+        if (stored != (kept ? QString::fromLatin1(kept) : QString::number(factor)))
             return testing::AssertionFailure() << "stored: " << stored.toStdString();
         return testing::AssertionSuccess();
     }
@@ -101,17 +101,22 @@ TEST_P(Screens, TheFirstStartTakesThreeQuartersAtMostAndNoSizeLeavesTheScreen) {
     EXPECT_EQ(WindowSize::fittingFactor(Design, GetParam().screen), GetParam().largest);
 }
 
+// The screens players have, less a panel or not, and desktops that scale: a screen of 3840x2160
+// scaled 1.5 and 2 times gives the window 2560x1440 and 1920x1080 of its own pixels.
 INSTANTIATE_TEST_SUITE_P(Sizes, Screens,
                          testing::Values(FitCase{{1366, 768}, 1, 2}, FitCase{{1366, 740}, 1, 2},
                                          FitCase{{1366, 739}, 1, 1}, FitCase{{1920, 1080}, 2, 2},
                                          FitCase{{1920, 1050}, 2, 2}, FitCase{{2560, 1440}, 2, 3},
-                                         FitCase{{3840, 2160}, 3, 3}, FitCase{{1024, 600}, 1, 1},
-                                         FitCase{{800, 480}, 1, 1}, FitCase{{860, 2160}, 2, 2}));
+                                         FitCase{{3840, 2160}, 4, 5}, FitCase{{3840, 2112}, 4, 5},
+                                         FitCase{{5120, 2880}, 5, 7}, FitCase{{7680, 4320}, 8, 11},
+                                         FitCase{{1024, 600}, 1, 1}, FitCase{{800, 480}, 1, 1},
+                                         FitCase{{860, 2160}, 2, 2}, FitCase{{200, 300}, 1, 1}));
 
 struct StoredCase {
     const char* name;
-    const char* options;  // the [Options] lines besides the background
-    int factor;           // 0: what the first start picks
+    const char* options;         // the [Options] lines besides the background
+    int factor;                  // 0: what the first start picks
+    const char* kept = nullptr;  // what stays stored, when not the size shown
 };
 
 void PrintTo(const StoredCase& c, std::ostream* out) {
@@ -125,7 +130,7 @@ TEST_P(StoredSize, IsUsedAndWrittenBackAndABadOneGivesTheFirstStartSize) {
                                  GetParam().options);
     startProgram();
     const int factor = GetParam().factor ? GetParam().factor : firstStartFactor();
-    EXPECT_TRUE(shownAt(factor));
+    EXPECT_TRUE(shownAt(factor, GetParam().kept));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,8 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StoredCase{"One", "Size=1\r\n", 1}, StoredCase{"Two", "Size=2\r\n", 2},
                     StoredCase{"Three", "size=3\r\n", 3}, StoredCase{"Missing", "", 0},
                     StoredCase{"Empty", "Size=\r\n", 0}, StoredCase{"Zero", "Size=0\r\n", 0},
-                    StoredCase{"TooLarge", "Size=4\r\n", 0},
-                    StoredCase{"Negative", "Size=-2\r\n", 0}, StoredCase{"Word", "Size=big\r\n", 0},
+                    StoredCase{"LargerThanTheScreen", "Size=4\r\n", 3, "4"},
+                    StoredCase{"FarLargerThanTheScreen", "Size=12\r\n", 3, "12"},
+                    StoredCase{"Huge", "Size=99999999999\r\n", 0},
+                    StoredCase{"LeadingZero", "Size=02\r\n", 0},
+                    StoredCase{"Plus", "Size=+2\r\n", 0}, StoredCase{"Negative", "Size=-2\r\n", 0},
+                    StoredCase{"Word", "Size=big\r\n", 0},
                     StoredCase{"WithUnit", "Size=2x\r\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -170,6 +179,229 @@ TEST_F(WindowSizeTest, TheSizeSubmenuAndItsKeysStepBetweenTheSizesAndStoreTheCho
     }
 }
 
+TEST_F(WindowSizeTest, EverySizeTheScreenHoldsIsOfferedAndShownWhole) {
+    startShown();
+    const QRect screen = form->screen()->availableGeometry();
+    const int largest = WindowSize::fittingFactor(Design, screen.size());
+    auto* sizes = qobject_cast<QMenu*>(size().item(1)->parent());
+    ASSERT_TRUE(sizes);
+    QStringList offered, expected;
+    for (QAction* item : sizes->actions())
+        if (item->isVisible() && !item->isSeparator() && item->actionGroup())
+            offered << item->text();
+    for (int factor = 1; factor <= largest; ++factor)
+        expected << QStringLiteral("&%1x").arg(factor);
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(size().item(largest + 1), nullptr);
+    for (int factor = largest; factor >= 1; --factor) {
+        size().item(factor)->trigger();
+        EXPECT_TRUE(shownAt(factor));
+        EXPECT_TRUE(screen.contains(form->frameGeometry())) << factor << "x";
+    }
+    for (int factor = 2; factor <= largest + 1; ++factor)
+        QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_TRUE(shownAt(largest));
+    EXPECT_FALSE(size().larger()->isEnabled());
+}
+
+// ---- Full screen ---------------------------------------------------------------------------
+
+class FullScreenTest : public WindowSizeTest {
+protected:
+    QSize screen() const { return form->screen()->geometry().size(); }
+    int fullFactor() const { return WindowSize::fittingFactor(Design, screen()); }
+    QRect stage() const {
+        const QSize shown = Design * fullFactor();
+        return QRect(QPoint((screen().width() - shown.width()) / 2,
+                            (screen().height() - shown.height()) / 2),
+                     shown);
+    }
+    bool coversTheScreen() {
+        return size().isFullScreen() && form->size() == screen() &&
+               ui().Image1->geometry() == stage();
+    }
+    QString stored(const char* key) {
+        return TIniFile(form->store().path()).ReadString("Options", key, {});
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form.get(), key, modifiers);
+    }
+};
+
+// Whether every pixel of `image` outside `inside` is of `colour`.
+testing::AssertionResult plainAround(const QImage& image, const QRect& inside, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!inside.contains(x, y) && image.pixel(x, y) != colour)
+                return testing::AssertionFailure() << "pixel " << x << "," << y;
+    return testing::AssertionSuccess();
+}
+
+TEST_F(FullScreenTest, F11ShowsTheDesignSquareBySquareInTheMiddleAndEscapeGivesTheWindowBack) {
+    startShown();
+    layWell(board(), {"..BA.....", ".RGYP..M.", "BAYMRGPBA"});
+    board().Paint();
+    const QImage design = grabbed(*form);
+    const QPoint startMiddle = ui().StartButton1->geometry().center();
+    QRegion texts;
+    for (QWidget* text : std::initializer_list<QWidget*>{ui().TitleLabel1, ui().StatusbarLabel1,
+                                                         ui().Label1, ui().Label2, ui().MsgPanel1,
+                                                         ui().StartButton1, ui().PauseButton1})
+        texts += text->geometry();
+    key(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_TRUE(shownAt(2));
+
+    key(Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coversTheScreen(); }, 3000))
+        << form->width() << "x" << form->height();
+    EXPECT_TRUE(form->action(WindowCommand::FullScreen)->isChecked());
+    EXPECT_EQ(stored("FullScreen"), "1");
+    EXPECT_EQ(stored("Size"), "2") << "the player's size stays theirs";
+    const QImage shown = grabbed(*form);
+    EXPECT_TRUE(squareBySquare(design, shown.copy(stage()), fullFactor(), texts));
+    EXPECT_TRUE(plainAround(shown, stage(), qRgb(0, 0, 0)));
+    // The boxes grow with the art, and the buttons answer where they are shown.
+    guideForm()->show();
+    EXPECT_EQ(guideForm()->size(), QSize(277, 351) * fullFactor());
+    guideForm()->hide();
+    QTest::mouseClick(form.get(), Qt::LeftButton, {},
+                      stage().topLeft() + startMiddle * fullFactor());
+    EXPECT_TRUE(game().Playing);
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(shownAt(2));
+    EXPECT_FALSE(size().isFullScreen());
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "a window of one size again";
+    EXPECT_EQ(ui().Image1->geometry(), QRect(QPoint(), Design * 2));
+    EXPECT_EQ(stored("FullScreen"), "0");
+    EXPECT_EQ(grabbed(*form).size(), Design * 2);
+
+    // F11 goes both ways; Escape alone leaves a window as it is.
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(shownAt(2));
+    key(Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coversTheScreen(); }, 3000));
+    key(Qt::Key_F11);
+    EXPECT_TRUE(shownAt(2));
+    EXPECT_FALSE(form->action(WindowCommand::FullScreen)->isChecked());
+}
+
+struct StoredFullScreenCase {
+    const char* name;
+    const char* line;  // in [Options], after Size=2
+    bool full;
+};
+
+void PrintTo(const StoredFullScreenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StoredFullScreen : public FullScreenTest,
+                         public testing::WithParamInterface<StoredFullScreenCase> {};
+
+TEST_P(StoredFullScreen, OnlyAOneCoversTheScreenAtTheStart) {
+    writeFile("Tumblor.ini", QByteArray("[Options]\r\nSize=2\r\n") + GetParam().line);
+    startShown();
+    if (GetParam().full) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return coversTheScreen(); }, 3000));
+        EXPECT_EQ(size().factor(), 2);
+        size().chooseFullScreen(false);
+    }
+    EXPECT_TRUE(shownAt(2));
+    EXPECT_FALSE(size().isFullScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredFullScreen,
+                         testing::Values(StoredFullScreenCase{"On", "FullScreen=1\r\n", true},
+                                         StoredFullScreenCase{"Off", "FullScreen=0\r\n", false},
+                                         StoredFullScreenCase{"Missing", "", false},
+                                         StoredFullScreenCase{"Empty", "FullScreen=\r\n", false},
+                                         StoredFullScreenCase{"Word", "FullScreen=yes\r\n", false},
+                                         StoredFullScreenCase{"Two", "FullScreen=2\r\n", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The sizes while the window covers the screen: nothing is larger, and a smaller or chosen size is
+// the window given back.
+struct SizeInFullScreenCase {
+    const char* name;
+    std::function<void(FullScreenTest&, WindowSize&)> act;
+    bool full;   // still full screen after it
+    int factor;  // the player's size after it
+};
+
+void PrintTo(const SizeInFullScreenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SizeInFullScreen : public FullScreenTest,
+                         public testing::WithParamInterface<SizeInFullScreenCase> {
+public:
+    using FullScreenTest::key;
+};
+
+TEST_P(SizeInFullScreen, LargerDoesNothingAndSmallerOrASizeLeavesIt) {
+    writeFile("Tumblor.ini", "[Options]\r\nSize=2\r\nFullScreen=1\r\n");
+    startShown();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coversTheScreen(); }, 3000));
+    EXPECT_FALSE(size().larger()->isEnabled());
+    EXPECT_TRUE(size().smaller()->isEnabled());
+    GetParam().act(*this, size());
+    if (GetParam().full) {
+        EXPECT_TRUE(coversTheScreen());
+        EXPECT_EQ(size().factor(), GetParam().factor);
+    } else {
+        EXPECT_TRUE(shownAt(GetParam().factor));
+        EXPECT_EQ(stored("FullScreen"), "0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SizeInFullScreen,
+    testing::Values(
+        SizeInFullScreenCase{"CtrlPlus",
+                             [](FullScreenTest& t, WindowSize&) {
+                                 static_cast<SizeInFullScreen&>(t).key(Qt::Key_Plus,
+                                                                       Qt::ControlModifier);
+                             },
+                             true, 2},
+        SizeInFullScreenCase{"CtrlMinus",
+                             [](FullScreenTest& t, WindowSize&) {
+                                 static_cast<SizeInFullScreen&>(t).key(Qt::Key_Minus,
+                                                                       Qt::ControlModifier);
+                             },
+                             false, 2},
+        SizeInFullScreenCase{"Smaller", [](FullScreenTest&, WindowSize& s) { s.step(-1); }, false,
+                             2},
+        SizeInFullScreenCase{"OneX", [](FullScreenTest&, WindowSize& s) { s.item(1)->trigger(); },
+                             false, 1},
+        SizeInFullScreenCase{"ThreeX", [](FullScreenTest&, WindowSize& s) { s.item(3)->trigger(); },
+                             false, 3},
+        SizeInFullScreenCase{"TheSizeItHad",
+                             [](FullScreenTest&, WindowSize& s) { s.item(2)->trigger(); }, false,
+                             2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullScreenTest, TheTitleStripMovesNothingAndMinimizeBringsTheScreenBack) {
+    writeFile("Tumblor.ini", "[Options]\r\nSize=1\r\nFullScreen=1\r\n");
+    startShown();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coversTheScreen(); }, 3000));
+    QWidget* strip = ui().CaptionImage1;
+    const QPoint at = strip->rect().center();
+    const QPoint place = form->pos();
+    QTest::mousePress(strip, Qt::LeftButton, {}, at);
+    QTest::mouseMove(strip, at + QPoint(120, 90));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, at + QPoint(120, 90));
+    EXPECT_EQ(form->pos(), place);
+    EXPECT_TRUE(coversTheScreen());
+    EXPECT_EQ(strip->cursor().pixmap().toImage(), form->cursor().pixmap().toImage())
+        << "no grip to move it by";
+
+    ui().MinimizeBtn1->Click();
+    EXPECT_FALSE(form->isVisible());
+    form->CoolTrayIcon1Click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->isVisible() && coversTheScreen(); }, 3000));
+}
+
 // ---- The same window at every size -------------------------------------------------------------
 
 class EverySize : public WindowSizeTest, public testing::WithParamInterface<int> {};
@@ -185,7 +417,8 @@ TEST_P(EverySize, TheArtGrowsSquareBySquareAroundTheTexts) {
          {static_cast<QWidget*>(ui().TitleLabel1), static_cast<QWidget*>(ui().StatusbarLabel1),
           static_cast<QWidget*>(ui().Label1), static_cast<QWidget*>(ui().Label2),
           static_cast<QWidget*>(ui().MsgPanel1), static_cast<QWidget*>(ui().StartButton1),
-          static_cast<QWidget*>(ui().PauseButton1)})
+          static_cast<QWidget*>(ui().PauseButton1), static_cast<QWidget*>(ui().ScoreCaption1),
+          static_cast<QWidget*>(ui().LevelCaption1), static_cast<QWidget*>(ui().LinesCaption1)})
         texts += text->geometry();
     size().setFactor(factor);
     const QImage shown = grabbed(*form);

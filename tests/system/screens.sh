@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The window on the desktops players have, on a real X server under a window manager.
 # - Screens of 1366x768, 1920x1080 and 3840x2160: a first start takes the largest size that fits
-#   in three quarters of the height (1x, 2x, 3x), and the window lies wholly on the screen.
+#   in three quarters of the height (1x, 2x, 4x), and the window lies wholly on the screen.
+# - On the 3840x2160 screen, F11 makes the window cover the screen with its design in the middle,
+#   every pixel of the well, counters and buttons an exact square of its 1x colour, on a plain
+#   surround; Escape gives back the window at 4x, and full screen chosen again is kept across a
+#   restart.
 # - A 3x stored on a 1366x768 screen shows the largest size that fits (2x), wholly on the screen,
 #   and the stored choice stays 3 for a larger screen.
 # - Desktops that scale, by Qt's factor (1.25, 1.5, 2) or by their dots per inch (Xft.dpi 120,
@@ -10,7 +14,7 @@
 #   $TUMBLOR_SHOTS when that is set, to be looked at.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/desktop.sh"
-need_command python3 xrdb
+need_command python3 xrdb import convert
 PIXELS="$(dirname "$0")/windowpixels.py"
 SHOTS=${TUMBLOR_SHOTS:-}
 work=$(mktemp -d /tmp/tumblor-screens.XXXXXX)
@@ -59,12 +63,56 @@ leave_screen() {
   DESKTOP_PIDS=() DESKTOP_DIRS=()
 }
 
+pictured=(Fructix1 ScoreCounter1 LevelCounter1 ColsCounter1 LeftButton1 RotateButton1 RightButton1
+  DropButton1 BtnAbout1 MinimizeBtn1 CloseBtn1 MenuBtn1)
+shot() { import -window "$MAIN" -depth 8 "ppm:$work/$1.ppm" 2>/dev/null; }
+sized_as() { [ "$(window_size "$MAIN")" = "$1" ]; }
+press() {
+  xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$MAIN"
+  xdotool key "$@"
+}
+keep_settings() { cp "$work/kept.ini" "$1/Tumblor.ini"; }
+
+# On the 3840x2160 screen, from 4x: the design at 1x to compare with, full screen and back, and
+# full screen again for the next start.
+full_screen_and_back() {
+  xdotool mousemove 3839 2159  # off every button: no face changes between the shots
+  press ctrl+minus ctrl+minus ctrl+minus
+  wait_until 10 sized_as 289x370 || fail "Ctrl+Minus left the window $(window_size "$MAIN")"
+  shot design
+  press ctrl+plus ctrl+plus ctrl+plus
+  wait_until 10 sized_as 1156x1480 || fail "Ctrl+Plus left the window $(window_size "$MAIN")"
+  press F11
+  wait_until 10 sized_as 3840x2160 || fail "F11: the window is $(window_size "$MAIN")"
+  centred() { shot full && python3 "$PIXELS" fullscreen "$work/design.ppm" "$work/full.ppm" \
+    "${pictured[@]}" >"$work/at" 2>"$work/why"; }
+  wait_until 10 centred || fail "full screen: $(cat "$work/why")"
+  [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && convert "$work/full.ppm" "$SHOTS/fullscreen-3840x2160.png"
+  grep -q '^FullScreen=1' "$GAME_COPY/Tumblor.ini" || fail "full screen was not stored"
+  echo "3840x2160: F11 covers the screen, the design at factor, left, top: $(cat "$work/at")"
+  press Escape
+  wait_until 10 sized_as 1156x1480 || fail "Escape left the window $(window_size "$MAIN")"
+  wait_until 10 grep -q '^FullScreen=0' "$GAME_COPY/Tumblor.ini" || fail "full screen stayed stored"
+  echo "3840x2160: Escape gives back the window at 4x"
+  press F11
+  wait_until 10 sized_as 3840x2160 || fail "F11 again: the window is $(window_size "$MAIN")"
+  wait_until 10 grep -q '^FullScreen=1' "$GAME_COPY/Tumblor.ini" || fail "full screen was not stored"
+  cp "$GAME_COPY/Tumblor.ini" "$work/kept.ini"
+  stop_game
+  launch_game keep_settings
+  wait_until 20 find_game_window || fail "the game showed no window after the restart"
+  wait_until 10 sized_as 3840x2160 || fail "restarted: the window is $(window_size "$MAIN")"
+  wait_until 10 centred || fail "restarted full screen: $(cat "$work/why")"
+  echo "3840x2160: full screen kept across a restart"
+}
+
 on_screen 1366x768 1
 [ "$(stored_size)" = 1 ] || fail "the first start stored Size=$(stored_size)"
 leave_screen
 on_screen 1920x1080 2
 leave_screen
-on_screen 3840x2160 3
+on_screen 3840x2160 4
+full_screen_and_back
 leave_screen
 
 on_screen 1366x768 2 3

@@ -6,6 +6,10 @@ squares DESIGN SHOWN FACTOR CONTROL...  every pixel of DESIGN within the named c
 grid SHOT FACTOR  the cells of a well of one colour in SHOT (at FACTOR), one row a line: '.'
     where the middle of the cell has the colour of the well's top left corner, else a short
     fingerprint of what lies there, the same at every factor.
+fullscreen DESIGN SHOT CONTROL...  SHOT covers a screen: the design of DESIGN (a shot at 1x) shows
+    in its middle at the largest whole factor that fits, every pixel within the named controls a
+    square of exactly its colour, and every pixel around it of one plain colour; prints the factor
+    and the design's corner, exit 1 if not.
 middle CONTROL  the middle of the named control, "X Y" in design pixels.
 place CONTROL  the named control's place, "X Y WIDTH HEIGHT" in design pixels.
 inside SHOT SCALE CONTROL RRGGBB  the pixels of about that colour within the control's place
@@ -78,6 +82,35 @@ def squares(design, shown, factor, controls):
                             sys.exit(f"design pixel {x},{y} is no {factor}x{factor} square of its colour")
 
 
+def fullscreen(design, shot, controls):
+    design, shot = read_ppm(design), read_ppm(shot)
+    (dw, dh, dpix), (sw, sh, spix) = design, shot
+    factor = min(sw // dw, sh // dh)
+    if factor < 1:
+        sys.exit(f"a screen of {sw}x{sh} holds no {dw}x{dh} design")
+    ox, oy = (sw - dw * factor) // 2, (sh - dh * factor) // 2
+    for x0, y0, w, h in (control_place(control) for control in controls):
+        for y in range(y0, y0 + h):
+            row = dpix[(y * dw + x0) * 3:(y * dw + x0 + w) * 3]
+            want = b"".join(row[i:i + 3] * factor for i in range(0, len(row), 3))
+            for dy in range(factor):
+                at = ((oy + y * factor + dy) * sw + ox + x0 * factor) * 3
+                if spix[at:at + len(want)] != want:
+                    sys.exit(f"design pixel row {y} of {x0}..{x0 + w - 1} is no {factor}x{factor} "
+                             f"squares at {ox},{oy}")
+    plain = spix[:3]
+    for y in range(sh):
+        line = spix[y * sw * 3:(y + 1) * sw * 3]
+        if oy <= y < oy + dh * factor:
+            left, right = line[:ox * 3], line[(ox + dw * factor) * 3:]
+            around = left + right
+        else:
+            around = line
+        if around != plain * (len(around) // 3):
+            sys.exit(f"the surround is not of one colour in row {y}")
+    print(factor, ox, oy)
+
+
 def cell_middle(image, factor, col, row):
     # The middle half of a cell, one pixel of each design pixel's square: tiles are opaque there,
     # whatever the background at their edges.
@@ -118,6 +151,8 @@ if __name__ == "__main__":
     command, args = sys.argv[1], sys.argv[2:]
     if command == "squares":
         squares(args[0], args[1], args[2], args[3:])
+    elif command == "fullscreen":
+        fullscreen(args[0], args[1], args[2:])
     elif command == "grid":
         grid(*args)
     elif command == "inside":
