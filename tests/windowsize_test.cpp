@@ -65,6 +65,16 @@ protected:
         finishStart();
     }
     WindowSize& size() { return *form->WindowSize1; }
+    // The places of the window's texts, which are set anew at a larger size rather than enlarged.
+    QRegion texts() {
+        QRegion region;
+        for (QWidget* text : std::initializer_list<QWidget*>{
+                 ui().TitleLabel1, ui().StatusbarLabel1, ui().Label1, ui().Label2, ui().MsgPanel1,
+                 ui().StartButton1, ui().PauseButton1, ui().ScoreCaption1, ui().LevelCaption1,
+                 ui().LinesCaption1})
+            region += text->geometry();
+        return region;
+    }
     // What a first start picks on this screen.
     int firstStartFactor() {
         return WindowSize::firstStartFactor(
@@ -243,11 +253,7 @@ TEST_F(FullScreenTest, F11ShowsTheDesignSquareBySquareInTheMiddleAndEscapeGivesT
     board().Paint();
     const QImage design = grabbed(*form);
     const QPoint startMiddle = ui().StartButton1->geometry().center();
-    QRegion texts;
-    for (QWidget* text : std::initializer_list<QWidget*>{ui().TitleLabel1, ui().StatusbarLabel1,
-                                                         ui().Label1, ui().Label2, ui().MsgPanel1,
-                                                         ui().StartButton1, ui().PauseButton1})
-        texts += text->geometry();
+    const QRegion texts = this->texts();
     key(Qt::Key_Plus, Qt::ControlModifier);
     ASSERT_TRUE(shownAt(2));
 
@@ -412,14 +418,7 @@ TEST_P(EverySize, TheArtGrowsSquareBySquareAroundTheTexts) {
     layWell(board(), {"..BA.....", ".RGYP..M.", "BAYMRGPBA"});
     board().Paint();
     const QImage design = grabbed(*form);
-    QRegion texts;
-    for (QWidget* text :
-         {static_cast<QWidget*>(ui().TitleLabel1), static_cast<QWidget*>(ui().StatusbarLabel1),
-          static_cast<QWidget*>(ui().Label1), static_cast<QWidget*>(ui().Label2),
-          static_cast<QWidget*>(ui().MsgPanel1), static_cast<QWidget*>(ui().StartButton1),
-          static_cast<QWidget*>(ui().PauseButton1), static_cast<QWidget*>(ui().ScoreCaption1),
-          static_cast<QWidget*>(ui().LevelCaption1), static_cast<QWidget*>(ui().LinesCaption1)})
-        texts += text->geometry();
+    const QRegion texts = this->texts();
     size().setFactor(factor);
     const QImage shown = grabbed(*form);
     ASSERT_EQ(shown.size(), Design * factor);
