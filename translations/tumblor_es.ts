@@ -162,6 +162,18 @@
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -195,10 +207,6 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Extensión de archivo de imagen desconocida (.%1)</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. It is a folder.</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;. Es una carpeta.</translation>
     </message>
@@ -217,6 +225,50 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read: the game reads JPEG, PNG, WebP, GIF and bitmap pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a JPEG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a WebP picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a GIF picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1 x %2 pixels it is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -247,6 +299,14 @@
     <message>
         <source>%1 Help</source>
         <translation>Ayuda de %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -286,6 +346,10 @@
     <message>
         <source>Press the new key for %1. %2 keeps its keys.</source>
         <translation>Pulse la nueva tecla para «%1». %2 conserva sus teclas.</translation>
+    </message>
+    <message>
+        <source>%1 is the key of %2, which keeps it. Choose another key.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -363,20 +427,20 @@
         <translation>mover, girar, soltar</translation>
     </message>
     <message>
-        <source>A, B, X</source>
-        <translation>A, B, X</translation>
-    </message>
-    <message>
         <source>rotate, drop, step</source>
         <translation>girar, soltar, bajar</translation>
     </message>
     <message>
-        <source>Start, Back</source>
-        <translation>Start, Back</translation>
-    </message>
-    <message>
         <source>start/pause, sound</source>
         <translation>inicio/pausa, sonido</translation>
+    </message>
+    <message>
+        <source>Pad A, B, X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad Start, Back</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -523,10 +587,6 @@
     <message>
         <source>Open Background Image (144x288 pixels)</source>
         <translation>Abrir imagen de fondo (144x288 píxeles)</translation>
-    </message>
-    <message>
-        <source>All Supported Files|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation>Todos los archivos compatibles|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Mapas de bits de Windows u OS/2 (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Start/Reset Game</source>
@@ -682,6 +742,14 @@
         <source>LINES</source>
         <extracomment>Engraved above the lines counter: the lines cleared, in capitals where the language has them; room for about six letters</extracomment>
         <translation>LÍNEAS</translation>
+    </message>
+    <message>
+        <source>All Supported Files|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The background picture kept in %1 is not shown. %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
