@@ -164,15 +164,15 @@
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla compl&amp;eta</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Leave full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de pantalla completa</translation>
     </message>
 </context>
 <context>
@@ -228,47 +228,47 @@
     </message>
     <message>
         <source>The picture %1 cannot be read: the game reads JPEG, PNG, WebP, GIF and bitmap pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen %1: el juego lee imágenes JPEG, PNG, WebP, GIF y de mapa de bits</translation>
     </message>
     <message>
         <source>it is not a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una imagen JPEG</translation>
     </message>
     <message>
         <source>it is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una imagen PNG</translation>
     </message>
     <message>
         <source>it is not a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una imagen WebP</translation>
     </message>
     <message>
         <source>it is not a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una imagen GIF</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un mapa de bits de Windows</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
         <source>at %1 x %2 pixels it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>con %1 x %2 píxeles es demasiado grande</translation>
     </message>
     <message>
         <source>the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está incompleto</translation>
     </message>
 </context>
 <context>
@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>Cannot open the help file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de ayuda %1: %2</translation>
     </message>
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ayuda %1 está dañado: no es una página de ayuda. Instalar de nuevo el juego lo repara.</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>%1 is the key of %2, which keeps it. Choose another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la tecla de «%2», que la conserva. Elija otra tecla.</translation>
     </message>
 </context>
 <context>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>Pad A, B, X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando A, B, X</translation>
     </message>
     <message>
         <source>Pad Start, Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando Start, Back</translation>
     </message>
 </context>
 <context>
@@ -745,11 +745,11 @@
     </message>
     <message>
         <source>All Supported Files|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos admitidos|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Mapas de bits de Windows u OS/2 (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>The background picture kept in %1 is not shown. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se muestra la imagen de fondo guardada en %1. %2</translation>
     </message>
 </context>
 <context>

@@ -164,15 +164,15 @@
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein é&amp;cran</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Leave full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le plein écran</translation>
     </message>
 </context>
 <context>
@@ -228,47 +228,47 @@
     </message>
     <message>
         <source>The picture %1 cannot be read: the game reads JPEG, PNG, WebP, GIF and bitmap pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l'image %1 : le jeu lit les images JPEG, PNG, WebP, GIF et bitmap</translation>
     </message>
     <message>
         <source>it is not a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas une image JPEG</translation>
     </message>
     <message>
         <source>it is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas une image PNG</translation>
     </message>
     <message>
         <source>it is not a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas une image WebP</translation>
     </message>
     <message>
         <source>it is not a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas une image GIF</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas un bitmap Windows</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas un fichier</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
         <source>at %1 x %2 pixels it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1 x %2 pixels, l'image est trop grande</translation>
     </message>
     <message>
         <source>the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est tronqué</translation>
     </message>
 </context>
 <context>
@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>Cannot open the help file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le fichier d'aide %1 : %2</translation>
     </message>
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d'aide %1 est endommagé : ce n'est pas une page d'aide. Réinstaller le jeu le répare.</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>%1 is the key of %2, which keeps it. Choose another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est la touche de « %2 », qui la garde. Choisissez une autre touche.</translation>
     </message>
 </context>
 <context>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>Pad A, B, X</source>
-        <translation type="unfinished"></translation>
+        <translation>Manette A, B, X</translation>
     </message>
     <message>
         <source>Pad Start, Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Manette Start, Back</translation>
     </message>
 </context>
 <context>
@@ -745,11 +745,11 @@
     </message>
     <message>
         <source>All Supported Files|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers pris en charge|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Bitmaps Windows ou OS/2 (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>The background picture kept in %1 is not shown. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image de fond conservée dans %1 n'est pas affichée. %2</translation>
     </message>
 </context>
 <context>

@@ -164,15 +164,15 @@
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示(&amp;F)</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <source>Leave full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示を終了</translation>
     </message>
 </context>
 <context>
@@ -228,47 +228,47 @@
     </message>
     <message>
         <source>The picture %1 cannot be read: the game reads JPEG, PNG, WebP, GIF and bitmap pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 %1 を読み込めません: このゲームが読み込めるのは JPEG、PNG、WebP、GIF、ビットマップの画像です</translation>
     </message>
     <message>
         <source>it is not a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 画像ではありません</translation>
     </message>
     <message>
         <source>it is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 画像ではありません</translation>
     </message>
     <message>
         <source>it is not a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP 画像ではありません</translation>
     </message>
     <message>
         <source>it is not a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 画像ではありません</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows ビットマップではありません</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルではありません</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが空です</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが大きすぎます</translation>
     </message>
     <message>
         <source>at %1 x %2 pixels it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 ピクセルは大きすぎます</translation>
     </message>
     <message>
         <source>the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが途中で切れています</translation>
     </message>
 </context>
 <context>
@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>Cannot open the help file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプファイル %1 を開けません: %2</translation>
     </message>
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプファイル %1 は壊れています: ヘルプページではありません。ゲームを再インストールすると直ります。</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>%1 is the key of %2, which keeps it. Choose another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は「%2」のキーで、変更できません。別のキーを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>Pad A, B, X</source>
-        <translation type="unfinished"></translation>
+        <translation>コントローラー A、B、X</translation>
     </message>
     <message>
         <source>Pad Start, Back</source>
-        <translation type="unfinished"></translation>
+        <translation>コントローラー Start、Back</translation>
     </message>
 </context>
 <context>
@@ -745,11 +745,11 @@
     </message>
     <message>
         <source>All Supported Files|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートされているすべてのファイル|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Windows または OS/2 ビットマップ (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>The background picture kept in %1 is not shown. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に保存されている背景画像は表示されません。%2</translation>
     </message>
 </context>
 <context>

@@ -164,15 +164,15 @@
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle&amp;dig scherm</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Leave full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm verlaten</translation>
     </message>
 </context>
 <context>
@@ -228,47 +228,47 @@
     </message>
     <message>
         <source>The picture %1 cannot be read: the game reads JPEG, PNG, WebP, GIF and bitmap pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 kan niet worden gelezen: het spel leest JPEG-, PNG-, WebP-, GIF- en bitmapafbeeldingen</translation>
     </message>
     <message>
         <source>it is not a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen JPEG-afbeelding</translation>
     </message>
     <message>
         <source>it is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen PNG-afbeelding</translation>
     </message>
     <message>
         <source>it is not a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen WebP-afbeelding</translation>
     </message>
     <message>
         <source>it is not a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen GIF-afbeelding</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen Windows-bitmap</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen bestand</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is leeg</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is te groot</translation>
     </message>
     <message>
         <source>at %1 x %2 pixels it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>met %1 x %2 pixels is de afbeelding te groot</translation>
     </message>
     <message>
         <source>the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is onvolledig</translation>
     </message>
 </context>
 <context>
@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>Cannot open the help file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het helpbestand %1 niet openen: %2</translation>
     </message>
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand %1 is beschadigd: het is geen helppagina. Installeer het spel opnieuw om dit te herstellen.</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>%1 is the key of %2, which keeps it. Choose another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is de toets van ‘%2’, die hem houdt. Kies een andere toets.</translation>
     </message>
 </context>
 <context>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>Pad A, B, X</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamecontroller A, B, X</translation>
     </message>
     <message>
         <source>Pad Start, Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamecontroller Start, Back</translation>
     </message>
 </context>
 <context>
@@ -745,11 +745,11 @@
     </message>
     <message>
         <source>All Supported Files|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ondersteunde bestanden|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Windows- of OS/2-bitmaps (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>The background picture kept in %1 is not shown. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De achtergrondafbeelding die in %1 is bewaard, wordt niet getoond. %2</translation>
     </message>
 </context>
 <context>

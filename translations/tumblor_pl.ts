@@ -164,15 +164,15 @@
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny &amp;ekran</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>Leave full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź z pełnego ekranu</translation>
     </message>
 </context>
 <context>
@@ -228,47 +228,47 @@
     </message>
     <message>
         <source>The picture %1 cannot be read: the game reads JPEG, PNG, WebP, GIF and bitmap pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać obrazu %1: gra czyta obrazy JPEG, PNG, WebP, GIF i mapy bitowe</translation>
     </message>
     <message>
         <source>it is not a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest obraz JPEG</translation>
     </message>
     <message>
         <source>it is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest obraz PNG</translation>
     </message>
     <message>
         <source>it is not a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest obraz WebP</translation>
     </message>
     <message>
         <source>it is not a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest obraz GIF</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest mapa bitowa Windows</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest pusty</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest za duży</translation>
     </message>
     <message>
         <source>at %1 x %2 pixels it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>przy %1 x %2 pikseli obraz jest za duży</translation>
     </message>
     <message>
         <source>the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest niekompletny</translation>
     </message>
 </context>
 <context>
@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>Cannot open the help file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku pomocy %1: %2</translation>
     </message>
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pomocy %1 jest uszkodzony: to nie jest strona pomocy. Ponowna instalacja gry go naprawi.</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>%1 is the key of %2, which keeps it. Choose another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest klawiszem polecenia „%2”, które go zachowuje. Wybierz inny klawisz.</translation>
     </message>
 </context>
 <context>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>Pad A, B, X</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroler A, B, X</translation>
     </message>
     <message>
         <source>Pad Start, Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroler Start, Back</translation>
     </message>
 </context>
 <context>
@@ -745,11 +745,11 @@
     </message>
     <message>
         <source>All Supported Files|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Windows or OS/2 Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie obsługiwane pliki|*.jpg;*.jpeg;*.png;*.webp;*.gif;*.bmp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG (*.png)|*.png|WebP (*.webp)|*.webp|GIF (*.gif)|*.gif|Mapy bitowe Windows lub OS/2 (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>The background picture kept in %1 is not shown. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tła zapisany w %1 nie jest wyświetlany. %2</translation>
     </message>
 </context>
 <context>
