@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>%1 is the key of %2, which keeps it. Choose another key.</source>
-        <translation>%1 は「%2」のキーで、変更できません。別のキーを選んでください。</translation>
+        <translation>%1 は「%2」専用のキーです。別のキーを選んでください。</translation>
     </message>
 </context>
 <context>

@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>Pad A, B, X</source>
-        <translation>Gamecontroller A, B, X</translation>
+        <translation>Gamepad A, B, X</translation>
     </message>
     <message>
         <source>Pad Start, Back</source>
-        <translation>Gamecontroller Start, Back</translation>
+        <translation>Gamepad Start, Back</translation>
     </message>
 </context>
 <context>
