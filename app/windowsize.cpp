@@ -8,6 +8,7 @@
 
 #include "guard.h"
 #include "pixelscale.h"
+#include "scaledstyle.h"
 
 WindowSize::WindowSize(QWidget* window, QMenu* menu, QAction* larger, QAction* smaller)
     : QObject(window), m_window(window), m_menu(menu), m_larger(larger), m_smaller(smaller) {
@@ -88,11 +89,14 @@ int WindowSize::firstStartFactor(QSize design, QSize area) {
 }
 
 // The options menu and its submenus, which the window's own scaling does not reach: each is a
-// window of its own.
+// window of its own, measured in the look that makes room for what it draws at this size.
 void WindowSize::scaleMenus() {
     QList<QMenu*> menus = m_menu->findChildren<QMenu*>();
     menus.append(m_menu);
-    for (QMenu* menu : menus) menu->setFont(rescaled(QApplication::font(menu), 1, m_factor));
+    for (QMenu* menu : menus) {
+        if (menu->style() != scaledStyle()) menu->setStyle(scaledStyle());
+        menu->setFont(rescaled(QApplication::font(menu), 1, m_factor));
+    }
 }
 
 QSize WindowSize::design() const {
