@@ -37,10 +37,10 @@ std::unique_ptr<QMessageBox> makeMessageBox(QMessageBox::Icon icon, const QStrin
     if (const int factor = programPixelScale(); factor > 1 && !box->iconPixmap().isNull())
         box->setIconPixmap(box->iconPixmap().scaled(box->iconPixmap().size() * factor,
                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    // The box sizes itself to its layout each time it shows: the title's room is a row of it.
+    // The box sizes itself to its layout each time it shows: the title's room lies across its
+    // first row, beside the icon and the text, and takes no height of its own.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(caption), 0), grid->rowCount(), 0, 1,
-                      grid->columnCount());
+        grid->addItem(new QSpacerItem(titleBarWidth(caption), 0), 0, 0, 1, grid->columnCount());
     return box;
 }
 
@@ -72,10 +72,10 @@ std::unique_ptr<QDialog> makeInputBox(const QString& caption, const QString& pro
 
 int titleBarWidth(const QString& title) {
     // The window manager draws the title in the desktop's font, most of them bold, at the
-    // desktop's size whatever the program's factor. Beside it go the frame's buttons: its icon,
-    // minimize, maximize and close. A frame's buttons take about 22 pixels each at 96 dpi, with
-    // some gaps and borders: 120 pixels is room for them in the themes we know, and a little
-    // more than some need.
+    // desktop's size whatever the program's factor. Beside it go the frame's icon and its
+    // minimize, maximize and close buttons, with gaps and borders: Openbox's default theme takes
+    // 110 pixels for them at 100 dpi. 120 is an allowance for themes of somewhat larger buttons,
+    // not a measure of the one in use, which the program cannot know.
     QFont font = QApplication::font();
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title) + TitleBarButtonsRoom;
