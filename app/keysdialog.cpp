@@ -110,10 +110,10 @@ void KeysDialog::fitColumns(int scale) {
     m_list->resizeColumnToContents(0);
     const int names = m_list->columnWidth(0) + gap;
     m_list->setColumnWidth(0, names);
+    const QFontMetrics metrics = m_list->fontMetrics();
     int keys = m_list->header()->sectionSizeHint(1);
     for (int row = 0; row < m_list->topLevelItemCount(); ++row)
-        keys =
-            qMax(keys, m_list->fontMetrics().horizontalAdvance(m_list->topLevelItem(row)->text(1)));
+        keys = qMax(keys, metrics.horizontalAdvance(m_list->topLevelItem(row)->text(1)));
     m_list->setMinimumWidth(names + keys + gap + 2 * m_list->frameWidth());
 }
 
