@@ -24,5 +24,7 @@ private:
         GameCommand command;
     };
     std::vector<KeyRow> keyRows();
-    QStringList m_designKeys;  // as translated, in the order of keyRows()
+    void sizeChanged() override;
+    QStringList m_designKeys;                         // as translated, in the order of keyRows()
+    std::vector<std::pair<QLabel*, QFont>> m_fitted;  // each fitted label with its design font
 };

@@ -122,7 +122,9 @@ void TOkDialog::setOkButton(QPushButton* ok) {
 
 void TOkDialog::showEvent(QShowEvent* event) {
     // As large as the game's window is shown now, which may have changed since the last time.
+    const int before = pixelScale(this);
     followPixelScale(this);
+    if (pixelScale(this) != before) sizeChanged();
     centreOnScreen(*this);
     if (m_ok) m_ok->setFocus();
     QDialog::showEvent(event);

@@ -68,6 +68,9 @@ protected:
     // The design's OK button: given the standard OK picture, it accepts the window.
     void setOkButton(QPushButton* ok);
     void showEvent(QShowEvent* event) override;
+    // The window shows at another size than before: a text fitted to its label at one size may
+    // not fit at another, as a text does not widen in exact proportion to its font.
+    virtual void sizeChanged() {}
 
 private:
     QPushButton* m_ok = nullptr;

@@ -286,7 +286,10 @@ TEST_P(LanguageFit, TheAboutAndHighScoreWindowsTextsFitTheirLabels) {
                              QStringLiteral("999"), QStringLiteral("9999")};
     hiScoreForm()->showTable(table, 1);
     for (QDialog* window : std::initializer_list<QDialog*>{guideForm(), hiScoreForm()}) {
-        window->ensurePolished();
+        // Shown, as the player sees it: it takes the game's size as it shows.
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pixelScale(window), std::get<1>(GetParam()));
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             if (label->text().isEmpty() || label->isHidden()) continue;
             const std::optional<std::string> misfit = labelMisfit(label);
@@ -294,6 +297,11 @@ TEST_P(LanguageFit, TheAboutAndHighScoreWindowsTextsFitTheirLabels) {
         }
         const std::optional<std::string> title = titleMisfit(window);
         EXPECT_FALSE(title) << window->objectName().toStdString() << " " << *title;
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            const std::optional<std::string> misfit = buttonMisfit(button);
+            EXPECT_FALSE(misfit) << window->objectName().toStdString() << " " << *misfit;
+        }
+        window->hide();
     }
 }
 
