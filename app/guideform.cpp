@@ -42,9 +42,16 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
         link->setAlignment(Qt::AlignCenter);
     }
     // A translation longer than the design's English is set a little smaller rather than cut.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label != ui.Label10 && !label->text().isEmpty()) fitLabel(label, label->font());
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label == ui.Label10 || label->text().isEmpty()) continue;
+        m_fitted.emplace_back(label, label->font());
+        fitLabel(label, label->font());
+    }
     setOkButton(ui.BitBtn1);
+}
+
+void TGuideForm1::sizeChanged() {
+    for (const auto& [label, font] : m_fitted) fitLabel(label, rescaled(font, 1, pixelScale(this)));
 }
 
 std::vector<TGuideForm1::KeyRow> TGuideForm1::keyRows() {

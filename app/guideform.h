@@ -24,4 +24,7 @@ private:
         std::vector<Command> commands;
     };
     std::vector<KeyRow> keyRows();
+    void sizeChanged() override;
+    QStringList m_designKeys;                         // as translated, in the order of keyRows()
+    std::vector<std::pair<QLabel*, QFont>> m_fitted;  // each fitted label with its design font
 };

@@ -56,7 +56,11 @@ void THiScoreForm1::showTable(const THiScoreTable& table, int rank) {
         levels[i]->setText(tr("Level: %1").arg(record.Level.text()));
         lines[i]->setText(tr("Lines: %1").arg(record.Lines.text()));
     }
-    // The widest results, in a language of longer words, are set smaller rather than cut.
+    fitResults();
+}
+
+// The widest results, in a language of longer words, are set smaller rather than cut.
+void THiScoreForm1::fitResults() {
     for (QLabel* text : {ui.Score1, ui.Level1, ui.Lines1, ui.Score2, ui.Level2, ui.Lines2,
                          ui.Score3, ui.Level3, ui.Lines3})
         fitLabel(text, font());

@@ -15,4 +15,8 @@ public:
     // The entries in their places, the one at `rank` (1 to 3; 0 for none) marked as the newest.
     void showTable(const THiScoreTable& table, int rank);
     Ui::THiScoreForm1 ui;
+
+private:
+    void sizeChanged() override { fitResults(); }
+    void fitResults();
 };

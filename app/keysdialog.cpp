@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <variant>
 
+#include "dialogs.h"
 #include "pixelscale.h"
 
 namespace {
@@ -96,14 +97,29 @@ KeysDialog::KeysDialog(const CommandActions& inForce, QWidget* parent)
     showKeys();
     followProgramScale(this);
     const int scale = programPixelScale();
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    fitColumns(scale);
     // Every row in view, and no empty room below them.
     m_list->setFixedHeight(m_list->header()->sizeHint().height() +
                            m_list->sizeHintForRow(0) * m_list->topLevelItemCount() +
                            2 * m_list->frameWidth());
-    setMinimumWidth(380 * scale);
+    setMinimumWidth(qMax(380 * scale, titleBarWidth(windowTitle())));
     // The message takes the room of two lines from the start: the window does not jump.
     m_message->setMinimumHeight(2 * m_message->fontMetrics().lineSpacing());
+}
+
+// The commands' column as wide as its longest name and a gap, grown with the window: the style's
+// own margin is a few pixels at any size, and at 3x a name would touch its keys. The keys' column
+// takes the rest, at least as much as the keys shown now need.
+void KeysDialog::fitColumns(int scale) {
+    const int gap = ColumnGap * scale;
+    m_list->resizeColumnToContents(0);
+    const int names = m_list->columnWidth(0) + gap;
+    m_list->setColumnWidth(0, names);
+    const QFontMetrics metrics = m_list->fontMetrics();
+    int keys = m_list->header()->sectionSizeHint(1);
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        keys = qMax(keys, metrics.horizontalAdvance(m_list->topLevelItem(row)->text(1)));
+    m_list->setMinimumWidth(names + keys + gap + 2 * m_list->frameWidth());
 }
 
 QString KeysDialog::message() const {

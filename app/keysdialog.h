@@ -29,6 +29,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Between the commands and their keys, in design pixels.
+    static constexpr int ColumnGap = 12;
+
+    void fitColumns(int scale);
     void waitForKey();
     void takeKey(QKeyCombination pressed);
     void restoreDefaults();

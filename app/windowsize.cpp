@@ -10,6 +10,7 @@
 
 #include "guard.h"
 #include "pixelscale.h"
+#include "scaledstyle.h"
 
 namespace {
 
@@ -188,12 +189,14 @@ int WindowSize::firstStartFactor(QSize design, QSize area) {
 }
 
 // The options menu and its submenus, which the window's own scaling does not reach: each is a
-// window of its own.
+// window of its own, measured in the look that makes room for what it draws at this size.
 void WindowSize::scaleMenus() {
     QList<QMenu*> menus = m_menu->findChildren<QMenu*>();
     menus.append(m_menu);
-    const int factor = pixelScale(m_window);
-    for (QMenu* menu : menus) menu->setFont(rescaled(QApplication::font(menu), 1, factor));
+    for (QMenu* menu : menus) {
+        if (menu->style() != scaledStyle()) menu->setStyle(scaledStyle());
+        menu->setFont(rescaled(QApplication::font(menu), 1, pixelScale(m_window)));
+    }
 }
 
 QSize WindowSize::roomOnScreen() const {

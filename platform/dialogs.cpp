@@ -1,109 +1,92 @@
 #include "dialogs.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
-#include <QStyleOption>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "pixelscale.h"
 #include "program.h"
+#include "scaledstyle.h"
 
 namespace {
 
 Dialogs* current = nullptr;
 
-// The desktop's own look, with a mark where it shows no focus of its own: on a default button,
-// which many looks draw alike focused or not, on a checked tool button, and around a list that
-// has nothing current yet. The mark is a ring in the selection colour, as wide as a pixel of the
-// program's windows.
-class FocusMarkStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        if (!(option->state & State_HasFocus)) return;
-        if (element == CE_PushButton) drawMark(painter, insideBevel(option->rect), *option);
-        // A list's frame, around the part that scrolls.
-        else if (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(widget))
-            drawMark(painter, option->rect, *option);
-    }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* painter, const QWidget* widget) const override {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        if (control == CC_ToolButton && option->state & State_HasFocus)
-            drawMark(painter, option->rect, *option);
-    }
-
-private:
-    // Clear of the rounded corners of a button's bevel.
-    static QRect insideBevel(const QRect& button) {
-        const int gap = 3 * programPixelScale();
-        return button.adjusted(gap, gap, -gap, -gap);
-    }
-
-    static void drawMark(QPainter* painter, const QRect& place, const QStyleOption& option) {
-        const int width = programPixelScale();
-        painter->save();
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(option.palette.color(QPalette::Active, QPalette::Highlight));
-        const QRect inner = place.adjusted(width, width, -width, -width);
-        painter->drawRect(QRect(place.topLeft(), QSize(place.width(), width)));
-        painter->drawRect(QRect(place.left(), inner.bottom() + 1, place.width(), width));
-        painter->drawRect(QRect(place.left(), inner.top(), width, inner.height()));
-        painter->drawRect(QRect(inner.right() + 1, inner.top(), width, inner.height()));
-        painter->restore();
-    }
-};
-
-QStyle* focusMarkStyle() {
-    // One for the program, made from the style the program runs with; it goes with the program.
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new FocusMarkStyle(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
-    }
-    return style;
-}
-
 }  // namespace
 
-void showFocusAtOnce(QWidget& box) {
-    // Qt shows the focus only once Tab has been pressed in a window; a player who opened the box
-    // from the keyboard must see at once where Return and Space go.
-    box.setAttribute(Qt::WA_KeyboardFocusChange);
-    QStyle* style = focusMarkStyle();
-    for (QWidget* control : box.findChildren<QWidget*>())
-        if (control->focusPolicy() & Qt::TabFocus) control->setStyle(style);
+std::unique_ptr<QMessageBox> makeMessageBox(QMessageBox::Icon icon, const QString& caption,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton) {
+    auto box =
+        std::make_unique<QMessageBox>(icon, caption, text, buttons, QApplication::activeWindow());
+    // Asked from the tray while the game window hides, the box is the only window: closing it
+    // must not end the program.
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(defaultButton);
+    followProgramScale(box.get());
+    showFocusAtOnce(*box);
+    if (const int factor = programPixelScale(); factor > 1 && !box->iconPixmap().isNull())
+        box->setIconPixmap(box->iconPixmap().scaled(box->iconPixmap().size() * factor,
+                                                    Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The box sizes itself to its layout each time it shows: the title's room lies across its
+    // first row, beside the icon and the text, and takes no height of its own.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(caption), 0), 0, 0, 1, grid->columnCount());
+    return box;
+}
+
+std::unique_ptr<QDialog> makeInputBox(const QString& caption, const QString& prompt,
+                                      const QString& text, int maxLength) {
+    auto box = std::make_unique<QDialog>(QApplication::activeWindow());
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(box.get());
+    auto* label = new QLabel(prompt, box.get());
+    label->setTextFormat(Qt::PlainText);
+    auto* field = new QLineEdit(text, box.get());
+    field->setMaxLength(maxLength);
+    field->selectAll();
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, box.get());
+    QObject::connect(buttons, &QDialogButtonBox::accepted, box.get(), &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, box.get(), &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
+    box->setMinimumWidth(qMax(260 * programPixelScale(), titleBarWidth(caption)));
+    followProgramScale(box.get());
+    showFocusAtOnce(*box);
+    box->adjustSize();
+    centreOnScreen(*box);
+    return box;
+}
+
+int titleBarWidth(const QString& title) {
+    // The window manager draws the title in the desktop's font, most of them bold, at the
+    // desktop's size whatever the program's factor. Beside it go the frame's icon and its
+    // minimize, maximize and close buttons, with gaps and borders: Openbox's default theme takes
+    // 110 pixels for them at 100 dpi. 120 is an allowance for themes of somewhat larger buttons,
+    // not a measure of the one in use, which the program cannot know.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarButtonsRoom;
 }
 
 QMessageBox::StandardButton QtDialogs::message(QMessageBox::Icon icon, const QString& caption,
                                                const QString& text,
                                                QMessageBox::StandardButtons buttons,
                                                QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
-    // Asked from the tray while the game window hides, the box is the only window: closing it
-    // must not end the program.
-    box.setAttribute(Qt::WA_QuitOnClose, false);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(defaultButton);
-    followProgramScale(&box);
-    showFocusAtOnce(box);
-    if (const int factor = programPixelScale(); factor > 1 && !box.iconPixmap().isNull())
-        box.setIconPixmap(box.iconPixmap().scaled(box.iconPixmap().size() * factor,
-                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return QMessageBox::StandardButton(box.exec());
+    return QMessageBox::StandardButton(
+        makeMessageBox(icon, caption, text, buttons, defaultButton)->exec());
 }
 
 int QtDialogs::exec(QDialog& dialog) {
@@ -112,28 +95,9 @@ int QtDialogs::exec(QDialog& dialog) {
 
 std::optional<QString> QtDialogs::inputBox(const QString& caption, const QString& prompt,
                                            const QString& text, int maxLength) {
-    QDialog box(QApplication::activeWindow());
-    box.setAttribute(Qt::WA_QuitOnClose, false);
-    box.setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(&box);
-    auto* label = new QLabel(prompt, &box);
-    label->setTextFormat(Qt::PlainText);
-    auto* field = new QLineEdit(text, &box);
-    field->setMaxLength(maxLength);
-    field->selectAll();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
-    layout->addWidget(label);
-    layout->addWidget(field);
-    layout->addWidget(buttons);
-    box.setMinimumWidth(260 * programPixelScale());
-    followProgramScale(&box);
-    showFocusAtOnce(box);
-    box.adjustSize();
-    centreOnScreen(box);
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
-    return field->text();
+    const std::unique_ptr<QDialog> box = makeInputBox(caption, prompt, text, maxLength);
+    if (box->exec() != QDialog::Accepted) return std::nullopt;
+    return box->findChild<QLineEdit*>()->text();
 }
 
 void centreOnScreen(QWidget& window) {
@@ -158,7 +122,9 @@ void TOkDialog::setOkButton(QPushButton* ok) {
 
 void TOkDialog::showEvent(QShowEvent* event) {
     // As large as the game's window is shown now, which may have changed since the last time.
+    const int before = pixelScale(this);
     followPixelScale(this);
+    if (pixelScale(this) != before) sizeChanged();
     centreOnScreen(*this);
     if (m_ok) m_ok->setFocus();
     QDialog::showEvent(event);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // Every modal box of the game goes through the current Dialogs, so that a test can stand in for
@@ -32,16 +33,26 @@ public:
                                     const QString& text, int maxLength) override;
 };
 
+// The boxes QtDialogs shows, made and ready but not shown.
+std::unique_ptr<QMessageBox> makeMessageBox(QMessageBox::Icon icon, const QString& caption,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton);
+// The one-line text entry; its field is its only QLineEdit.
+std::unique_ptr<QDialog> makeInputBox(const QString& caption, const QString& prompt,
+                                      const QString& text, int maxLength);
+
+// The width of a window whose title bar holds `title` whole, beside the frame's buttons, as
+// window managers draw them; a box is made at least that wide.
+inline constexpr int TitleBarButtonsRoom = 120;
+int titleBarWidth(const QString& title);
+
 Dialogs& dialogs();
 // Replaces the dialogs until called again; nullptr goes back to the real boxes.
 void setDialogs(Dialogs* replacement);
 
 // Places a window in the middle of the screen it is on (the primary one while it is on none).
 void centreOnScreen(QWidget& window);
-
-// Shows the focus in the box from the moment it opens, and on every kind of control in it: set up
-// once its controls are all there.
-void showFocusAtOnce(QWidget& box);
 
 class QPushButton;
 
@@ -57,6 +68,9 @@ protected:
     // The design's OK button: given the standard OK picture, it accepts the window.
     void setOkButton(QPushButton* ok);
     void showEvent(QShowEvent* event) override;
+    // The window shows at another size than before: a text fitted to its label at one size may
+    // not fit at another, as a text does not widen in exact proportion to its font.
+    virtual void sizeChanged() {}
 
 private:
     QPushButton* m_ok = nullptr;

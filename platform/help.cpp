@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 
 #include "dialogs.h"
 #include "helpfile.h"
+#include "pixelscale.h"
 
 namespace {
 
@@ -25,24 +28,48 @@ QString existingFile(const QString& path) {
     return {};
 }
 
-// The help window, reading each page through the engine's filter.
+// The page's lengths are design pixels, as the game window's are: at 3x its text, margins and
+// rules are three times as many screen pixels, set at that size rather than enlarged.
+QString withLengthsScaled(const QString& page, int factor) {
+    if (factor == 1) return page;
+    static const QRegularExpression length(QStringLiteral("\\b(\\d+)px\\b"));
+    QString scaled;
+    qsizetype from = 0;
+    for (auto it = length.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        scaled += page.mid(from, match.capturedStart() - from);
+        scaled += QString::number(match.captured(1).toInt() * factor) + QLatin1String("px");
+        from = match.capturedEnd();
+    }
+    return scaled + page.mid(from);
+}
+
+// The help window, reading each page through the engine's filter, at the game's size.
 class HelpBrowser : public QTextBrowser {
 public:
     explicit HelpBrowser(const std::function<QString(const QString&)>& filter) : m_filter(filter) {}
 
+    int factor() const { return m_factor; }
+    void setFactor(int factor) {
+        m_factor = factor;
+        document()->setDocumentMargin(14 * factor);
+        setFont(rescaled(QApplication::font(this), 1, factor));
+    }
+
     QVariant loadResource(int type, const QUrl& name) override {
         QVariant resource = QTextBrowser::loadResource(type, name);
-        if (type != QTextDocument::HtmlResource || !m_filter || !resource.isValid())
-            return resource;
+        if (type != QTextDocument::HtmlResource || !resource.isValid()) return resource;
         // The help files are UTF-8, as Qt reads a page without a character set of its own.
-        const QString text = resource.typeId() == QMetaType::QByteArray
-                                 ? QString::fromUtf8(resource.toByteArray())
-                                 : resource.toString();
-        return m_filter(text);
+        QString text = resource.typeId() == QMetaType::QByteArray
+                           ? QString::fromUtf8(resource.toByteArray())
+                           : resource.toString();
+        if (m_filter) text = m_filter(text);
+        return withLengthsScaled(text, m_factor);
     }
 
 private:
     const std::function<QString(const QString&)>& m_filter;
+    int m_factor = 1;
 };
 
 // Room for the frame that the window system puts around a window; its real size is known only
@@ -76,7 +103,6 @@ void THelpEngine::createWindow() {
     m_window->setAttribute(Qt::WA_QuitOnClose, false);
     m_window->setOpenExternalLinks(true);
     m_window->setFrameShape(QFrame::NoFrame);
-    m_window->document()->setDocumentMargin(14);
     auto* close = new QShortcut(QKeySequence::Cancel, m_window.get());
     QObject::connect(close, &QShortcut::activated, m_window.get(), &QWidget::close);
 }
@@ -94,6 +120,11 @@ bool THelpEngine::Contents(QWidget* owner) {
     }
     const bool opening = !m_window || !m_window->isVisible();
     if (!m_window) createWindow();
+    // As large as the game's window is now: at 3x beside a 3x game, not a 1x window of small text.
+    auto* browser = static_cast<HelpBrowser*>(m_window.get());
+    const int before = browser->factor();
+    const int factor = owner ? pixelScale(owner) : programPixelScale();
+    browser->setFactor(factor);
     m_window->setWindowTitle(
         QCoreApplication::translate("Help", "%1 Help").arg(applicationTitle()));
     const QUrl source = QUrl::fromLocalFile(file);
@@ -105,9 +136,14 @@ bool THelpEngine::Contents(QWidget* owner) {
     if (opening) {
         const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
         if (!screen) screen = m_window->screen();
-        const QRect place = placeBeside(owner, QSize(540, 600), screen->availableGeometry());
+        const QRect place =
+            placeBeside(owner, QSize(540, 600) * factor, screen->availableGeometry());
         m_window->resize(place.size() - FrameAllowance);
         m_window->move(place.topLeft());
+    } else if (factor != before) {
+        // Where the player put it, grown or shrunk with the game.
+        const QSize room = m_window->screen()->availableGeometry().size() - FrameAllowance;
+        m_window->resize((m_window->size() * factor / before).boundedTo(room));
     }
     m_window->show();
     m_window->raise();

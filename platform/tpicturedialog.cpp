@@ -12,6 +12,7 @@
 
 #include "dialogs.h"
 #include "pixelscale.h"
+#include "scaledstyle.h"
 
 namespace {
 

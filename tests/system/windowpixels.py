@@ -15,6 +15,10 @@ place CONTROL  the named control's place, "X Y WIDTH HEIGHT" in design pixels.
 inside SHOT SCALE CONTROL RRGGBB  the pixels of about that colour within the control's place
     (shown SCALE times larger) keep a pixel away from its edges, where a text cut short by its
     control would touch them; exit 1 if not, or if there are none.
+ring SHOT RRGGBB  in a shot of a box, the focus mark (the ring of exactly that colour around the
+    focused button) has the button's text inside it, a pixel clear of it, and none of the text
+    beside or under it; exit 1 if not, or if there is no ring or no text in it.
+ink SHOT  the width of the lightest pixels' run across the shot: a title bar's text.
 
 The controls' places are read from the window's form, app/mainform.ui, where the game has them.
 """
@@ -147,6 +151,39 @@ def inside(shot, scale, control, colour):
                  f"to {box[2]},{box[3]}: cut at its edge")
 
 
+def ring(shot, colour):
+    shot = read_ppm(shot)
+    width, height, _ = shot
+    want = bytes.fromhex(colour)
+    marks = [(x, y) for y in range(height) for x in range(width) if pixel(shot, x, y) == want]
+    if not marks:
+        sys.exit(f"no focus mark of colour {colour}")
+    x0, y0 = min(x for x, _ in marks), min(y for _, y in marks)
+    x1, y1 = max(x for x, _ in marks), max(y for _, y in marks)
+    middle, thick = (x0 + x1) // 2, 0
+    while pixel(shot, middle, y0 + thick) == want:
+        thick += 1
+    # The text is black; the button's bevel and the box around it are not. Beside the ring, as far
+    # as the bevel's gap reaches, nothing of it may show: there it would run past the mark.
+    inner = (x0 + thick + 1, y0 + thick + 1, x1 - thick - 1, y1 - thick - 1)
+    text = [(x, y) for y in range(y0, y1 + 1)
+            for x in range(max(0, x0 - 3 * thick), min(width, x1 + 3 * thick + 1))
+            if max(pixel(shot, x, y)) < 60]
+    if not [p for p in text if inner[0] <= p[0] <= inner[2] and inner[1] <= p[1] <= inner[3]]:
+        sys.exit("no text inside the focus mark")
+    out = [p for p in text if not (inner[0] <= p[0] <= inner[2] and inner[1] <= p[1] <= inner[3])]
+    if out:
+        sys.exit(f"the text touches or runs past the focus mark ({x0},{y0} to {x1},{y1}, "
+                 f"{thick} wide) at {len(out)} pixels, first at {out[0][0]},{out[0][1]}")
+
+
+def ink(shot):
+    shot = read_ppm(shot)
+    width, height, _ = shot
+    xs = [x for y in range(height) for x in range(width) if min(pixel(shot, x, y)) >= 250]
+    print(max(xs) - min(xs) + 1 if xs else 0)
+
+
 if __name__ == "__main__":
     command, args = sys.argv[1], sys.argv[2:]
     if command == "squares":
@@ -157,6 +194,10 @@ if __name__ == "__main__":
         grid(*args)
     elif command == "inside":
         inside(*args)
+    elif command == "ring":
+        ring(*args)
+    elif command == "ink":
+        ink(*args)
     elif command == "place":
         print(*control_place(args[0]))
     elif command == "middle":
