@@ -73,7 +73,24 @@ private:
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         if (!item || item->menuItemType == QStyleOptionMenuItem::Separator) return size;
         const int drawnColumn = (size.height() * 4 + 4) / 5;
-        return size + QSize(qMax(0, drawnColumn - item->maxIconWidth), 0);
+        const QSize measured = size + QSize(qMax(0, drawnColumn - item->maxIconWidth), 0);
+        return measured + QSize(elisionRoom(*item), 0);
+    }
+
+    // The look shortens a caption it thinks too long, and it thinks so of letters taken from a
+    // fallback font (Chinese at 4x, with a full-width ellipsis) while the menu measured them to
+    // fit: the row gets what the look's own test wants beyond the caption's measured width.
+    static int elisionRoom(const QStyleOptionMenuItem& item) {
+        const QString caption = item.text.section(QLatin1Char('\t'), 0, 0);
+        if (caption.isEmpty()) return 0;
+        const int flags = Qt::TextShowMnemonic | Qt::TextSingleLine;
+        const QFontMetricsF metrics(item.font);
+        const qreal width = metrics.boundingRect(QRectF(), flags, caption).width();
+        const int most = 2 * metrics.height();
+        for (int more = 0; more < most; ++more)
+            if (metrics.elidedText(caption, Qt::ElideMiddle, width + more + 0.5, flags) == caption)
+                return more;
+        return most;
     }
 
     // Clear of the rounded corners of a button's bevel.
