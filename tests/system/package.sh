@@ -6,8 +6,8 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/desktop.sh"
 
-need_command dpkg-deb dpkg-buildflags dpkg-shlibdeps cpack lintian appstreamcli apt-get runuser \
-  pactl paplay python3 Xvfb xdotool xdpyinfo readelf
+need_command dpkg-deb dpkg-buildpackage dpkg-parsechangelog dh lintian blhc hardening-check \
+  autopkgtest appstreamcli apt-get runuser pactl paplay python3 Xvfb xdotool xdpyinfo readelf
 [ "$(id -u)" -eq 0 ] || skip_or_fail "installing a package needs root"
 if dpkg-query -W -f='${Status}' tumblor 2>/dev/null | grep -q 'install ok installed'; then
   skip_or_fail "tumblor is installed already, and this test removes it when it ends"
@@ -43,12 +43,21 @@ fail() {
 
 # ---- Build and check -----------------------------------------------------------------------------
 deb=$(PACKAGE_BUILD_DIR="$source_dir/build-deb" "$source_dir/scripts/package" | tail -n 1)
-version=$(sed -n 's/^project(Tumblor VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+version=$(cd "$source_dir" && dpkg-parsechangelog -S Version)
 [ "$(basename "$deb")" = "tumblor_${version}_$(dpkg --print-architecture).deb" ] ||
   fail "the package is $deb"
+packages=$(dirname "$deb")
+[ -f "$packages/tumblor_$version.dsc" ] || fail "no source package beside $deb"
 
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+# Debian's own checks, all of their tags: what remains is overridden with its reason.
+lintian --pedantic --info --fail-on error,warning,info,pedantic --tag-display-limit 0 \
+  "$packages"/tumblor_"$version"_*.changes || fail "lintian reports tags"
+blhc --debian --all "$packages/build.log" || fail "blhc finds flags missing in the build log"
 dpkg-deb -x "$deb" "$work/contents"
+for binary in usr/games/tumblor usr/lib/games/tumblor/tumblor_sound.so \
+  usr/lib/games/tumblor/tumblor_pads.so; do
+  hardening-check --quiet "$work/contents/$binary" || fail "$binary is not fully hardened"
+done
 appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xml ||
   fail "the AppStream metadata is not valid"
 for size in 16 32 48 64 128 256; do
@@ -174,3 +183,8 @@ quit_game
 grep -q "^Name=$player"$'\r'"\?$" "$settings" || fail "the name is gone after a second start"
 [ ! -e /usr/games/Tumblor.ini ] || fail "the game wrote into /usr/games"
 echo "The package installs, and a player's game and high score are kept in $settings"
+
+# ---- The package's own test, as the archive runs it -------------------------------------------
+autopkgtest --no-built-binaries "$deb" "$packages/tumblor_$version.dsc" -- null \
+  >"$work/autopkgtest.log" 2>&1 || { cat "$work/autopkgtest.log" >&2; fail "the autopkgtest failed"; }
+grep -E '^play +PASS' "$work/autopkgtest.log" || { cat "$work/autopkgtest.log" >&2; fail "the autopkgtest did not pass"; }
