@@ -50,13 +50,16 @@ packages=$(dirname "$deb")
 [ -f "$packages/tumblor_$version.dsc" ] || fail "no source package beside $deb"
 
 # Debian's own checks, all of their tags: what remains is overridden with its reason.
-lintian --pedantic --info --fail-on error,warning,info,pedantic --tag-display-limit 0 \
+lintian -I --pedantic --info --fail-on error,warning,info,pedantic --tag-display-limit 0 \
   "$packages"/tumblor_"$version"_*.changes || fail "lintian reports tags"
 blhc --debian --all "$packages/build.log" || fail "blhc finds flags missing in the build log"
 dpkg-deb -x "$deb" "$work/contents"
+# PIE, full RELRO bound at start, stack protector. Not asked: fortified calls, which the few
+# memcpy and read calls on buffers of a size the compiler cannot see never become (the flag itself
+# is blhc's to check), and control-flow protection, which Debian 12's flags do not turn on.
 for binary in usr/games/tumblor usr/lib/games/tumblor/tumblor_sound.so \
   usr/lib/games/tumblor/tumblor_pads.so; do
-  hardening-check --quiet "$work/contents/$binary" || fail "$binary is not fully hardened"
+  hardening-check --quiet --nofortify --nocfprotection "$work/contents/$binary" || fail "$binary is not fully hardened"
 done
 appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xml ||
   fail "the AppStream metadata is not valid"
