@@ -59,7 +59,8 @@ dpkg-deb -x "$deb" "$work/contents"
 # is blhc's to check), and control-flow protection, which Debian 12's flags do not turn on.
 for binary in usr/games/tumblor usr/lib/games/tumblor/tumblor_sound.so \
   usr/lib/games/tumblor/tumblor_pads.so; do
-  hardening-check --quiet --nofortify --nocfprotection "$work/contents/$binary" || fail "$binary is not fully hardened"
+  hardening-check --quiet --nofortify --nocfprotection "$work/contents/$binary" ||
+    fail "$binary is not fully hardened"
 done
 appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xml ||
   fail "the AppStream metadata is not valid"
@@ -79,6 +80,9 @@ for file in /usr/games/tumblor /usr/lib/games/tumblor/tumblor_sound.so \
   /usr/share/games/tumblor/Graphics/DefaultBack.jpg /usr/share/man/man6/tumblor.6.gz; do
   [ -f "$file" ] || fail "$file is not installed"
 done
+# The game and its package are of one version, the newest in debian/changelog.
+[ "$(/usr/games/tumblor --version)" = "Tumblor $version" ] ||
+  fail "the installed game says it is $(/usr/games/tumblor --version), the package $version"
 for binary in /usr/games/tumblor /usr/lib/games/tumblor/tumblor_sound.so; do
   readelf -S "$binary" | grep -q '\.symtab' && fail "$binary is not stripped"
 done
