@@ -77,7 +77,8 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.log" 2>
   { cat "$work/apt.log" >&2; fail "apt-get could not install the package"; }
 for file in /usr/games/tumblor /usr/lib/games/tumblor/tumblor_sound.so \
   /usr/share/games/tumblor/Tumblor.hlp /usr/share/games/tumblor/Sound/Start.wav \
-  /usr/share/games/tumblor/Graphics/DefaultBack.jpg /usr/share/man/man6/tumblor.6.gz; do
+  /usr/share/games/tumblor/Graphics/DefaultBack.jpg /usr/share/man/man6/tumblor.6.gz \
+  /usr/share/doc/tumblor/copyright /usr/share/doc/tumblor/changelog.gz; do
   [ -f "$file" ] || fail "$file is not installed"
 done
 # The game and its package are of one version, the newest in debian/changelog.
