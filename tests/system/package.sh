@@ -64,6 +64,8 @@ for binary in usr/games/tumblor usr/lib/games/tumblor/tumblor_sound.so \
 done
 appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xml ||
   fail "the AppStream metadata is not valid"
+# The metadata with the desktop entry and the icons it names, as a software centre reads them.
+appstreamcli validate-tree --no-net "$work/contents" || fail "the installed tree's metadata is not valid"
 for size in 16 32 48 64 128 256; do
   [ -f "$work/contents/usr/share/icons/hicolor/${size}x${size}/apps/tumblor.png" ] ||
     fail "no ${size}x${size} icon"
