@@ -6,8 +6,8 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/desktop.sh"
 
-need_command dpkg-deb dpkg-buildflags dpkg-shlibdeps cpack lintian appstreamcli apt-get runuser \
-  pactl paplay python3 Xvfb xdotool xdpyinfo readelf
+need_command dpkg-deb dpkg-buildpackage dpkg-parsechangelog dh lintian blhc hardening-check \
+  autopkgtest appstreamcli apt-get runuser pactl paplay python3 Xvfb xdotool xdpyinfo readelf
 [ "$(id -u)" -eq 0 ] || skip_or_fail "installing a package needs root"
 if dpkg-query -W -f='${Status}' tumblor 2>/dev/null | grep -q 'install ok installed'; then
   skip_or_fail "tumblor is installed already, and this test removes it when it ends"
@@ -43,14 +43,29 @@ fail() {
 
 # ---- Build and check -----------------------------------------------------------------------------
 deb=$(PACKAGE_BUILD_DIR="$source_dir/build-deb" "$source_dir/scripts/package" | tail -n 1)
-version=$(sed -n 's/^project(Tumblor VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+version=$(cd "$source_dir" && dpkg-parsechangelog -S Version)
 [ "$(basename "$deb")" = "tumblor_${version}_$(dpkg --print-architecture).deb" ] ||
   fail "the package is $deb"
+packages=$(dirname "$deb")
+[ -f "$packages/tumblor_$version.dsc" ] || fail "no source package beside $deb"
 
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+# Debian's own checks, all of their tags: what remains is overridden with its reason.
+lintian -I --pedantic --info --fail-on error,warning,info,pedantic --tag-display-limit 0 \
+  "$packages"/tumblor_"$version"_*.changes || fail "lintian reports tags"
+blhc --debian --all "$packages/build.log" || fail "blhc finds flags missing in the build log"
 dpkg-deb -x "$deb" "$work/contents"
+# PIE, full RELRO bound at start, stack protector. Not asked: fortified calls, which the few
+# memcpy and read calls on buffers of a size the compiler cannot see never become (the flag itself
+# is blhc's to check), and control-flow protection, which Debian 12's flags do not turn on.
+for binary in usr/games/tumblor usr/lib/games/tumblor/tumblor_sound.so \
+  usr/lib/games/tumblor/tumblor_pads.so; do
+  hardening-check --quiet --nofortify --nocfprotection "$work/contents/$binary" ||
+    fail "$binary is not fully hardened"
+done
 appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xml ||
   fail "the AppStream metadata is not valid"
+# The metadata with the desktop entry and the icons it names, as a software centre reads them.
+appstreamcli validate-tree --no-net "$work/contents" || fail "the installed tree's metadata is not valid"
 for size in 16 32 48 64 128 256; do
   [ -f "$work/contents/usr/share/icons/hicolor/${size}x${size}/apps/tumblor.png" ] ||
     fail "no ${size}x${size} icon"
@@ -59,14 +74,33 @@ dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2' || fail "the fonts are 
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "SDL, for the game controllers, is not required"
 dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "Qt's Wayland platform is not recommended"
 
+# ---- Builds that reproduce ----------------------------------------------------------------------
+# The source package built twice more by reprotest, the second time in another folder, at another
+# time, in another locale, time zone and home, with its files listed in another order: the same
+# packages, byte for byte. The compiler cache serves both builds alike (its entries are keyed on
+# paths relative to the temporary folder both are in), so compiling is not what differs here.
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=${TMPDIR:-/tmp}
+  CCACHE_DIR=$(ccache -k cache_dir)
+  export CCACHE_DIR
+fi
+(cd "$work" && DEB_BUILD_OPTIONS="parallel=$(nproc)" reprotest --min-cpus="$(nproc)" \
+  --vary=+build_path "$packages/tumblor_$version.dsc" -- null) >"$work/reprotest.log" 2>&1 ||
+  { tail -n 60 "$work/reprotest.log" >&2; fail "two builds of the package differ"; }
+echo "Two builds in different places and times are the same"
+
 # ---- Install -------------------------------------------------------------------------------------
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log" >&2; fail "apt-get could not install the package"; }
 for file in /usr/games/tumblor /usr/lib/games/tumblor/tumblor_sound.so \
   /usr/share/games/tumblor/Tumblor.hlp /usr/share/games/tumblor/Sound/Start.wav \
-  /usr/share/games/tumblor/Graphics/DefaultBack.jpg /usr/share/man/man6/tumblor.6.gz; do
+  /usr/share/games/tumblor/Graphics/DefaultBack.jpg /usr/share/man/man6/tumblor.6.gz \
+  /usr/share/doc/tumblor/copyright /usr/share/doc/tumblor/changelog.gz; do
   [ -f "$file" ] || fail "$file is not installed"
 done
+# The game and its package are of one version, the newest in debian/changelog.
+[ "$(/usr/games/tumblor --version)" = "Tumblor $version" ] ||
+  fail "the installed game says it is $(/usr/games/tumblor --version), the package $version"
 for binary in /usr/games/tumblor /usr/lib/games/tumblor/tumblor_sound.so; do
   readelf -S "$binary" | grep -q '\.symtab' && fail "$binary is not stripped"
 done
@@ -174,3 +208,8 @@ quit_game
 grep -q "^Name=$player"$'\r'"\?$" "$settings" || fail "the name is gone after a second start"
 [ ! -e /usr/games/Tumblor.ini ] || fail "the game wrote into /usr/games"
 echo "The package installs, and a player's game and high score are kept in $settings"
+
+# ---- The package's own test, as the archive runs it -------------------------------------------
+autopkgtest --no-built-binaries "$deb" "$packages/tumblor_$version.dsc" -- null \
+  >"$work/autopkgtest.log" 2>&1 || { cat "$work/autopkgtest.log" >&2; fail "the autopkgtest failed"; }
+grep -E '^play +PASS' "$work/autopkgtest.log" || { cat "$work/autopkgtest.log" >&2; fail "the autopkgtest did not pass"; }
