@@ -371,8 +371,10 @@ void TMainForm1::FormCreate() {
     // Each piece seeds its own colours from the clock.
     const QString exeDir = GetExeDir(ProgramFilePath());
     m_dataDir = ProgramDataDir();
-    m_store.setPath(
-        SettingsFilePath(exeDir, QStringLiteral("Tumblor.ini"), QStringLiteral("tumblor")));
+    // Data kept apart from the program is an install for everyone.
+    m_store.setPath(SettingsFilePath(exeDir, QStringLiteral("Tumblor.ini"),
+                                     QStringLiteral("tumblor"),
+                                     QDir::cleanPath(m_dataDir) != QDir::cleanPath(exeDir)));
     // A settings file that cannot be read or written is reported, and start-up goes on.
     guarded([this] { m_store.read(); });
     WindowSize1->readSetting(m_store.windowSize());

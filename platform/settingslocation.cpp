@@ -41,8 +41,8 @@ QString userConfigDir() {
 }  // namespace
 
 QString SettingsFilePath(const QString& programDir, const QString& fileName,
-                         const QString& folderName) {
-    if (!refusesWriting(programDir)) return programDir + fileName;
+                         const QString& folderName, bool systemInstall) {
+    if (!systemInstall && !refusesWriting(programDir)) return programDir + fileName;
     const QString folder = userConfigDir() + QLatin1Char('/') + folderName;
     // A folder that cannot be made is left to the first save to report, with the full path.
     makeFolder(folder);

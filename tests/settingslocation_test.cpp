@@ -25,6 +25,7 @@ struct LocationCase {
     bool readOnly;
     const char* xdgConfigHome;  // nullptr: unset; "@" stands for the test's root
     const char* expected;       // under the test's root
+    bool systemInstall;         // the program's data installed apart from it
 };
 
 // What the child found: the path, and whether the player could save a file there.
@@ -53,7 +54,7 @@ QByteArray findLocation(const LocationCase& c, const QString& root) {
         qunsetenv("XDG_CONFIG_HOME");
 
     const QString path = SettingsFilePath(program + QLatin1Char('/'), QStringLiteral("Tumblor.ini"),
-                                          QStringLiteral("tumblor"));
+                                          QStringLiteral("tumblor"), c.systemInstall);
     QFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly) && file.write("[Options]\r\n") > 0;
     const QString folder = QFileInfo(path).path();
@@ -114,16 +115,21 @@ TEST_P(SettingsLocation, IsBesideAProgramThePlayerMayWriteToElseInThePlayersOwnF
 INSTANTIATE_TEST_SUITE_P(
     Places, SettingsLocation,
     testing::Values(
-        LocationCase{"WritableFolder", "game", false, "@/xdg", "game/Tumblor.ini"},
-        LocationCase{"ReadOnlyFolderWithXdgSet", "game", true, "@/xdg", "xdg/tumblor/Tumblor.ini"},
+        LocationCase{"WritableFolder", "game", false, "@/xdg", "game/Tumblor.ini", false},
+        LocationCase{"ReadOnlyFolderWithXdgSet", "game", true, "@/xdg", "xdg/tumblor/Tumblor.ini",
+                     false},
         LocationCase{"ReadOnlyFolderWithXdgUnset", "game", true, nullptr,
-                     "home/.config/tumblor/Tumblor.ini"},
+                     "home/.config/tumblor/Tumblor.ini", false},
         LocationCase{"ReadOnlyFolderWithXdgEmpty", "game", true, "",
-                     "home/.config/tumblor/Tumblor.ini"},
+                     "home/.config/tumblor/Tumblor.ini", false},
         LocationCase{"ReadOnlyFolderWithXdgRelative", "game", true, "xdg",
-                     "home/.config/tumblor/Tumblor.ini"},
+                     "home/.config/tumblor/Tumblor.ini", false},
+        // Installed for everyone, the folder is no place for one player's file, even where that
+        // player may write to it.
+        LocationCase{"SystemInstallInAWritableFolder", "game", false, "@/xdg",
+                     "xdg/tumblor/Tumblor.ini", true},
         // A missing folder is no install for everyone: saving there reports what is wrong.
-        LocationCase{"MissingFolder", nullptr, false, "@/xdg", "game/Tumblor.ini"}),
+        LocationCase{"MissingFolder", nullptr, false, "@/xdg", "game/Tumblor.ini", false}),
     [](const auto& info) { return std::string(info.param.title); });
 
 }  // namespace
