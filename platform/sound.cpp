@@ -1,5 +1,8 @@
 #include "sound.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLibrary>
@@ -11,6 +14,17 @@
 #include "soundoutput.h"
 
 namespace {
+
+// The card's buffer is refilled from the sound thread every few milliseconds. On a machine busy
+// with other work, a thread at the usual priority can wait long enough between two refills that
+// the buffer runs dry and the sound breaks. Where the system allows it (root, or a nice limit
+// granted to players of sound), the thread takes the priority sound servers take for themselves,
+// and the sound library's own thread, started from it, inherits it; elsewhere it stays as it is.
+constexpr int SoundThreadNice = -11;
+
+void raiseThisThreadsPriority() {
+    (void)::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), SoundThreadNice);
+}
 
 // Lives in the sound thread with the output it drives. The output comes from the sound module,
 // loaded there on the first request, so that neither the start of the game nor a sound waits
@@ -69,6 +83,9 @@ public:
         // The output belongs to the audio thread and must be destroyed there.
         QObject::connect(m_thread.get(), &QThread::finished, m_context, &QObject::deleteLater);
         m_thread->setObjectName(QStringLiteral("Sound"));
+        // Emitted in the new thread, before its event loop runs.
+        QObject::connect(m_thread.get(), &QThread::started, m_thread.get(),
+                         &raiseThisThreadsPriority, Qt::DirectConnection);
         m_thread->start();
     }
 
