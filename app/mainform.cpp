@@ -407,9 +407,14 @@ void TMainForm1::loadCursors() {
     showTitleGrip();
 }
 
-// The title strip moves the window, except where the window covers the screen.
+// The title strip moves the window, except where the window covers the screen: there it has
+// nowhere to move to.
+bool TMainForm1::titleMovesWindow() const {
+    return !WindowSize1->isFullScreen();
+}
+
 void TMainForm1::showTitleGrip() {
-    const QCursor cursor = Screen.Cursors.value(WindowSize1->isFullScreen() ? 1 : 5);
+    const QCursor cursor = Screen.Cursors.value(titleMovesWindow() ? 5 : 1);
     for (QLabel* grip : {ui.CaptionImage1, ui.TitleLabel1}) grip->setCursor(cursor);
 }
 
@@ -468,9 +473,8 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::MouseMove) {
-        // A window that covers the screen has nowhere to move to.
-        const bool onTitle = (watched == ui.CaptionImage1 || watched == ui.TitleLabel1) &&
-                             !WindowSize1->isFullScreen();
+        const bool onTitle =
+            (watched == ui.CaptionImage1 || watched == ui.TitleLabel1) && titleMovesWindow();
         setStatusText(onTitle ? tr("Move Window") : creditLine());
     }
     if (watched == ui.CaptionImage1 || watched == ui.TitleLabel1) return dragWindow(event);

@@ -95,6 +95,7 @@ private:
     QMenu* addChoices(const QString& caption, const std::vector<QAction*>& items);
     void wireHandlers();
     void loadCursors();
+    bool titleMovesWindow() const;
     void showTitleGrip();
     void loadBackgroundPicture();
     void enableMoveButtons(bool enabled);

@@ -46,23 +46,18 @@ QString withKeys(QString page, const std::map<QString, QString>& keys) {
         }
     }
     static const QRegularExpression fixedKey(QStringLiteral("<kbd>([^<]*)</kbd>"));
-    QString named;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& key : fixedKey.globalMatch(page)) {
+    return replacedMatches(page, fixedKey, [](const QRegularExpressionMatch& key) {
         const QKeySequence sequence = QKeySequence::fromString(key.captured(1));
         const QString name =
             sequence.count() == 1 ? CommandActions::keyName(sequence[0]) : key.captured(1);
-        named += page.mid(done, key.capturedStart() - done) + name.toHtmlEscaped();
-        done = key.capturedEnd();
-    }
-    return named + page.mid(done);
+        return name.toHtmlEscaped();
+    });
 }
 
 }  // namespace
 
 void TMainForm1::CaptionImage1MouseDown(Qt::MouseButton button) {
-    // A window that covers the screen stays where it is.
-    if (button != Qt::LeftButton || WindowSize1->isFullScreen()) return;
+    if (button != Qt::LeftButton || !titleMovesWindow()) return;
     // The window system moves the window itself where it can; elsewhere we follow the mouse.
     m_dragging = !(windowHandle() && windowHandle()->startSystemMove());
 }

@@ -33,15 +33,9 @@ QString existingFile(const QString& path) {
 QString withLengthsScaled(const QString& page, int factor) {
     if (factor == 1) return page;
     static const QRegularExpression length(QStringLiteral("\\b(\\d+)px\\b"));
-    QString scaled;
-    qsizetype from = 0;
-    for (auto it = length.globalMatch(page); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        scaled += page.mid(from, match.capturedStart() - from);
-        scaled += QString::number(match.captured(1).toInt() * factor) + QLatin1String("px");
-        from = match.capturedEnd();
-    }
-    return scaled + page.mid(from);
+    return replacedMatches(page, length, [factor](const QRegularExpressionMatch& match) {
+        return QString::number(match.captured(1).toInt() * factor) + QLatin1String("px");
+    });
 }
 
 // The help window, reading each page through the engine's filter, at the game's size.
@@ -105,6 +99,17 @@ void THelpEngine::createWindow() {
     m_window->setFrameShape(QFrame::NoFrame);
     auto* close = new QShortcut(QKeySequence::Cancel, m_window.get());
     QObject::connect(close, &QShortcut::activated, m_window.get(), &QWidget::close);
+}
+
+QString replacedMatches(const QString& text, const QRegularExpression& pattern,
+                        const std::function<QString(const QRegularExpressionMatch&)>& replacement) {
+    QString replaced;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
+        replaced += text.mid(done, match.capturedStart() - done) + replacement(match);
+        done = match.capturedEnd();
+    }
+    return replaced + text.mid(done);
 }
 
 bool THelpEngine::Contents(QWidget* owner) {

@@ -4,8 +4,15 @@
 #include <functional>
 #include <memory>
 
+class QRegularExpression;
+class QRegularExpressionMatch;
 class QTextBrowser;
 class QWidget;
+
+// The text with each match of `pattern` replaced by what `replacement` makes of it: the way a
+// help page's filter puts names and sizes in place of what the file writes.
+QString replacedMatches(const QString& text, const QRegularExpression& pattern,
+                        const std::function<QString(const QRegularExpressionMatch&)>& replacement);
 
 // The help window: shows the game's help file (HTML pages whose anchors are named by topic)
 // and jumps to a topic, and is closed when the program ends.
