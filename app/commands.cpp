@@ -85,6 +85,8 @@ const CommandRow Commands[] = {
      nullptr,
      nullptr,
      {}},
+    {GameCommand::StartOrPause, nullptr, nullptr, nullptr, {}},
+    {GameCommand::Pause, nullptr, nullptr, nullptr, {}},
     {WindowCommand::About, QT_TRANSLATE_NOOP("Commands", "&About..."), nullptr, nullptr, {}},
     {WindowCommand::Help,
      QT_TRANSLATE_NOOP("Commands", "&Help"),

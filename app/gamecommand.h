@@ -11,4 +11,8 @@ enum class GameCommand {
     Drop,
     StepDown,  // one row down now, as a tick of the fall
     ShowHiScores,
+    // A game controller's Start: starts a game, and in one pauses or resumes it.
+    StartOrPause,
+    // Pauses a game that runs, and does nothing else: a pad pulled out mid-game gives it.
+    Pause,
 };

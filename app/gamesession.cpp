@@ -430,6 +430,15 @@ void GameSession::perform(GameCommand command) {
         case GameCommand::ShowHiScores:
             showHiScores();
             break;
+        case GameCommand::StartOrPause:
+            if (m_game.Playing)
+                pauseOrResume();
+            else
+                startOrReset();
+            break;
+        case GameCommand::Pause:
+            if (m_game.Playing && !m_game.Paused) pauseOrResume();
+            break;
         default:
             break;
     }

@@ -18,7 +18,7 @@ constexpr PadBinding PadBindings[] = {
     {PadButton::Right, GameCommand::MoveRight},  {PadButton::StickRight, GameCommand::MoveRight},
     {PadButton::Up, GameCommand::Rotate},        {PadButton::South, GameCommand::Rotate},
     {PadButton::Down, GameCommand::Drop},        {PadButton::East, GameCommand::Drop},
-    {PadButton::West, GameCommand::StepDown},    {PadButton::Start, GameCommand::StartOrReset},
+    {PadButton::West, GameCommand::StepDown},    {PadButton::Start, GameCommand::StartOrPause},
     {PadButton::Back, GameCommand::ToggleSound},
 };
 
@@ -72,10 +72,8 @@ void PadControl::buttonChanged(PadButton button, bool down) {
         m_ignored.insert(button);
         return;
     }
-    std::optional<GameCommand> command = commandOf(button);
+    const std::optional<GameCommand> command = commandOf(button);
     if (!command) return;
-    if (*command == GameCommand::StartOrReset && m_session.state().Playing)
-        command = GameCommand::PauseOrResume;
     m_pressed[button] = *command;
     if (repeats(*command) && repeatPeriodMs() > 0) {
         m_repeating = button;
@@ -106,6 +104,5 @@ void PadControl::inputClosed() {
 }
 
 void PadControl::padRemoved() {
-    const TGameState& game = m_session.state();
-    if (game.Playing && !game.Paused) m_session.perform(GameCommand::PauseOrResume);
+    m_session.perform(GameCommand::Pause);
 }
