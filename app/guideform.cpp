@@ -14,6 +14,35 @@ QFont pixelFont(int pixels, bool bold) {
     return font;
 }
 
+// What a pad button does, in a word: the column beside the pad's buttons is narrow.
+QString padAction(GameCommand command) {
+    switch (command) {
+        case GameCommand::MoveLeft:
+        case GameCommand::MoveRight:
+            return TGuideForm1::tr("move");
+        case GameCommand::Rotate:
+            return TGuideForm1::tr("rotate");
+        case GameCommand::Drop:
+            return TGuideForm1::tr("drop");
+        case GameCommand::StepDown:
+            return TGuideForm1::tr("step");
+        case GameCommand::StartOrPause:
+            return TGuideForm1::tr("start/pause");
+        case GameCommand::ToggleSound:
+            return TGuideForm1::tr("sound");
+        default:
+            return displayName(command).toLower();
+    }
+}
+
+// The texts in order, each once.
+QString joinedOnce(const QStringList& texts) {
+    QStringList once;
+    for (const QString& text : texts)
+        if (!once.contains(text)) once << text;
+    return once.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
@@ -30,6 +59,7 @@ TGuideForm1::TGuideForm1(QWidget* parent) : TOkDialog(parent) {
     for (QLabel* key : {ui.Key1, ui.Key2, ui.Key3, ui.Key4, ui.Key5, ui.Key6, ui.Key7, ui.Key8,
                         ui.Key9, ui.Key10, ui.Key11, ui.Key12, ui.Key13, ui.Key14})
         key->setFont(pixelFont(9, true));
+    showPadButtons();
     ui.Label9->setText(authorCredit());
     ui.mdURLLabel1->SetCaption(tr("email to: %1").arg(ContactAddress));
     ui.mdURLLabel1->SetURL(ContactAddress);
@@ -68,18 +98,49 @@ std::vector<TGuideForm1::KeyRow> TGuideForm1::keyRows() {
             {ui.Key11, {WindowCommand::Quit}}};
 }
 
+// The pad's buttons, and beside them what they do, as the command table has them: a button that
+// gives no command is left out. A line of buttons named by their print alone ("A, B, X") says that
+// they are the pad's, not the keyboard's keys.
+void TGuideForm1::showPadButtons() {
+    struct PadRow {
+        QLabel* buttons;
+        QLabel* actions;
+        std::vector<PadButton> pads;
+        bool printed;
+    };
+    const PadRow rows[] = {
+        {ui.Key12,
+         ui.Action12,
+         {PadButton::Left, PadButton::Right, PadButton::Up, PadButton::Down, PadButton::StickLeft,
+          PadButton::StickRight},
+         false},
+        {ui.Key13, ui.Action13, {PadButton::South, PadButton::East, PadButton::West}, true},
+        {ui.Key14, ui.Action14, {PadButton::Start, PadButton::Back}, true}};
+    for (const PadRow& row : rows) {
+        QStringList names, actions;
+        for (PadButton pad : row.pads)
+            if (const std::optional<GameCommand> command = commandOfPadButton(pad)) {
+                names << padButtonName(pad);
+                actions << padAction(*command);
+            }
+        const QString buttons = joinedOnce(names);
+        row.buttons->setText(row.printed ? tr("Pad %1").arg(buttons) : buttons);
+        row.actions->setText(joinedOnce(actions));
+    }
+}
+
 // Every key as Qt names it in the player's language, as the menu, the keys window and the help
 // name it: a command's keys ("F2 or Return"), or the first key of each of several ("Ctrl++,
 // Ctrl+-").
-void TGuideForm1::showKeys(const CommandActions& commands) {
+void TGuideForm1::showKeys(const KeyMap& keys) {
     for (const KeyRow& row : keyRows()) {
         QString text;
         if (row.commands.size() == 1) {
-            text = CommandActions::shownText(commands.keys(row.commands.front()));
+            text = KeyMap::shownText(keys.keys(row.commands.front()));
         } else {
             QStringList names;
             for (Command command : row.commands)
-                names << CommandActions::keyName(commands.keys(command).first());
+                names << KeyMap::keyName(keys.keys(command).first());
             text = names.join(QStringLiteral(", "));
         }
         if (text == row.label->text()) continue;

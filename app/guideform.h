@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "commands.h"
+#include "commandtable.h"
 #include "dialogs.h"
+#include "keymap.h"
 #include "ui_guideform.h"
 
 // The about window: the game's keys and who made it.
@@ -15,7 +16,7 @@ class TGuideForm1 : public TOkDialog {
 public:
     explicit TGuideForm1(QWidget* parent = nullptr);
     // The keys in force beside the commands of the game.
-    void showKeys(const CommandActions& commands);
+    void showKeys(const KeyMap& keys);
     Ui::TGuideForm1 ui;
 
 private:
@@ -24,7 +25,7 @@ private:
         std::vector<Command> commands;
     };
     std::vector<KeyRow> keyRows();
+    void showPadButtons();
     void sizeChanged() override;
-    QStringList m_designKeys;                         // as translated, in the order of keyRows()
     std::vector<std::pair<QLabel*, QFont>> m_fitted;  // each fitted label with its design font
 };

@@ -39,18 +39,16 @@ bool movesInTheList(Qt::Key key) {
 
 }  // namespace
 
-KeysDialog::KeysDialog(const CommandActions& inForce, QWidget* parent)
-    : QDialog(parent), m_chosen(this) {
+KeysDialog::KeysDialog(const KeyMap& inForce, QWidget* parent)
+    : QDialog(parent), m_chosen(inForce) {
     setObjectName(QStringLiteral("KeysDialog"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Keys"));
-    for (GameCommand command : CommandActions::playerKeyCommands())
-        m_chosen.setKeys(command, inForce.keys(command));
 
     auto* layout = new QVBoxLayout(this);
     // The keys named as Qt names them in the player's language, as the list names them.
-    const QString space = CommandActions::keyName(Qt::Key_Space);
-    const QString enter = CommandActions::keyName(Qt::Key_Return);
+    const QString space = KeyMap::keyName(Qt::Key_Space);
+    const QString enter = KeyMap::keyName(Qt::Key_Return);
     auto* help = new QLabel(
         tr("Choose a command and press its new key. For an arrow key, %1 or %2, press %2 first.")
             .arg(space, enter),
@@ -63,8 +61,8 @@ KeysDialog::KeysDialog(const CommandActions& inForce, QWidget* parent)
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setAccessibleName(tr("Keys"));
-    for (GameCommand command : CommandActions::playerKeyCommands())
-        new QTreeWidgetItem(m_list, {CommandActions::displayName(command), QString()});
+    for (GameCommand command : KeyMap::playerKeyCommands())
+        new QTreeWidgetItem(m_list, {displayName(command), QString()});
     m_list->setCurrentItem(m_list->topLevelItem(0));
     m_list->installEventFilter(this);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { waitForKey(); });
@@ -128,7 +126,7 @@ QString KeysDialog::message() const {
 
 std::optional<GameCommand> KeysDialog::currentCommand() const {
     const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
-    const std::vector<GameCommand> commands = CommandActions::playerKeyCommands();
+    const std::vector<GameCommand> commands = KeyMap::playerKeyCommands();
     if (row < 0 || row >= int(commands.size())) return std::nullopt;
     return commands[size_t(row)];
 }
@@ -137,9 +135,8 @@ void KeysDialog::waitForKey() {
     const std::optional<GameCommand> command = currentCommand();
     if (!command) return;
     m_waiting = true;
-    m_message->setText(
-        tr("Press the new key for %1. %2 keeps its keys.")
-            .arg(CommandActions::displayName(*command), CommandActions::keyName(Qt::Key_Escape)));
+    m_message->setText(tr("Press the new key for %1. %2 keeps its keys.")
+                           .arg(displayName(*command), KeyMap::keyName(Qt::Key_Escape)));
 }
 
 bool KeysDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -161,7 +158,7 @@ bool KeysDialog::eventFilter(QObject* watched, QEvent* event) {
         waitForKey();
         return true;
     }
-    if (movesInTheList(pressed) || !CommandActions::isPlayerKey(pressed) ||
+    if (movesInTheList(pressed) || !KeyMap::isPlayerKey(pressed) ||
         key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return QDialog::eventFilter(watched, event);
     takeKey(key->keyCombination());
@@ -172,7 +169,7 @@ void KeysDialog::takeKey(QKeyCombination pressed) {
     Qt::Key key = pressed.key();
     if (key == Qt::Key_Enter) key = Qt::Key_Return;
     // A modifier alone is no key yet: the one it goes with is.
-    if (!CommandActions::isPlayerKey(key)) return;
+    if (!KeyMap::isPlayerKey(key)) return;
     const std::optional<GameCommand> command = currentCommand();
     if (!command) return;
     const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
@@ -184,26 +181,24 @@ void KeysDialog::takeKey(QKeyCombination pressed) {
                 ? tr("%1 is already the key of %2. Choose another key, or give %2 another key "
                      "first.")
                 : tr("%1 is the key of %2, which keeps it. Choose another key.");
-        m_message->setText(refusal.arg(keyName, CommandActions::displayName(*holder)));
+        m_message->setText(refusal.arg(keyName, displayName(*holder)));
         return;
     }
     m_waiting = false;
     m_chosen.setKeys(*command, {QKeyCombination(key)});
-    m_message->setText(tr("%1: %2").arg(CommandActions::displayName(*command), keyName));
+    m_message->setText(tr("%1: %2").arg(displayName(*command), keyName));
     showKeys();
 }
 
 void KeysDialog::restoreDefaults() {
-    for (GameCommand command : CommandActions::playerKeyCommands())
-        m_chosen.setKeys(command, CommandActions::defaultKeys(command));
+    m_chosen = KeyMap();
     m_waiting = false;
     m_message->setText(tr("Every command has its first keys again."));
     showKeys();
 }
 
 void KeysDialog::showKeys() {
-    const std::vector<GameCommand> commands = CommandActions::playerKeyCommands();
+    const std::vector<GameCommand> commands = KeyMap::playerKeyCommands();
     for (size_t row = 0; row < commands.size(); ++row)
-        m_list->topLevelItem(int(row))->setText(
-            1, CommandActions::shownText(m_chosen.keys(commands[row])));
+        m_list->topLevelItem(int(row))->setText(1, KeyMap::shownText(m_chosen.keys(commands[row])));
 }

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "commands.h"
+#include "keymap.h"
 
 class QLabel;
 class QTreeWidget;
@@ -18,10 +18,10 @@ class KeysDialog : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(KeysDialog)
 
 public:
-    KeysDialog(const CommandActions& inForce, QWidget* parent);
+    KeysDialog(const KeyMap& inForce, QWidget* parent);
 
     // The keys as the window shows them, every command's.
-    QList<QKeyCombination> keys(GameCommand command) const { return m_chosen.keys(command); }
+    KeyMap chosen() const { return m_chosen; }
     // What the window tells the player below the list.
     QString message() const;
 
@@ -39,7 +39,7 @@ private:
     void showKeys();
     std::optional<GameCommand> currentCommand() const;
 
-    CommandActions m_chosen;  // the keys chosen so far, beside the window's own, fixed ones
+    KeyMap m_chosen;  // the keys chosen so far, beside the window's own, fixed ones
     QTreeWidget* m_list;
     QLabel* m_message;
     bool m_waiting = false;

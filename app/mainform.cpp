@@ -533,7 +533,7 @@ void TMainForm1::run(Command command) {
 
 void TMainForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
     const std::optional<Command> command =
-        Commands1->commandOfKey(QKeyCombination(shift, Qt::Key(key)));
+        Commands1->keyMap().commandOfKey(QKeyCombination(shift, Qt::Key(key)));
     if (!command) return;
     if (const auto* game = std::get_if<GameCommand>(&*command))
         m_session->press(*game);
@@ -542,7 +542,7 @@ void TMainForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 void TMainForm1::FormKeyUp(int key) {
-    const std::optional<Command> command = Commands1->commandOfKey(Qt::Key(key));
+    const std::optional<Command> command = Commands1->keyMap().commandOfKey(Qt::Key(key));
     if (!command) return;
     if (const auto* game = std::get_if<GameCommand>(&*command)) m_session->release(*game);
 }
@@ -565,7 +565,13 @@ void TMainForm1::afterFirstFrame() {
 #endif
     // The first frame need not wait for the controllers: with one plugged in, starting SDL takes
     // some 20 ms.
-    m_pads = std::make_unique<PadControl>(*m_session, [this] {
+    const auto give = [this](GameCommand command, bool down) {
+        if (down)
+            m_session->press(command);
+        else
+            m_session->release(command);
+    };
+    m_pads = std::make_unique<PadControl>(give, [this] {
         return isActiveWindow() && isVisible() && !QApplication::activeModalWidget() &&
                !QApplication::activePopupWidget();
     });
@@ -586,7 +592,7 @@ void TMainForm1::showTrayIcon() {
 TGuideForm1& TMainForm1::guideForm() {
     if (!m_guideForm) {
         m_guideForm = std::make_unique<TGuideForm1>(this);
-        m_guideForm->showKeys(*Commands1);
+        m_guideForm->showKeys(Commands1->keyMap());
     }
     return *m_guideForm;
 }

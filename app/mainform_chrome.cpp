@@ -27,9 +27,8 @@ namespace {
 // player reads them.
 std::map<QString, QString> keysInForce(const CommandActions& commands) {
     std::map<QString, QString> keys;
-    for (GameCommand command : CommandActions::playerKeyCommands())
-        keys[CommandActions::settingName(command)] =
-            CommandActions::shownText(commands.keys(command));
+    for (GameCommand command : KeyMap::playerKeyCommands())
+        keys[settingName(command)] = KeyMap::shownText(commands.keyMap().keys(command));
     return keys;
 }
 
@@ -48,8 +47,7 @@ QString withKeys(QString page, const std::map<QString, QString>& keys) {
     static const QRegularExpression fixedKey(QStringLiteral("<kbd>([^<]*)</kbd>"));
     return replacedMatches(page, fixedKey, [](const QRegularExpressionMatch& key) {
         const QKeySequence sequence = QKeySequence::fromString(key.captured(1));
-        const QString name =
-            sequence.count() == 1 ? CommandActions::keyName(sequence[0]) : key.captured(1);
+        const QString name = sequence.count() == 1 ? KeyMap::keyName(sequence[0]) : key.captured(1);
         return name.toHtmlEscaped();
     });
 }
@@ -143,7 +141,9 @@ void TMainForm1::showTileSet(QAction* item) {
 // fresh game, and is written back so; a keys line the game cannot read stays in the file as the
 // player wrote it.
 void TMainForm1::applyStoredChoices() {
-    Commands1->applyKeyLines(m_store.keyLines());
+    KeyMap keys;
+    keys.applyKeyLines(m_store.keyLines());
+    Commands1->setKeyMap(keys);
     keysChanged();
     QAction* tileSet = this->*TileSetItems[0].item;
     for (const TileSetChoice& choice : TileSetItems)
@@ -154,27 +154,24 @@ void TMainForm1::applyStoredChoices() {
 
 void TMainForm1::Keys1Click() {
     GameSession::FallHold hold(*m_session);
-    KeysDialog window(*Commands1, this);
+    KeysDialog window(Commands1->keyMap(), this);
     if (dialogs().exec(window) != QDialog::Accepted) return;
-    for (GameCommand command : CommandActions::playerKeyCommands()) {
-        const QList<QKeyCombination> keys = window.keys(command);
-        if (keys == Commands1->keys(command)) continue;
-        Commands1->setKeys(command, keys);
+    const KeyMap chosen = window.chosen();
+    for (GameCommand command : KeyMap::playerKeyCommands()) {
+        if (chosen.keys(command) == Commands1->keyMap().keys(command)) continue;
         // The keys of a fresh game need no line; a line that was unreadable is replaced.
-        m_store.setKeyLine(CommandActions::settingName(command),
-                           keys == CommandActions::defaultKeys(command)
-                               ? QString()
-                               : CommandActions::storedText(keys));
+        m_store.setKeyLine(settingName(command), chosen.storedLine(command));
     }
+    Commands1->setKeyMap(chosen);
     keysChanged();
     m_store.save();
 }
 
 // The about window, the help and the invitation to start show the keys in force.
 void TMainForm1::keysChanged() {
-    if (m_guideForm) m_guideForm->showKeys(*Commands1);
+    if (m_guideForm) m_guideForm->showKeys(Commands1->keyMap());
     const auto keyName = [this](GameCommand command) {
-        return CommandActions::keyName(Commands1->keys(command).first());
+        return KeyMap::keyName(Commands1->keyMap().keys(command).first());
     };
     m_session->setStartKey(keyName(GameCommand::StartOrReset));
     // The start and pause buttons name their first key beside their captions where it fits

@@ -3,31 +3,11 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
+#include "commandtable.h"
+
 namespace {
-
-// What each pad button does. Start starts a game, and during one pauses or resumes it.
-struct PadBinding {
-    PadButton button;
-    GameCommand command;
-};
-constexpr PadBinding PadBindings[] = {
-    {PadButton::Left, GameCommand::MoveLeft},    {PadButton::StickLeft, GameCommand::MoveLeft},
-    {PadButton::Right, GameCommand::MoveRight},  {PadButton::StickRight, GameCommand::MoveRight},
-    {PadButton::Up, GameCommand::Rotate},        {PadButton::South, GameCommand::Rotate},
-    {PadButton::Down, GameCommand::Drop},        {PadButton::East, GameCommand::Drop},
-    {PadButton::West, GameCommand::StepDown},    {PadButton::Start, GameCommand::StartOrPause},
-    {PadButton::Back, GameCommand::ToggleSound},
-};
-
-std::optional<GameCommand> commandOf(PadButton button) {
-    const auto* found = std::find_if(std::begin(PadBindings), std::end(PadBindings),
-                                     [button](const PadBinding& b) { return b.button == button; });
-    if (found == std::end(PadBindings)) return std::nullopt;
-    return found->command;
-}
 
 bool repeats(GameCommand command) {
     return command == GameCommand::MoveLeft || command == GameCommand::MoveRight;
@@ -35,9 +15,8 @@ bool repeats(GameCommand command) {
 
 }  // namespace
 
-PadControl::PadControl(GameSession& session, std::function<bool()> takesInput,
-                       std::unique_ptr<Gamepads> pads)
-    : m_session(session),
+PadControl::PadControl(Give give, std::function<bool()> takesInput, std::unique_ptr<Gamepads> pads)
+    : m_give(std::move(give)),
       m_takesInput(std::move(takesInput)),
       m_pads(std::move(pads)),
       m_repeat(currentClock().newCountdown(CountdownKind::Single, [this] { repeat(); })) {
@@ -65,21 +44,21 @@ void PadControl::buttonChanged(PadButton button, bool down) {
         // The D-pad and the stick may hold the same move: it ends with the last of them.
         if (std::none_of(m_pressed.begin(), m_pressed.end(),
                          [command](const auto& held) { return held.second == command; }))
-            m_session.release(command);
+            m_give(command, false);
         return;
     }
     if (!m_takesInput()) {
         m_ignored.insert(button);
         return;
     }
-    const std::optional<GameCommand> command = commandOf(button);
+    const std::optional<GameCommand> command = commandOfPadButton(button);
     if (!command) return;
     m_pressed[button] = *command;
     if (repeats(*command) && repeatPeriodMs() > 0) {
         m_repeating = button;
         m_repeat->start(RepeatDelayMs);
     }
-    m_session.press(*command);
+    m_give(*command, true);
 }
 
 void PadControl::repeat() {
@@ -89,7 +68,7 @@ void PadControl::repeat() {
         return;
     }
     m_repeat->start(repeatPeriodMs());
-    m_session.press(m_pressed.at(*m_repeating));
+    m_give(m_pressed.at(*m_repeating), true);
 }
 
 void PadControl::inputClosed() {
@@ -100,9 +79,10 @@ void PadControl::inputClosed() {
         m_ignored.insert(button);
         released.insert(command);
     }
-    for (GameCommand command : released) m_session.release(command);
+    for (GameCommand command : released) m_give(command, false);
 }
 
 void PadControl::padRemoved() {
-    m_session.perform(GameCommand::Pause);
+    m_give(GameCommand::Pause, true);
+    m_give(GameCommand::Pause, false);
 }

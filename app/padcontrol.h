@@ -9,17 +9,19 @@
 #include "clock.h"
 #include "gamecommand.h"
 #include "gamepads.h"
-#include "gamesession.h"
 
-// The game played from a game controller: each pad button gives its command to the session as
-// a key would, pressed and let go of, and a held move repeats as a held key does. Only the window
-// the player plays in hears the pads: while `takesInput` says no (the window inactive or hidden,
-// a box or a menu open) nothing reaches the game, what was held is let go of, and a button still
-// held when the window takes input again gives nothing until it is pressed anew. A pad pulled out
-// during a game pauses it, so that the player resumes when ready.
+// The game played from a game controller: each pad button gives its command (the command table's
+// pad column) as a key would, pressed and let go of, and a held move repeats as a held key does.
+// Only the window the player plays in hears the pads: while `takesInput` says no (the window
+// inactive or hidden, a box or a menu open) nothing reaches the game, what was held is let go of,
+// and a button still held when the window takes input again gives nothing until it is pressed anew.
+// A pad pulled out gives Pause, so that a game in play waits for the player to resume when ready.
 class PadControl {
 public:
-    PadControl(GameSession& session, std::function<bool()> takesInput,
+    // Where each command goes, pressed (true) and let go of (false).
+    using Give = std::function<void(GameCommand command, bool down)>;
+
+    PadControl(Give give, std::function<bool()> takesInput,
                std::unique_ptr<Gamepads> pads = std::make_unique<Gamepads>());
 
     // Looks for pads from now on; without controller support the game simply has none.
@@ -40,7 +42,7 @@ private:
     void padRemoved();
     void repeat();
 
-    GameSession& m_session;
+    Give m_give;
     std::function<bool()> m_takesInput;
     std::unique_ptr<Gamepads> m_pads;
     std::map<PadButton, GameCommand> m_pressed;  // the buttons whose press reached the game

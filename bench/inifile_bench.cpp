@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "commands.h"
 #include "gamestore.h"
+#include "keymap.h"
 #include "tinifile.h"
 
 namespace {
@@ -131,8 +131,8 @@ void StartUpWithA10MBKeysSection(benchmark::State& state) {
     for (auto _ : state) {
         GameStore store(path);
         store.read();
-        CommandActions commands(nullptr);
-        benchmark::DoNotOptimize(commands.applyKeyLines(store.keyLines()));
+        KeyMap keys;
+        benchmark::DoNotOptimize(keys.applyKeyLines(store.keyLines()));
     }
 }
 BENCHMARK(StartUpWithA10MBKeysSection)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -49,12 +49,12 @@ TEST(StoredKeys, ReadAsQtWritesThemAndNothingElse) {
     };
     for (const StoredKeysCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(CommandActions::readStoredText(QString::fromUtf8(c.text)), c.keys);
+        EXPECT_EQ(KeyMap::readStoredText(QString::fromUtf8(c.text)), c.keys);
     }
     for (const Keys& keys : {keysOf({Qt::Key_A}), keysOf({Qt::Key_Down, Qt::Key_S}),
                              keysOf({Qt::Key_Space, Qt::Key_Return, Qt::Key_F12})})
-        EXPECT_EQ(CommandActions::readStoredText(CommandActions::storedText(keys)), keys);
-    EXPECT_EQ(CommandActions::storedText(keysOf({Qt::Key_Down, Qt::Key_S})), "Down S");
+        EXPECT_EQ(KeyMap::readStoredText(KeyMap::storedText(keys)), keys);
+    EXPECT_EQ(KeyMap::storedText(keysOf({Qt::Key_Down, Qt::Key_S})), "Down S");
 }
 
 struct KeyLinesCase {
@@ -103,31 +103,54 @@ TEST(StoredKeys, ALineThatCannotBeReadKeepsItsCommandsOwnKeys) {
     };
     for (const KeyLinesCase& c : cases) {
         SCOPED_TRACE(c.title);
-        CommandActions actions(nullptr);
-        QStringList unread = actions.applyKeyLines(c.lines);
+        KeyMap keys;
+        QStringList unread = keys.applyKeyLines(c.lines);
         unread.sort();
         EXPECT_EQ(unread, c.unread);
-        for (GameCommand command : CommandActions::playerKeyCommands()) {
+        for (GameCommand command : KeyMap::playerKeyCommands()) {
             const auto chosen = c.keys.find(command);
-            EXPECT_EQ(actions.keys(command), chosen == c.keys.end()
-                                                 ? CommandActions::defaultKeys(command)
-                                                 : chosen->second)
-                << CommandActions::settingName(command).toStdString();
+            EXPECT_EQ(keys.keys(command),
+                      chosen == c.keys.end() ? KeyMap::defaultKeys(command) : chosen->second)
+                << settingName(command).toStdString();
         }
     }
 }
 
 TEST(StoredKeys, ALetterOfTheGameLeavesCtrlWithItToTheWindow) {
-    CommandActions actions(nullptr);
-    actions.applyKeyLines({{"Left", "Q"}, {"Start", "N F2"}});
-    EXPECT_EQ(actions.commandOfKey(QKeyCombination(Qt::Key_Q)), Command(GameCommand::MoveLeft));
-    EXPECT_EQ(actions.commandOfKey(QKeyCombination(Qt::ShiftModifier, Qt::Key_Q)),
+    KeyMap keys;
+    keys.applyKeyLines({{"Left", "Q"}, {"Start", "N F2"}});
+    EXPECT_EQ(keys.commandOfKey(QKeyCombination(Qt::Key_Q)), Command(GameCommand::MoveLeft));
+    EXPECT_EQ(keys.commandOfKey(QKeyCombination(Qt::ShiftModifier, Qt::Key_Q)),
               Command(GameCommand::MoveLeft));
-    EXPECT_EQ(actions.commandOfKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)),
+    EXPECT_EQ(keys.commandOfKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)),
               Command(WindowCommand::Quit));
-    EXPECT_EQ(actions.commandOfKey(QKeyCombination(Qt::Key_Left)), std::nullopt);
-    EXPECT_EQ(actions.commandOfKey(QKeyCombination(Qt::Key_Return)), std::nullopt);
+    EXPECT_EQ(keys.commandOfKey(QKeyCombination(Qt::Key_Left)), std::nullopt);
+    EXPECT_EQ(keys.commandOfKey(QKeyCombination(Qt::Key_Return)), std::nullopt);
+    // The menu shows the first key of the map it is given, and a menu item's own again after.
+    CommandActions actions(nullptr);
+    actions.setKeyMap(keys);
     EXPECT_EQ(actions.action(GameCommand::StartOrReset)->text(), "&New  \tN");
+    EXPECT_EQ(actions.keyMap(), keys);
+    actions.setKeyMap(KeyMap());
+    EXPECT_EQ(actions.action(GameCommand::StartOrReset)->text(), "&New  \tF2");
+}
+
+// The settings file keeps a line only for keys the player changed; keys changed back to those of
+// a fresh game need none, however they came back.
+TEST(StoredKeys, AStoredLineOnlyForKeysOtherThanAFreshGamesOwn) {
+    KeyMap keys;
+    for (GameCommand command : KeyMap::playerKeyCommands())
+        EXPECT_EQ(keys.storedLine(command), QString()) << settingName(command).toStdString();
+    keys.applyKeyLines({{"Drop", "Down X"}, {"Left", "Left"}, {"Step", "F1"}});
+    EXPECT_EQ(keys.storedLine(GameCommand::Drop), "Down X");
+    EXPECT_EQ(keys.storedLine(GameCommand::MoveLeft), QString());
+    EXPECT_EQ(keys.storedLine(GameCommand::StepDown), QString());  // the line was not read
+    EXPECT_NE(keys, KeyMap());
+    keys.setKeys(GameCommand::Drop, keysOf({Qt::Key_Down}));
+    EXPECT_EQ(keys.storedLine(GameCommand::Drop), QString());
+    EXPECT_EQ(keys, KeyMap());
+    keys.setKeys(GameCommand::StartOrReset, keysOf({Qt::Key_Return, Qt::Key_F2}));
+    EXPECT_EQ(keys.storedLine(GameCommand::StartOrReset), "Return F2");  // the menu shows Return
 }
 
 // ---- The keys window ----------------------------------------------------------------------------
@@ -136,7 +159,7 @@ class KeysWindow : public testing::Test {
 protected:
     QTreeWidget* list() { return dialog.findChild<QTreeWidget*>("KeyList"); }
     void choose(GameCommand command) {
-        const std::vector<GameCommand> commands = CommandActions::playerKeyCommands();
+        const std::vector<GameCommand> commands = KeyMap::playerKeyCommands();
         const auto row = std::find(commands.begin(), commands.end(), command) - commands.begin();
         list()->setCurrentItem(list()->topLevelItem(int(row)));
     }
@@ -145,7 +168,7 @@ protected:
         QTest::keyClick(list(), key, modifiers);
     }
 
-    CommandActions inForce{nullptr};
+    KeyMap inForce;
     KeysDialog dialog{inForce, nullptr};
 };
 
@@ -159,10 +182,26 @@ TEST_F(KeysWindow, ListsEachCommandOfTheGameWithItsKeys) {
                                  "Pause or resume: F3 or P", "Sound on or off: F4 or S"}));
 }
 
+// The window starts from the keys in force, and refuses a key they give another command.
+TEST(KeysWindowOpened, StartsFromTheKeysInForce) {
+    KeyMap inForce;
+    inForce.applyKeyLines({{"Step", "X"}});
+    KeysDialog dialog{inForce, nullptr};
+    auto* list = dialog.findChild<QTreeWidget*>("KeyList");
+    EXPECT_EQ(list->topLevelItem(4)->text(1), "X");
+    EXPECT_EQ(dialog.chosen(), inForce);
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_X);
+    EXPECT_EQ(dialog.message(),
+              "X is already the key of Step down. Choose another key, or give Step down another "
+              "key first.");
+    EXPECT_EQ(dialog.chosen(), inForce);
+}
+
 TEST_F(KeysWindow, ARowChosenAndALetterPressedGivesItThatKey) {
     choose(GameCommand::MoveLeft);
     press(Qt::Key_A);
-    EXPECT_EQ(dialog.keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
+    EXPECT_EQ(dialog.chosen().keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
     EXPECT_EQ(shown(0), "A");
     // With Shift it is the same key; the window's own keys are not changed by the window.
     choose(GameCommand::Drop);
@@ -170,7 +209,7 @@ TEST_F(KeysWindow, ARowChosenAndALetterPressedGivesItThatKey) {
     EXPECT_EQ(dialog.message(),
               "S is already the key of Sound on or off. Choose another key, "
               "or give Sound on or off another key first.");
-    EXPECT_EQ(dialog.keys(GameCommand::Drop), keysOf({Qt::Key_Down}));
+    EXPECT_EQ(dialog.chosen().keys(GameCommand::Drop), keysOf({Qt::Key_Down}));
     EXPECT_EQ(inForce.keys(GameCommand::MoveLeft), keysOf({Qt::Key_Left}));
 }
 
@@ -183,7 +222,7 @@ TEST_F(KeysWindow, EnterOnTheShownWindowWaitsForAKeyRatherThanClosingIt) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 0);
     press(Qt::Key_W);
-    EXPECT_EQ(dialog.keys(GameCommand::Rotate), keysOf({Qt::Key_W}));
+    EXPECT_EQ(dialog.chosen().keys(GameCommand::Rotate), keysOf({Qt::Key_W}));
     dialog.hide();
 }
 
@@ -192,17 +231,17 @@ TEST_F(KeysWindow, AKeyOfTheListIsTakenAfterEnter) {
     press(Qt::Key_A);
     choose(GameCommand::MoveRight);
     press(Qt::Key_Down);  // moves to the next row
-    EXPECT_EQ(dialog.keys(GameCommand::MoveRight), keysOf({Qt::Key_Right}));
+    EXPECT_EQ(dialog.chosen().keys(GameCommand::MoveRight), keysOf({Qt::Key_Right}));
     EXPECT_EQ(list()->currentItem(), list()->topLevelItem(2));
     press(Qt::Key_Return);
     EXPECT_EQ(dialog.message(), "Press the new key for Rotate. Esc keeps its keys.");
     press(Qt::Key_Left);  // Move left gave it away
-    EXPECT_EQ(dialog.keys(GameCommand::Rotate), keysOf({Qt::Key_Left}));
+    EXPECT_EQ(dialog.chosen().keys(GameCommand::Rotate), keysOf({Qt::Key_Left}));
     // Escape leaves the row as it was; the keypad's Enter is Return.
     choose(GameCommand::Drop);
     press(Qt::Key_Return);
     press(Qt::Key_Escape);
-    EXPECT_EQ(dialog.keys(GameCommand::Drop), keysOf({Qt::Key_Down}));
+    EXPECT_EQ(dialog.chosen().keys(GameCommand::Drop), keysOf({Qt::Key_Down}));
     EXPECT_TRUE(dialog.message().isEmpty());
     press(Qt::Key_Return);
     press(Qt::Key_Enter, Qt::KeypadModifier);
@@ -227,7 +266,7 @@ TEST_F(KeysWindow, AKeyOfTheWindowIsRefusedNamingItsCommand) {
         EXPECT_EQ(dialog.message(),
                   QStringLiteral("%1 is the key of %2, which keeps it. Choose another key.")
                       .arg(QKeySequence(key).toString(QKeySequence::NativeText), holder));
-        EXPECT_EQ(dialog.keys(GameCommand::StepDown), keysOf({Qt::Key_Space}));
+        EXPECT_EQ(dialog.chosen().keys(GameCommand::StepDown), keysOf({Qt::Key_Space}));
     }
 }
 
@@ -238,8 +277,7 @@ TEST_F(KeysWindow, DefaultsGiveEveryCommandItsFirstKeys) {
     press(Qt::Key_M);
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
         if (button->text() == "&Defaults") button->click();
-    for (GameCommand command : CommandActions::playerKeyCommands())
-        EXPECT_EQ(dialog.keys(command), CommandActions::defaultKeys(command));
+    EXPECT_EQ(dialog.chosen(), KeyMap());
     EXPECT_EQ(shown(0), "Left");
 }
 
@@ -285,15 +323,15 @@ TEST_F(Choices, AStoredKeyMovesThePieceToTheWallAndTheOldOneNoLonger) {
 TEST_F(Choices, KeysChosenInTheWindowAreStoredAndShownAndALineNotReadStaysAsItIs) {
     writeFile("Tumblor.ini", "[Keys]\r\nRotate=Banana\r\nStep=X\r\n");
     startProgram();
-    EXPECT_EQ(form->Commands1->keys(GameCommand::Rotate), keysOf({Qt::Key_Up}));
-    EXPECT_EQ(form->Commands1->keys(GameCommand::StepDown), keysOf({Qt::Key_X}));
+    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::Rotate), keysOf({Qt::Key_Up}));
+    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::StepDown), keysOf({Qt::Key_X}));
     chooseKeys([](KeysDialog& window) {
         pressIn(window, 0, Qt::Key_A);      // Left
         pressIn(window, 5, Qt::Key_N);      // Start
         pressIn(window, 4, Qt::Key_Space);  // Step, back to its own key
     });
     EXPECT_EQ(dialogs.shown, QStringList{"KeysDialog"});
-    EXPECT_EQ(form->Commands1->keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
+    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
     EXPECT_EQ(form->action(GameCommand::StartOrReset)->text(), "&New  \tN");
     EXPECT_TRUE(messageShows("Press N to Start"));
     EXPECT_EQ(ui().Label1->text(), "[N]");
@@ -320,12 +358,12 @@ TEST_F(Choices, KeysChosenInTheWindowAreStoredAndShownAndALineNotReadStaysAsItIs
     // Cancelled, the window changes nothing.
     const QByteArray saved = settings();
     chooseKeys([](KeysDialog& window) { pressIn(window, 1, Qt::Key_D); }, QDialog::Rejected);
-    EXPECT_EQ(form->Commands1->keys(GameCommand::MoveRight), keysOf({Qt::Key_Right}));
+    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::MoveRight), keysOf({Qt::Key_Right}));
     EXPECT_EQ(settings(), saved);
 
     restartProgram();
-    EXPECT_EQ(form->Commands1->keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
-    EXPECT_EQ(form->Commands1->keys(GameCommand::StartOrReset), keysOf({Qt::Key_N}));
+    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
+    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::StartOrReset), keysOf({Qt::Key_N}));
 }
 
 // A key's name too long for the room beside a button's caption is not shown there at all.

@@ -1127,9 +1127,9 @@ TEST(KeyTable, GivesEachKeyItsCommand) {
         {Qt::Key_F11, Qt::NoModifier, window(WindowCommand::FullScreen)},
         {Qt::Key_Escape, Qt::NoModifier, window(WindowCommand::LeaveFullScreen)},
         {Qt::Key_X, Qt::NoModifier, std::nullopt}};
-    const CommandActions actions(nullptr);
+    const KeyMap map;
     for (const auto& [key, modifiers, command] : keys)
-        EXPECT_EQ(actions.commandOfKey(QKeyCombination(modifiers, key)), command)
+        EXPECT_EQ(map.commandOfKey(QKeyCombination(modifiers, key)), command)
             << QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString();
 }
 

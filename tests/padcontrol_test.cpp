@@ -1,6 +1,6 @@
 // The game played from a game controller, through SDL's own controller code: each test plugs in
-// virtual pads (SDL's stand-in for a device, read through the same path as a real one) and plays a
-// real session; time passes when a test says so.
+// virtual pads (SDL's stand-in for a device, read through the same path as a real one) and writes
+// down the commands they give; time passes when a test says so.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "fructixwell.h"
@@ -17,7 +19,6 @@
 #include "manualclock.h"
 #include "padcontrol.h"
 #include "recordingdialogs.h"
-#include "sessionaccess.h"
 #include "sessionstandins.h"
 #include "wellpicture.h"
 
@@ -76,19 +77,40 @@ std::unique_ptr<PadDriver> openSdl() {
     return std::unique_ptr<PadDriver>(tumblorOpenPadDriver());
 }
 
-// A session played from the pads, before a window that takes input unless a test says it no
-// longer does, with one pad plugged in.
-template <class Well>
-class PadFixture : public testing::Test {
+std::string nameOf(GameCommand command) {
+    switch (command) {
+        case GameCommand::MoveLeft:
+            return "left";
+        case GameCommand::MoveRight:
+            return "right";
+        case GameCommand::Rotate:
+            return "rotate";
+        case GameCommand::Drop:
+            return "drop";
+        case GameCommand::StepDown:
+            return "step";
+        case GameCommand::StartOrPause:
+            return "start/pause";
+        case GameCommand::ToggleSound:
+            return "sound";
+        case GameCommand::Pause:
+            return "pause";
+        default:
+            return "other";
+    }
+}
+
+// The pads before a window that takes input unless a test says it no longer does, with one pad
+// plugged in; what they give is written down, "left down" and "left up", and handed on to
+// `alsoTo` if a test sets it.
+class PadTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        store.read();
         ASSERT_TRUE(control.gamepads().openDriver()) << SDL_GetError();
         pad = std::make_unique<VirtualPad>();
         update();
         ASSERT_EQ(control.gamepads().count(), 1);
-        listener.log.clear();
+        given.clear();
     }
     void TearDown() override { pad.reset(); }
 
@@ -109,43 +131,23 @@ protected:
         pad->tilt(share);
         update();
     }
-    const TGameState& game() const { return session.state(); }
+    int presses(const std::string& command) const {
+        return int(std::count(given.begin(), given.end(), command + " down"));
+    }
 
     ManualClock clock;  // before everything that counts time
-    QTemporaryDir folder;
-    RecordingDialogs dialogs;
-    GameStore store{folder.filePath(QStringLiteral("Tumblor.ini"))};
-    Well well;
-    RecordingListener listener;
-    GameSession session{well, store, listener};
     bool windowTakesInput = true;
+    Lines given;
+    std::function<void(GameCommand, bool)> alsoTo;
     QTemporaryDir noDevices;  // no real pad of the machine's joins in
     PadControl control{
-        session, [this] { return windowTakesInput; },
+        [this](GameCommand command, bool down) {
+            given.push_back(nameOf(command) + (down ? " down" : " up"));
+            if (alsoTo) alsoTo(command, down);
+        },
+        [this] { return windowTakesInput; },
         std::make_unique<Gamepads>(InputPlaces{noDevices.path(), noDevices.path()}, openSdl)};
     std::unique_ptr<VirtualPad> pad;
-};
-
-class PadTest : public PadFixture<FakeWell> {
-protected:
-    void startGame() {
-        session.startOrReset();
-        listener.log.clear();
-        well.calls.clear();
-    }
-    // What the player sees of the pads' commands: the held move buttons, the start, the pause and
-    // the sound switch.
-    Lines shown() const {
-        Lines lines;
-        for (const std::string& line : listener.log)
-            if (line.rfind("key ", 0) == 0 || line == "running" || line == "idle" ||
-                line.rfind("paused", 0) == 0 || line.rfind("sound ", 0) == 0)
-                lines.push_back(line);
-        return lines;
-    }
-    int moves(const std::string& move) const {
-        return int(std::count(well.calls.begin(), well.calls.end(), move));
-    }
 };
 
 // ---- Each button's command --------------------------------------------------------------------
@@ -153,98 +155,58 @@ protected:
 struct ButtonCase {
     const char* name;
     SDL_GameControllerButton button;
-    bool inGame;
-    Lines wellCalls;
-    Lines shown;  // pressed, then let go of
+    const char* command;  // given pressed, then let go of; none for nullptr
 };
 
 class Buttons : public PadTest, public testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(Buttons, GiveTheirCommandPressedAndLetGoOfAsAKeyDoes) {
     const ButtonCase& c = GetParam();
-    if (c.inGame) startGame();
     click(c.button);
-    EXPECT_EQ(well.calls, c.wellCalls);
-    EXPECT_EQ(shown(), c.shown);
+    Lines expected;
+    if (c.command) expected = {std::string(c.command) + " down", std::string(c.command) + " up"};
+    EXPECT_EQ(given, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Mapping, Buttons,
-    testing::Values(
-        ButtonCase{"DpadLeft",
-                   SDL_CONTROLLER_BUTTON_DPAD_LEFT,
-                   true,
-                   {"left"},
-                   {"key left down", "key left up"}},
-        ButtonCase{"DpadRight",
-                   SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-                   true,
-                   {"right"},
-                   {"key right down", "key right up"}},
-        ButtonCase{"DpadUp",
-                   SDL_CONTROLLER_BUTTON_DPAD_UP,
-                   true,
-                   {"rotate"},
-                   {"key rotate down", "key rotate up"}},
-        ButtonCase{"South",
-                   SDL_CONTROLLER_BUTTON_A,
-                   true,
-                   {"rotate"},
-                   {"key rotate down", "key rotate up"}},
-        ButtonCase{"DpadDown",
-                   SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-                   true,
-                   {"drop"},
-                   {"key drop down", "key drop up"}},
-        ButtonCase{
-            "East", SDL_CONTROLLER_BUTTON_B, true, {"drop"}, {"key drop down", "key drop up"}},
-        ButtonCase{
-            "West", SDL_CONTROLLER_BUTTON_X, true, {"step"}, {"key drop down", "key drop up"}},
-        ButtonCase{"StartWhenIdle", SDL_CONTROLLER_BUTTON_START, false, {"new"}, {"running"}},
-        ButtonCase{"StartInAGame", SDL_CONTROLLER_BUTTON_START, true, {}, {"paused"}},
-        ButtonCase{"Back", SDL_CONTROLLER_BUTTON_BACK, false, {}, {"sound off"}},
-        ButtonCase{"NorthIsUnused", SDL_CONTROLLER_BUTTON_Y, true, {}, {}}),
+    testing::Values(ButtonCase{"DpadLeft", SDL_CONTROLLER_BUTTON_DPAD_LEFT, "left"},
+                    ButtonCase{"DpadRight", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "right"},
+                    ButtonCase{"DpadUp", SDL_CONTROLLER_BUTTON_DPAD_UP, "rotate"},
+                    ButtonCase{"South", SDL_CONTROLLER_BUTTON_A, "rotate"},
+                    ButtonCase{"DpadDown", SDL_CONTROLLER_BUTTON_DPAD_DOWN, "drop"},
+                    ButtonCase{"East", SDL_CONTROLLER_BUTTON_B, "drop"},
+                    ButtonCase{"West", SDL_CONTROLLER_BUTTON_X, "step"},
+                    // The session decides whether it starts a game or pauses the one in play.
+                    ButtonCase{"Start", SDL_CONTROLLER_BUTTON_START, "start/pause"},
+                    ButtonCase{"Back", SDL_CONTROLLER_BUTTON_BACK, "sound"},
+                    ButtonCase{"NorthIsUnused", SDL_CONTROLLER_BUTTON_Y, nullptr}),
     [](const testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
-
-TEST_F(PadTest, StartResumesAPausedGameAndStartsANewOneAfterTheEnd) {
-    startGame();
-    click(SDL_CONTROLLER_BUTTON_START);
-    click(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_FALSE(game().Paused);
-    EXPECT_TRUE(game().Playing);
-    session.startOrReset();  // reset by its button
-    click(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_TRUE(game().Playing);
-    EXPECT_EQ(well.calls, (Lines{"stop", "new"}));
-}
 
 // ---- The stick ---------------------------------------------------------------------------------
 
 TEST_F(PadTest, TheStickMovesPastHalfWayAndLetsGoOnlyBackInsideThreeTenths) {
-    startGame();
     tilt(-0.45);
-    EXPECT_EQ(shown(), Lines{});
+    EXPECT_EQ(given, Lines{});
     tilt(-0.55);
     tilt(-0.35);  // a resting thumb wavers about the line: still held
     tilt(-0.55);
-    EXPECT_EQ(shown(), Lines{"key left down"});
+    EXPECT_EQ(given, Lines{"left down"});
     tilt(-0.25);
-    EXPECT_EQ(shown(), (Lines{"key left down", "key left up"}));
-    listener.log.clear();
+    EXPECT_EQ(given, (Lines{"left down", "left up"}));
+    given.clear();
     tilt(0.9);
     tilt(-0.9);  // flicked across between two readings
-    EXPECT_EQ(shown(), (Lines{"key right down", "key right up", "key left down"}));
-    EXPECT_EQ(well.calls, (Lines{"left", "right", "left"}));
+    EXPECT_EQ(given, (Lines{"right down", "right up", "left down"}));
 }
 
 TEST_F(PadTest, AMoveHeldByTheDpadAndTheStickEndsWithTheLastOfThem) {
-    startGame();
     press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     tilt(-1);
     release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    EXPECT_EQ(shown(), (Lines{"key left down", "key left down"}));
+    EXPECT_EQ(given, (Lines{"left down", "left down"}));
     tilt(0);
-    EXPECT_EQ(shown().back(), "key left up");
+    EXPECT_EQ(given.back(), "left up");
 }
 
 // ---- A held move repeats -----------------------------------------------------------------------
@@ -252,110 +214,80 @@ TEST_F(PadTest, AMoveHeldByTheDpadAndTheStickEndsWithTheLastOfThem) {
 TEST_F(PadTest, AHeldMoveRepeatsAfterTheDelayAtTheDesktopsRateUntilLetGoOf) {
     const int period = PadControl::repeatPeriodMs();
     ASSERT_GT(period, 0);
-    startGame();
     press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     clock.advance(PadControl::RepeatDelayMs - 1);
-    EXPECT_EQ(moves("right"), 1);
+    EXPECT_EQ(presses("right"), 1);
     clock.advance(1);
-    EXPECT_EQ(moves("right"), 2);
+    EXPECT_EQ(presses("right"), 2);
     clock.advance(3 * period);
-    EXPECT_EQ(moves("right"), 5);
+    EXPECT_EQ(presses("right"), 5);
     release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     clock.advance(10 * PadControl::RepeatDelayMs);
-    EXPECT_EQ(moves("right"), 5);
-    EXPECT_EQ(shown().back(), "key right up");
+    EXPECT_EQ(presses("right"), 5);
+    EXPECT_EQ(given.back(), "right up");
 }
 
 TEST_F(PadTest, OnlyMovesRepeat) {
-    startGame();
     press(SDL_CONTROLLER_BUTTON_B);
     press(SDL_CONTROLLER_BUTTON_A);
     press(SDL_CONTROLLER_BUTTON_X);
+    press(SDL_CONTROLLER_BUTTON_START);
     clock.advance(10 * PadControl::RepeatDelayMs);
-    EXPECT_EQ(well.calls, (Lines{"drop", "rotate", "step"}));
+    EXPECT_EQ(given, (Lines{"drop down", "rotate down", "step down", "start/pause down"}));
 }
 
 TEST_F(PadTest, TheRepeatFollowsTheLastMovePressed) {
-    startGame();
     press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     clock.advance(PadControl::RepeatDelayMs / 2);
     press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     clock.advance(PadControl::RepeatDelayMs);
-    EXPECT_EQ(moves("left"), 1);
-    EXPECT_EQ(moves("right"), 2);
+    EXPECT_EQ(presses("left"), 1);
+    EXPECT_EQ(presses("right"), 2);
 }
 
 // ---- Pads coming and going ---------------------------------------------------------------------
 
 TEST_F(PadTest, APadPluggedInDuringAGamePlaysAtOnce) {
-    startGame();
     VirtualPad second;
     update();
     EXPECT_EQ(control.gamepads().count(), 2);
     press(SDL_CONTROLLER_BUTTON_B, &second);
     release(SDL_CONTROLLER_BUTTON_B, &second);
-    EXPECT_EQ(well.calls, Lines{"drop"});
+    EXPECT_EQ(given, (Lines{"drop down", "drop up"}));
 }
 
-struct RemovalCase {
-    const char* name;
-    bool playing;
-    bool paused;
-};
-
-class Removal : public PadTest, public testing::WithParamInterface<RemovalCase> {};
-
-TEST_P(Removal, APadPulledOutPausesARunningGameOnlyLettingGoOfWhatItHeld) {
-    const RemovalCase& c = GetParam();
-    if (c.playing) startGame();
-    if (c.paused) session.pauseOrResume();
+// Whether that pauses anything is the session's to decide: a game in play pauses, and nothing
+// else changes.
+TEST_F(PadTest, APadPulledOutLetsGoOfWhatItHeldAndGivesPause) {
     press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    listener.log.clear();
+    given.clear();
     pad->unplug();
     update();
     EXPECT_EQ(control.gamepads().count(), 0);
-    EXPECT_EQ(game().Playing, c.playing);
-    EXPECT_EQ(game().Paused, c.playing);
-    Lines expected;
-    if (c.playing) expected.push_back("key left up");
-    if (c.playing && !c.paused) expected.push_back("paused");
-    EXPECT_EQ(shown(), expected);
+    EXPECT_EQ(given, (Lines{"left up", "pause down", "pause up"}));
     clock.advance(10 * PadControl::RepeatDelayMs);
-    EXPECT_EQ(moves("left"), c.playing && !c.paused ? 1 : 0);
+    EXPECT_EQ(presses("left"), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(States, Removal,
-                         testing::Values(RemovalCase{"Running", true, false},
-                                         RemovalCase{"Paused", true, true},
-                                         RemovalCase{"Idle", false, false}),
-                         [](const testing::TestParamInfo<RemovalCase>& info) {
-                             return std::string(info.param.name);
-                         });
 
 // ---- Only the window the player plays in hears the pads ----------------------------------------
 
 TEST_F(PadTest, NothingReachesTheGameWhileTheWindowTakesNoInput) {
     windowTakesInput = false;
-    click(SDL_CONTROLLER_BUTTON_START);
-    click(SDL_CONTROLLER_BUTTON_BACK);
-    EXPECT_FALSE(game().Playing);
-    startGame();
     for (auto button :
          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
-          SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_START})
+          SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_BACK})
         click(button);
     tilt(1);
-    EXPECT_EQ(well.calls, Lines{});
-    EXPECT_EQ(listener.log, Lines{});
+    clock.advance(10 * PadControl::RepeatDelayMs);
+    EXPECT_EQ(given, Lines{});
 }
 
 TEST_F(PadTest, WhatIsHeldWhenTheWindowGoesIsLetGoOfAndGivesNothingOnItsReturn) {
-    startGame();
     press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     tilt(1);
     windowTakesInput = false;
     control.inputClosed();
-    EXPECT_EQ(shown(), (Lines{"key left down", "key right down", "key left up", "key right up"}));
+    EXPECT_EQ(given, (Lines{"left down", "right down", "left up", "right up"}));
     clock.advance(10 * PadControl::RepeatDelayMs);
     press(SDL_CONTROLLER_BUTTON_B);  // pressed while away, still held on the way back
     windowTakesInput = true;
@@ -364,19 +296,18 @@ TEST_F(PadTest, WhatIsHeldWhenTheWindowGoesIsLetGoOfAndGivesNothingOnItsReturn) 
     release(SDL_CONTROLLER_BUTTON_B);
     tilt(0);
     clock.advance(10 * PadControl::RepeatDelayMs);
-    EXPECT_EQ(well.calls, (Lines{"left", "right"}));
-    EXPECT_EQ(shown().size(), 4u);
+    EXPECT_EQ(given.size(), 4u);
     click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);  // pressed anew
-    EXPECT_EQ(moves("left"), 2);
+    EXPECT_EQ(given.size(), 6u);
+    EXPECT_EQ(presses("left"), 2);
 }
 
 TEST_F(PadTest, AHeldMoveStopsWhenABoxOpensOverTheWindow) {
-    startGame();
     press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     windowTakesInput = false;  // no deactivation comes: the box is the game's own
     clock.advance(10 * PadControl::RepeatDelayMs);
-    EXPECT_EQ(moves("left"), 1);
-    EXPECT_EQ(shown().back(), "key left up");
+    EXPECT_EQ(presses("left"), 1);
+    EXPECT_EQ(given.back(), "left up");
 }
 
 // ---- The platform side ---------------------------------------------------------------------
@@ -489,7 +420,29 @@ public:
     }
 };
 
-using WholeGame = PadFixture<BoardWell>;
+// The pads' commands given to a session, as the game gives them.
+class WholeGame : public PadTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        store.read();
+        alsoTo = [this](GameCommand command, bool down) {
+            if (down)
+                session.press(command);
+            else
+                session.release(command);
+        };
+        PadTest::SetUp();
+    }
+    const TGameState& game() const { return session.state(); }
+
+    QTemporaryDir folder;
+    RecordingDialogs dialogs;
+    GameStore store{folder.filePath(QStringLiteral("Tumblor.ini"))};
+    BoardWell well;
+    RecordingListener listener;
+    GameSession session{well, store, listener};
+};
 
 TEST_F(WholeGame, APadPlaysAGameFromItsStartToTheNameOfItsPlayer) {
     click(SDL_CONTROLLER_BUTTON_START);

@@ -622,7 +622,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{
             "ResetPlaying", Stage::Playing, GC::StartOrReset, {"stop"}, {"idle", "unpaused"}},
         CommandCase{"SoundIdle", Stage::Idle, GC::ToggleSound, {}, {"sound off"}},
-        CommandCase{"SoundPaused", Stage::Paused, GC::ToggleSound, {}, {"sound off"}}),
+        CommandCase{"SoundPaused", Stage::Paused, GC::ToggleSound, {}, {"sound off"}},
+        // A pad's Start, and a pad pulled out.
+        CommandCase{"StartOrPauseIdle", Stage::Idle, GC::StartOrPause, {"new"}, {"running"}},
+        CommandCase{"StartOrPausePlaying", Stage::Playing, GC::StartOrPause, {}, {"paused"}},
+        CommandCase{"StartOrPausePaused", Stage::Paused, GC::StartOrPause, {}, {"unpaused"}},
+        CommandCase{"PauseOnlyPlaying", Stage::Playing, GC::Pause, {}, {"paused"}},
+        CommandCase{"PauseOnlyPaused", Stage::Paused, GC::Pause, {}, {}},
+        CommandCase{"PauseOnlyIdle", Stage::Idle, GC::Pause, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionTest, AKeyLetGoOfIsHeardOnlyWhilePlaying) {

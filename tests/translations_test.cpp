@@ -165,7 +165,7 @@ protected:
         for (const char* family : {"Arial", "Sans Serif"})
             QFont::removeSubstitutions(QString::fromLatin1(family));
     }
-    static QString keyName(QKeyCombination key) { return CommandActions::keyName(key); }
+    static QString keyName(QKeyCombination key) { return KeyMap::keyName(key); }
 };
 
 // The captions above the counters are the game's own text, drawn in the player's language at the
@@ -224,7 +224,7 @@ TEST_P(PlayerLanguage, EveryWindowNamesTheKeysAsQtDoes) {
     ASSERT_TRUE(QFile::copy(page, folder.filePath(QStringLiteral("Tumblor.hlp"))));
     startProgram();
     const QString quit = keyName(Qt::CTRL | Qt::Key_Q);
-    const QString start = CommandActions::shownText({Qt::Key_F2, Qt::Key_Return});
+    const QString start = KeyMap::shownText({Qt::Key_F2, Qt::Key_Return});
     EXPECT_EQ(form->action(WindowCommand::Quit)->text().section(QLatin1Char('\t'), 1), quit);
     EXPECT_EQ(guideForm()->ui.Key11->text(), quit);
     EXPECT_EQ(guideForm()->ui.Key6->text(), start);
@@ -232,7 +232,7 @@ TEST_P(PlayerLanguage, EveryWindowNamesTheKeysAsQtDoes) {
     EXPECT_EQ(guideForm()->ui.Key10->text(),
               keyName(Qt::CTRL | Qt::Key_Plus) + ", " + keyName(Qt::CTRL | Qt::Key_Minus));
 
-    KeysDialog keys(*form->Commands1, form.get());
+    KeysDialog keys(form->Commands1->keyMap(), form.get());
     const auto* list = keys.findChild<QTreeWidget*>(QStringLiteral("KeyList"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->topLevelItem(5)->text(1), start);
@@ -257,7 +257,7 @@ TEST_P(PlayerLanguage, EveryWindowNamesTheKeysAsQtDoes) {
         EXPECT_FALSE(keys.findChild<QLabel*>()->text().contains(word)) << name;
     }
 
-    EXPECT_EQ(CommandActions::storedText({Qt::Key_Space, Qt::Key_Return}), "Space Return");
+    EXPECT_EQ(KeyMap::storedText({Qt::Key_Space, Qt::Key_Return}), "Space Return");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PlayerLanguage, testing::ValuesIn(shippedLanguages()),
