@@ -6,13 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "program.h"
 
 namespace {
+
+// Off unless turned on: the lines are for tests and for whoever wonders why a pad is not heard.
+Q_LOGGING_CATEGORY(padsLog, "tumblor.pads", QtWarningMsg)
 
 // After a device comes or goes, SDL is asked again a few times: the device manager gives a new
 // device's node its permissions, and announces it, a moment after the node appears.
@@ -69,9 +74,13 @@ Gamepads::~Gamepads() {
 void Gamepads::start() {
     if (m_devicesWatch >= 0) return;
     m_devicesWatch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (m_devicesWatch < 0) return;
+    if (m_devicesWatch < 0) {
+        qCInfo(padsLog, "no watch on the input devices: %s", strerror(errno));
+        return;
+    }
     if (inotify_add_watch(m_devicesWatch, QFile::encodeName(m_places.devices).constData(),
                           IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO) < 0) {
+        qCInfo(padsLog, "no watch on %s: %s", qUtf8Printable(m_places.devices), strerror(errno));
         close(m_devicesWatch);
         m_devicesWatch = -1;
         return;
@@ -79,11 +88,12 @@ void Gamepads::start() {
     m_devicesNotifier = new QSocketNotifier(m_devicesWatch, QSocketNotifier::Read, this);
     connect(m_devicesNotifier, &QSocketNotifier::activated, this, [this] {
         drain(m_devicesWatch);
-        look();
+        look(QStringLiteral("after a change"));
         m_rechecksDone = 0;
         m_recheck->start(RecheckDelaysMs[0]);
     });
-    look();
+    qCInfo(padsLog, "watching %s", qUtf8Printable(m_places.devices));
+    look(QStringLiteral("at the start"));
 }
 
 bool Gamepads::openDriver() {
@@ -112,27 +122,41 @@ void Gamepads::update() {
     if (m_driver) m_driver->update();
 }
 
-void Gamepads::look() {
-    if (m_driver)
+void Gamepads::look(const QString& when) {
+    if (m_driver) {
         update();
-    else if (padPlugged())
-        openDriver();
+        qCInfo(padsLog, "look %s: driver loaded, %d pad(s) open", qUtf8Printable(when), count());
+        return;
+    }
+    const Devices seen = devices();
+    if (seen.padAmong) openDriver();
+    qCInfo(padsLog, "look %s: devices %s; %s; %s", qUtf8Printable(when),
+           seen.nodes.isEmpty() ? "none" : qUtf8Printable(seen.nodes.join(QLatin1Char(' '))),
+           seen.padAmong ? "a pad" : "no pad",
+           m_driver         ? "driver loaded"
+           : m_driverFailed ? "driver failed"
+                            : "driver not loaded");
 }
 
 void Gamepads::recheck() {
-    look();
+    look(QStringLiteral("recheck %1 of %2")
+             .arg(m_rechecksDone + 1)
+             .arg(int(std::size(RecheckDelaysMs))));
     if (++m_rechecksDone < int(std::size(RecheckDelaysMs)))
         m_recheck->start(RecheckDelaysMs[m_rechecksDone] - RecheckDelaysMs[m_rechecksDone - 1]);
 }
 
-bool Gamepads::padPlugged() const {
-    const QStringList nodes =
-        QDir(m_places.devices).entryList({QStringLiteral("event*")}, QDir::System | QDir::Files);
-    for (const QString& node : nodes) {
+Gamepads::Devices Gamepads::devices() const {
+    Devices seen;
+    seen.nodes = QDir(m_places.devices)
+                     .entryList({QStringLiteral("event*")}, QDir::System | QDir::Files, QDir::Name);
+    for (const QString& node : std::as_const(seen.nodes)) {
         QFile capabilities(m_places.classes + QLatin1Char('/') + node +
                            QStringLiteral("/device/capabilities/key"));
-        if (capabilities.open(QIODevice::ReadOnly) && hasPadKey(capabilities.readAll()))
-            return true;
+        if (capabilities.open(QIODevice::ReadOnly) && hasPadKey(capabilities.readAll())) {
+            seen.padAmong = true;
+            break;
+        }
     }
-    return false;
+    return seen;
 }

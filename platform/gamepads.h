@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,10 @@ struct InputPlaces {
 // coming and going; SDL, in its module, is loaded only once one of them is a pad, starts no thread
 // of its own and is never polled: each open pad's device tells when there is something to read.
 // Without input devices, or where SDL cannot start, there are simply no pads.
+//
+// What the watcher does (its start, and each look at the devices with what it found) goes to the
+// logging category "tumblor.pads" at the info level, off unless the logging rules turn it on
+// (QT_LOGGING_RULES=tumblor.pads.info=true): the system test waits on those lines.
 class Gamepads : public QObject {
 public:
     using OpenDriver = std::function<std::unique_ptr<PadDriver>()>;
@@ -49,8 +54,15 @@ public:
     std::function<void()> onRemoved;
 
 private:
-    bool padPlugged() const;
-    void look();
+    // The input devices' nodes, and whether one of them is a pad.
+    struct Devices {
+        QStringList nodes;
+        bool padAmong = false;
+    };
+    Devices devices() const;
+    // Opens the driver if a pad is plugged in, or reads it once it is open; `when` names the look
+    // in the report.
+    void look(const QString& when);
     void recheck();
 
     const InputPlaces m_places;
