@@ -117,18 +117,6 @@ const CommandRow Commands[] = {
      nullptr,
      {Qt::Key_F10, Qt::Key_Menu},
      {}},
-    {WindowCommand::Animations,
-     QT_TRANSLATE_NOOP("Commands", "Ani&mations"),
-     nullptr,
-     nullptr,
-     {},
-     {}},
-    {WindowCommand::Preview,
-     QT_TRANSLATE_NOOP("Commands", "Show next &piece"),
-     nullptr,
-     nullptr,
-     {},
-     {}},
 };
 
 }  // namespace

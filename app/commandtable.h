@@ -22,8 +22,6 @@ enum class WindowCommand {
     LeaveFullScreen,
     Minimize,
     OptionsMenu,
-    Animations,
-    Preview
 };
 
 using Command = std::variant<GameCommand, WindowCommand>;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <algorithm>
 
+// Where the game's pictures are, in its data folder.
+inline constexpr const char* PicturesFolder = "Graphics/";
 // The help, in the game's data folder.
 inline constexpr char HelpFileName[] = "Tumblor.hlp";
 

@@ -1,60 +1,46 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "gamewell.h"
-#include "tfructix.h"
 
-// The board control on the window, as the game's well. After each call the well may have
-// changed: `onChange` hears of it.
+class TBitmap;
+class TFructix;
+class TNextPiece;
+
+// The board controls on the window, the well and the preview of the next piece, as the game's
+// well and as the window shows them. After each call the well may have changed: `onChange` hears
+// of it.
 class FructixWell : public GameWell {
 public:
-    explicit FructixWell(TFructix& board) : m_board(board) {}
-    void newGame() override {
-        m_board.NewGame();
-        changed();
-    }
-    void stopGame() override {
-        m_board.StopGame();
-        changed();
-    }
-    WellStep stepDown(bool replay) override {
-        TStepResult step = m_board.Step(replay);
-        changed();
-        return {step.Landed, std::move(step.Passes), step.Value == TWell::GameOverResult};
-    }
-    void showPass(int pass, TPassFrame frame) override {
-        m_board.ShowPass(pass, frame);
-        changed();
-    }
-    void endReplay() override {
-        m_board.EndReplay();
-        changed();
-    }
-    void rotate() override {
-        m_board.RotatePiece();
-        changed();
-    }
-    void moveLeft() override {
-        m_board.MoveLeft();
-        changed();
-    }
-    void moveRight() override {
-        m_board.MoveRight();
-        changed();
-    }
-    bool drop() override {
-        const bool moved = m_board.DropPiece();
-        changed();
-        return moved;
-    }
+    FructixWell(TFructix& board, TNextPiece& preview);
+
+    void newGame() override;
+    void stopGame() override;
+    WellStep stepDown(bool replay) override;
+    void showPass(int pass, TPassFrame frame) override;
+    void endReplay() override;
+    bool rotate() override;
+    bool moveLeft() override;
+    bool moveRight() override;
+    bool drop() override;
+
+    // The tile set at `index` among the values of the tile set choice, in the well and preview.
+    void showTileSet(int index);
+    // The picture behind the well; none: the well's own colour.
+    void showBackground(const TBitmap* picture);
+
+    // What a player who cannot see the well needs to know of it: the falling piece's colours and
+    // column, and how high the stack stands; and the next piece's colours, from the top.
+    QString description() const;
+    QString nextPieceDescription() const;
 
     std::function<void()> onChange;
 
 private:
-    void changed() {
-        if (onChange) onChange();
-    }
+    void changed();
 
     TFructix& m_board;
+    TNextPiece& m_preview;
 };

@@ -1,8 +1,10 @@
 #include "gamesession.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "guard.h"
+#include "keymap.h"
 #include "scoring.h"
 
 namespace {
@@ -37,22 +39,14 @@ const Move* moveOf(GameCommand command) {
 }  // namespace
 
 GameSession::GameSession(GameWell& well, GameStore& store, GameSessionListener& listener)
-    : m_well(well), m_store(store), m_listener(listener) {
+    : m_well(well),
+      m_store(store),
+      m_listener(listener),
+      m_startKey(KeyMap::keyName(KeyMap::defaultKeys(GameCommand::StartOrReset).first())) {
 }
 
 void GameSession::play(const char* fileName) {
     m_listener.playSound(QString::fromLatin1(fileName));
-}
-
-void GameSession::applyStoredOptions() {
-    m_listener.showSoundOn(m_store.soundOn());
-    m_listener.showVolume(m_store.volume());
-    // A speed of no known name is the first one's.
-    int speed = 0;
-    for (size_t i = 0; i < std::size(GameSpeeds); ++i)
-        if (m_store.speed() == QLatin1String(GameSpeeds[i].name)) speed = int(i);
-    setSpeed(speed);
-    save();
 }
 
 void GameSession::save() {
@@ -85,6 +79,7 @@ void GameSession::setStartKey(const QString& name) {
 }
 
 void GameSession::showIdle() {
+    m_listener.showSoundOn(m_store.soundOn());
     showCount();
     showMessage(idleMessage());
 }
@@ -96,6 +91,8 @@ bool GameSession::fallRunning() const {
 }
 
 void GameSession::setFallTimer(bool on) {
+    // The timer as it is told again changes nothing: no report.
+    if (on == m_fallOn) return;
     m_fallOn = on;
     m_listener.setFallEnabled(on);
 }
@@ -215,26 +212,35 @@ void GameSession::pauseOrResume() {
 void GameSession::wellFull() {
     // Sound off means silence: the end of a game is no exception.
     if (m_store.soundOn()) play("GameOver.wav");
+    m_store.rankScore(m_game.Score, m_game.HiScoreRank);
+    m_ending = true;
+    setFallRunning(false);
+}
+
+std::optional<GameSession::GameEnd> GameSession::takeGameEnd() {
+    if (!m_ending || std::exchange(m_endTold, true)) return std::nullopt;
+    const QString last = m_store.lastName();
+    return GameEnd{m_game.HiScoreRank, last.isEmpty() ? shownName(QLatin1String(NoName)) : last};
+}
+
+void GameSession::finishGame(const std::optional<QString>& name) {
+    if (!m_ending) return;
+    m_ending = m_endTold = false;
     // A table that cannot be saved is reported, but the game still ends properly.
-    reportingErrors([this] { checkHiScore(); });
+    reportingErrors([&] { enterInTable(name); });
     setFallPeriod(m_game.BaseInterval);
     resetCount();
-    // A reset chosen from the tray icon's menu while the boxes were open has made the window
-    // idle already; going through the switch again would start a game nobody asked for.
+    // A reset chosen from the tray icon's menu while the name was asked has made the window idle
+    // already; going through the switch again would start a game nobody asked for.
     if (!m_game.Playing) return;
     m_game.GameOverFlag = true;
     startOrReset();
 }
 
-void GameSession::checkHiScore() {
-    m_store.rankScore(m_game.Score, m_game.HiScoreRank);
+void GameSession::enterInTable(const std::optional<QString>& entered) {
     if (const int rank = m_game.HiScoreRank; rank > 0) {
         // The stand-in for no name, as the player reads it, is offered and kept as none.
-        const QString unknown = shownName(QLatin1String(NoName));
-        const QString last = m_store.lastName();
-        const std::optional<QString> entered =
-            m_listener.askName(rank, last.isEmpty() ? unknown : last);
-        const bool named = entered && *entered != unknown;
+        const bool named = entered && *entered != shownName(QLatin1String(NoName));
         const QString name = named ? *entered : QString::fromLatin1(NoName);
         if (named && !name.isEmpty()) m_store.setLastName(name);
         m_store.insert(
@@ -246,6 +252,8 @@ void GameSession::checkHiScore() {
 }
 
 void GameSession::showHiScores() {
+    // The game waits while the player reads the table.
+    FallHold hold(*this);
     m_listener.showHiScores(m_store.table(), m_game.HiScoreRank);
 }
 
@@ -253,8 +261,8 @@ void GameSession::showHiScores() {
 
 void GameSession::fallTick() {
     // The replayed landing has the well: a step now would move the next piece before it shows.
-    if (m_replay) return;
-    const bool replay = m_store.animations();
+    if (m_replay || m_ending) return;
+    const bool replay = m_animations;
     WellStep step = m_well.stepDown(replay);
     // A landing that ends the game is not replayed: the well is red already.
     if (replay && !step.passes.empty() && !step.full) {
@@ -262,7 +270,6 @@ void GameSession::fallTick() {
         return;
     }
     for (const TLandingPass& pass : step.passes) countPass(pass);
-    // The well has returned: the end of the game, with its boxes, runs on a quiet stack.
     if (step.full) wellFull();
 }
 
@@ -354,17 +361,10 @@ void GameSession::addPoints(int points) {
     m_listener.showScore(m_game.Score);
 }
 
-void GameSession::chooseSpeed(int speed) {
-    if (speed < 0 || speed >= int(std::size(GameSpeeds))) return;
-    setSpeed(speed);
-    save();
-}
-
 void GameSession::setSpeed(int speed) {
-    m_game.BaseInterval = GameSpeeds[speed].period;
-    m_listener.showSpeed(speed);
+    if (speed < 0 || speed >= int(std::size(SpeedPeriods))) return;
+    m_game.BaseInterval = SpeedPeriods[speed];
     setFallPeriod(m_game.BaseInterval);
-    m_store.setSpeed(QString::fromLatin1(GameSpeeds[speed].name));
 }
 
 // ---- The player's moves -----------------------------------------------------------------------
@@ -393,13 +393,6 @@ void GameSession::drop() {
     setFallRunning(true);
 }
 
-void GameSession::chooseVolume(int percent) {
-    if (std::find(std::begin(Volumes), std::end(Volumes), percent) == std::end(Volumes)) return;
-    m_store.setVolume(percent);
-    m_listener.showVolume(percent);
-    save();
-}
-
 void GameSession::toggleSound() {
     m_store.setSoundOn(!m_store.soundOn());
     m_listener.showSoundOn(m_store.soundOn());
@@ -407,12 +400,15 @@ void GameSession::toggleSound() {
 }
 
 void GameSession::setAnimations(bool on) {
-    m_store.setAnimations(on);
-    save();
+    m_animations = on;
     if (!on) finishReplay(true);
 }
 
 void GameSession::perform(GameCommand command) {
+    // An ended game takes no moves and no pause while it waits for its place in the table.
+    if (m_ending && command != GameCommand::StartOrReset && command != GameCommand::ToggleSound &&
+        command != GameCommand::ShowHiScores)
+        return;
     if (const Move* move = moveOf(command)) {
         if (m_game.Playing && !m_game.Paused) (this->*move->action)();
         return;
@@ -447,7 +443,7 @@ void GameSession::perform(GameCommand command) {
 void GameSession::press(GameCommand command) {
     perform(command);
     // A step that landed the last piece has ended the game: no key face for an idle well.
-    if (const Move* move = moveOf(command); move && m_game.Playing && !m_game.Paused)
+    if (const Move* move = moveOf(command); move && m_game.Playing && !m_game.Paused && !m_ending)
         m_listener.showKeyHeld(move->button, true);
 }
 

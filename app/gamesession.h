@@ -12,33 +12,22 @@
 #include "gamestore.h"
 #include "gamewell.h"
 
-// The paces to choose from, as the menu offers them.
-struct TGameSpeed {
-    const char* name;  // as the settings file keeps it
-    const char* caption;
-    int period;  // of the fall at the first level, in milliseconds
-};
-inline constexpr TGameSpeed GameSpeeds[] = {
-    {"Easy", QT_TRANSLATE_NOOP("TMainForm1", "&Easy"), EasyFallPeriod},
-    {"Medium", QT_TRANSLATE_NOOP("TMainForm1", "&Medium"), 800},
-    {"Hard", QT_TRANSLATE_NOOP("TMainForm1", "&Hard"), 600}};
+// The fall's period at the first level at each game speed (Choice::Speed), in milliseconds.
+inline constexpr int SpeedPeriods[] = {EasyFallPeriod, 800, 600};
 
 // The game above the well: start, reset and pause, the fall and what holds it, the count of
 // points, lines and levels, the pace of a landing's replay, the end of a game and its place in
-// the table of the three best. It
-// keeps no clock and no window: it is told that time passed or that the player acted, it drives
-// the well, and it tells its listener what to show.
+// the table of the three best. It keeps no clock and no window: it is told that time passed or
+// that the player acted, it drives the well, and it tells its listener what to show. It keeps
+// what the game decides (the sound switch, the last name, the table); the player's other choices
+// are the controller's, which tells it the speed and whether landings are replayed.
 class GameSession {
     Q_DECLARE_TR_FUNCTIONS(GameSession)
 
 public:
     GameSession(GameWell& well, GameStore& store, GameSessionListener& listener);
 
-    // The sound switch, the volume and the game speed as stored, shown and written back (a damaged
-    // value as the default it stands for). Every error, a settings file that cannot be written
-    // say, is reported to the listener; no call throws.
-    void applyStoredOptions();
-    // The count and the invitation to start, as a new window shows them.
+    // The sound switch, the count and the invitation to start, as a new window shows them.
     void showIdle();
     // The key the invitation to start names ("Press F2 to Start"): the start key the player has.
     void setStartKey(const QString& name);
@@ -60,14 +49,13 @@ public:
     void toggleSound();
     // Landings shown pass by pass, or each at once; turned off, a replay under way ends at once.
     void setAnimations(bool on);
-    // Each choice is kept in the settings file at once.
-    void chooseSpeed(int speed);
-    void chooseVolume(int percent);  // one of Volumes
+    // The game speed, an index into SpeedPeriods: the fall's period at the first level.
+    void setSpeed(int speed);
     void showHiScores();
 
     // Time passing. A tick of the fall steps the piece down; what the well returns is counted
-    // (tiles, lines, levels) and, when the well is full, the game ends after the well has
-    // returned: its sound, the name box and the table run from here, never inside the well.
+    // (tiles, lines, levels). A well too full for the next piece ends the game: its sound plays,
+    // the fall stops and the end waits, with its rank, for finishGame.
     void fallTick();
     // The next frame of a landing's replay. While it runs the fall is held, as a dialog holds it,
     // and the count of each pass comes with its frame; it stands still while the game is paused
@@ -95,6 +83,17 @@ public:
         GameSession& m_session;
     };
 
+    // A game that has ended and waits to be entered in the table: the place its score takes
+    // (1 to 3, or 0 when it stays out) and the name offered for it. Told once.
+    struct GameEnd {
+        int rank;
+        QString suggestedName;
+    };
+    std::optional<GameEnd> takeGameEnd();
+    // Enters the ended game in the table under the name the player gave (none: the stand-in
+    // for no name), saves and shows the table, and returns the window to idle.
+    void finishGame(const std::optional<QString>& name);
+
     const TGameState& state() const { return m_game; }
     // Whether a landing's replay is under way.
     bool replaying() const { return m_replay.has_value(); }
@@ -110,7 +109,6 @@ private:
     void setFallRunning(bool on);
     void setFallTimer(bool on);
     void setFallPeriod(int period);
-    void setSpeed(int speed);
     void showMessage(const QString& text);
     void hideMessage();
     QString idleMessage() const;
@@ -129,7 +127,7 @@ private:
     void showCount();
     void countTile(int runsSoFar);
     void wellFull();
-    void checkHiScore();
+    void enterInTable(const std::optional<QString>& name);
     void play(const char* fileName);
     void save();
     void reportingErrors(const std::function<void()>& work);
@@ -144,7 +142,10 @@ private:
     bool m_fallWasOn = false;  // before the first hold
     bool m_focusHeld = false;
     bool m_hiddenHeld = false;
-    QString m_startKey = QStringLiteral("F2");
+    bool m_animations = true;
+    bool m_ending = false;  // between the well filling up and finishGame
+    bool m_endTold = false;
+    QString m_startKey;
     QString m_message;  // on show, empty while none is
     struct Replay {
         std::vector<TLandingPass> passes;

@@ -28,8 +28,6 @@ public:
     virtual void showPaused(bool paused) = 0;
     virtual void showKeyHeld(MoveButton button, bool held) = 0;
     virtual void showSoundOn(bool on) = 0;
-    virtual void showSpeed(int speed) = 0;  // an index into GameSpeeds
-    virtual void showVolume(int percent) = 0;
 
     virtual void playSound(const QString& fileName) = 0;
     // The fall's timer, with the timer's own rules: enabling it, or giving an enabled timer
@@ -39,9 +37,6 @@ public:
     // The timer of a landing's replay, a tick every ReplayFramePeriod, with the same rules.
     virtual void setReplayEnabled(bool on) = 0;
 
-    // The name of a player whose result takes `rank`, offering `suggested`; nothing when the
-    // player cancels.
-    virtual std::optional<QString> askName(int rank, const QString& suggested) = 0;
     // The table of the three best, with the place of the latest result (0 for none) marked.
     virtual void showHiScores(const THiScoreTable& table, int rank) = 0;
     // Something the player must know went wrong, the settings file not written say; the game

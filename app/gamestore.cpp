@@ -35,20 +35,8 @@ void forEachField(Record& record, Visit visit) {
 }
 
 // The settings keys by their place in the table; the first four make a table entry.
-enum SettingsKeyIndex {
-    RecordFields = 4,
-    BackgroundKey = RecordFields,
-    SoundKey,
-    SizeKey,
-    VolumeKey,
-    SpeedKey,
-    TileSetKey,
-    LastNameKey,
-    AnimationsKey,
-    PreviewKey,
-    FullScreenKey
-};
-static_assert(std::size(SettingsKeys) == FullScreenKey + 1);
+enum SettingsKeyIndex { RecordFields = 4, SoundKey = RecordFields, LastNameKey };
+static_assert(std::size(SettingsKeys) == LastNameKey + 1);
 
 QString readKey(const TIniFile& ini, int key, int place = 0) {
     const TSettingsKey& entry = SettingsKeys[key];
@@ -61,15 +49,26 @@ void writeKey(TIniFile& ini, int key, const QString& value, int place = 0) {
     ini.WriteString(sectionOf(entry, place), QString::fromLatin1(entry.key), value);
 }
 
-// A switch kept as 1 or 0; anything else leaves it as it was.
-void readSwitch(const TIniFile& ini, int key, bool& on) {
-    const QString value = readKey(ini, key);
-    if (value == QLatin1String("1")) on = true;
-    if (value == QLatin1String("0")) on = false;
+QString readChoice(const TIniFile& ini, const ChoiceRow& row) {
+    const QString value = ini.ReadString(QString::fromLatin1(OptionsSection),
+                                         QString::fromLatin1(row.setting),
+                                         QString::fromLatin1(row.defaultValue));
+    // A value the row does not know (damaged, or edited by hand) is a fresh game's choice.
+    if (!row.values.empty() && !valueIndex(row.choice, value))
+        return QString::fromLatin1(row.defaultValue);
+    // A full path is a picture the player chose from elsewhere; anything else is a name in the
+    // game's picture folder, and a hand-edited relative path stays inside it.
+    if (row.choice == Choice::Background && !QDir::isAbsolutePath(value))
+        return GetFileName(value);
+    return value;
 }
 
-QString switchText(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
+void writeChoice(TIniFile& ini, const GameStore& store, Choice choice) {
+    const QString value = store.choice(choice);
+    // No size yet is no choice to keep: the window makes one once it is shown.
+    if (!value.isEmpty())
+        ini.WriteString(QString::fromLatin1(OptionsSection),
+                        QString::fromLatin1(choiceRow(choice).setting), value);
 }
 
 // A folder as one name for it: links resolved where it exists.
@@ -81,8 +80,18 @@ QString folderName(const QString& folder) {
 }  // namespace
 
 QString shownName(const QString& stored) {
-    return stored == QLatin1String(NoName) ? QCoreApplication::translate("GameSession", "Unknown")
+    return stored == QLatin1String(NoName) ? QCoreApplication::translate("GameSession", NoName)
                                            : stored;
+}
+
+QString GameStore::choice(Choice choice) const {
+    const auto found = m_choices.find(choice);
+    return found != m_choices.end() ? found->second
+                                    : QString::fromLatin1(choiceRow(choice).defaultValue);
+}
+
+void GameStore::setChoice(Choice choice, const QString& value) {
+    m_choices[choice] = value;
 }
 
 void GameStore::read() {
@@ -91,27 +100,14 @@ void GameStore::read() {
     for (int place = 1; place <= 3; ++place)
         forEachField(m_table[size_t(place - 1)],
                      [&](int field, auto& value) { value = readKey(ini, field, place); });
-    // A full path is a picture the player chose from elsewhere; anything else is a name in the
-    // game's picture folder, and a hand-edited relative path stays inside it.
-    const QString background = readKey(ini, BackgroundKey);
-    m_background = QDir::isAbsolutePath(background) ? background : GetFileName(background);
     const QString sound = readKey(ini, SoundKey);
     // Anything but the two words leaves the switch as it was.
     if (sound == QLatin1String("On")) m_soundOn = true;
     if (sound == QLatin1String("Off")) m_soundOn = false;
-    m_windowSize = readKey(ini, SizeKey);
-    const int volume = readKey(ini, VolumeKey).toInt();
-    m_volume = std::find(std::begin(Volumes), std::end(Volumes), volume) != std::end(Volumes)
-                   ? volume
-                   : std::end(Volumes)[-1];
-    m_speed = readKey(ini, SpeedKey);
-    m_tileSet = readKey(ini, TileSetKey);
     m_lastName = readKey(ini, LastNameKey);
-    readSwitch(ini, AnimationsKey, m_animations);
-    readSwitch(ini, PreviewKey, m_preview);
-    // Anything but 1 is the window as large as chosen: a screen covered by surprise is worse.
-    m_fullScreen = readKey(ini, FullScreenKey) == QLatin1String("1");
-    const QString keys = QString::fromLatin1(KeysSection);
+    for (const ChoiceRow& row : choiceRows())
+        if (row.choice != Choice::Keys) m_choices[row.choice] = readChoice(ini, row);
+    const QString keys = QString::fromLatin1(choiceRow(Choice::Keys).setting);
     m_keyLines.clear();
     m_keyLinesRemoved.clear();
     const QList<std::pair<QString, QString>> lines = ini.ReadSectionValues(keys);
@@ -141,18 +137,15 @@ void GameStore::save() const {
         forEachField(m_table[size_t(place - 1)], [&](int field, const auto& value) {
             writeKey(ini, field, value.text(), place);
         });
-    writeKey(ini, BackgroundKey, m_background);
+    // In the order a fresh file lists them.
+    writeChoice(ini, *this, Choice::Background);
     writeKey(ini, SoundKey, m_soundOn ? QStringLiteral("On") : QStringLiteral("Off"));
-    // No size yet is no choice to keep: the window makes one once it is shown.
-    if (!m_windowSize.isEmpty()) writeKey(ini, SizeKey, m_windowSize);
-    writeKey(ini, VolumeKey, QString::number(m_volume));
-    if (!m_speed.isEmpty()) writeKey(ini, SpeedKey, m_speed);
-    if (!m_tileSet.isEmpty()) writeKey(ini, TileSetKey, m_tileSet);
+    for (Choice choice : {Choice::Size, Choice::Volume, Choice::Speed, Choice::TileSet})
+        writeChoice(ini, *this, choice);
     if (!m_lastName.isEmpty()) writeKey(ini, LastNameKey, m_lastName);
-    writeKey(ini, AnimationsKey, switchText(m_animations));
-    writeKey(ini, PreviewKey, switchText(m_preview));
-    writeKey(ini, FullScreenKey, switchText(m_fullScreen));
-    const QString keys = QString::fromLatin1(KeysSection);
+    for (Choice choice : {Choice::Animations, Choice::Preview, Choice::FullScreen})
+        writeChoice(ini, *this, choice);
+    const QString keys = QString::fromLatin1(choiceRow(Choice::Keys).setting);
     for (const QString& name : m_keyLinesRemoved) ini.DeleteKey(keys, name);
     // A line the game could not read is written as it was read, which leaves it as it is.
     for (const KeyLine& line : m_keyLines) ini.WriteString(keys, line.name, line.keys);
@@ -161,13 +154,14 @@ void GameStore::save() const {
 }
 
 QString GameStore::backgroundPath(const QString& picturesFolder) const {
-    return QDir::isAbsolutePath(m_background) ? m_background : picturesFolder + m_background;
+    const QString stored = background();
+    return QDir::isAbsolutePath(stored) ? stored : picturesFolder + stored;
 }
 
 void GameStore::chooseBackground(const QString& path, const QString& picturesFolder) {
     const QFileInfo file(path);
     const bool ours = folderName(file.absolutePath()) == folderName(picturesFolder);
-    m_background = ours ? file.fileName() : file.absoluteFilePath();
+    setChoice(Choice::Background, ours ? file.fileName() : file.absoluteFilePath());
 }
 
 void GameStore::rankScore(int score, int& rank) const {

@@ -13,7 +13,8 @@ struct WellStep {
     bool full = false;
 };
 
-// What the game asks of the well. Each call returns what happened; the well never calls the game.
+// What the game asks of the well. A step and the moves return what they did; the well never calls
+// the game.
 class GameWell {
 public:
     virtual ~GameWell() = default;
@@ -25,9 +26,10 @@ public:
     virtual void showPass(int pass, TPassFrame frame) = 0;
     // The well as it is, the next piece at the top: the replay, if any, is over.
     virtual void endReplay() = 0;
-    virtual void rotate() = 0;
-    virtual void moveLeft() = 0;
-    virtual void moveRight() = 0;
-    // False when the piece already rests where a drop would take it.
+    // Each false when there was nothing to move: no piece in play, or a wall or tile in the way.
+    virtual bool rotate() = 0;
+    virtual bool moveLeft() = 0;
+    virtual bool moveRight() = 0;
+    // False also when the piece already rests where a drop would take it.
     virtual bool drop() = 0;
 };

@@ -1,6 +1,8 @@
-// The window around the game: dragging, the tray, the exit question, the about window, help,
-// and the looks of the well.
+// The window around the game and its own commands: dragging, the tray, the exit question, the
+// about window, help, and the boxes in which the player chooses keys and a background.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QWindow>
@@ -9,6 +11,7 @@
 #include "credits.h"
 #include "dialogs.h"
 #include "filenames.h"
+#include "fructixwell.h"
 #include "guard.h"
 #include "guideform.h"
 #include "help.h"
@@ -25,10 +28,10 @@ namespace {
 
 // The keys of the commands the player may change, by their names in the settings file, as the
 // player reads them.
-std::map<QString, QString> keysInForce(const CommandActions& commands) {
+std::map<QString, QString> keysInForce(const KeyMap& inForce) {
     std::map<QString, QString> keys;
     for (GameCommand command : KeyMap::playerKeyCommands())
-        keys[settingName(command)] = KeyMap::shownText(commands.keyMap().keys(command));
+        keys[settingName(command)] = KeyMap::shownText(inForce.keys(command));
     return keys;
 }
 
@@ -47,7 +50,8 @@ QString withKeys(QString page, const std::map<QString, QString>& keys) {
     static const QRegularExpression fixedKey(QStringLiteral("<kbd>([^<]*)</kbd>"));
     return replacedMatches(page, fixedKey, [](const QRegularExpressionMatch& key) {
         const QKeySequence sequence = QKeySequence::fromString(key.captured(1));
-        const QString name = sequence.count() == 1 ? KeyMap::keyName(sequence[0]) : key.captured(1);
+        const QString name =
+            sequence.count() == 1 ? KeyMap::keyName(sequence[0]) : key.captured(1);
         return name.toHtmlEscaped();
     });
 }
@@ -86,7 +90,7 @@ void TMainForm1::MinimizeBtn1Click() {
     // has no notification area it is minimized to the taskbar instead, and the focus it loses
     // holds the fall until it is restored.
     if (CoolTrayIcon1->iconShown()) {
-        m_session->hiddenToTray();
+        m_controller->hiddenToTray();
         hide();
     }
     setWindowState(windowState() | Qt::WindowMinimized);
@@ -98,104 +102,60 @@ void TMainForm1::CoolTrayIcon1Click() {
     show();
     raise();
     activateWindow();
-    m_session->backFromTray();
+    m_controller->backFromTray();
 }
 
 void TMainForm1::Close1Click() {
-    GameSession::FallHold hold(*m_session);
+    GameController::Hold hold(*m_controller);
     const auto answer = dialogs().message(QMessageBox::Question, tr("Confirm"), exitQuestion(),
                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) Application.Terminate();
 }
 
 void TMainForm1::BtnAbout1Click() {
-    GameSession::FallHold hold(*m_session);
+    GameController::Hold hold(*m_controller);
     dialogs().exec(guideForm());
 }
 
 void TMainForm1::Help1Click() {
     HelpEngine().SetHelpFile(localizedFilePath(m_dataDir, QLatin1String(HelpFileName)));
     HelpEngine().SetTextFilter(
-        [keys = keysInForce(*Commands1)](const QString& page) { return withKeys(page, keys); });
+        [keys = keysInForce(m_controller->keys())](const QString& page) {
+            return withKeys(page, keys);
+        });
     if (HelpEngine().Contents(this)) HelpEngine().JumpID(QStringLiteral("IDH_110"));
 }
 
-void TMainForm1::ChangeTilesSetClick(QAction* sender) {
-    showTileSet(sender);
-    m_store.save();
-}
-
-void TMainForm1::showTileSet(QAction* item) {
-    for (const TileSetChoice& choice : TileSetItems) {
-        if (this->*choice.item != item) continue;
-        ui.Fructix1->SetBlockType(choice.set);
-        ui.NextPiece1->SetBlockType(choice.set);
-        item->setChecked(true);
-        m_store.setTileSet(QString::fromLatin1(choice.name));
-    }
-    ui.MsgPanel1->update();
-}
-
-// The player's choices of earlier games: the keys, the tile set, and the sound, its volume and
-// the speed (the session's, which saves them all at once). A damaged value is the choice of a
-// fresh game, and is written back so; a keys line the game cannot read stays in the file as the
-// player wrote it.
-void TMainForm1::applyStoredChoices() {
-    KeyMap keys;
-    keys.applyKeyLines(m_store.keyLines());
-    Commands1->setKeyMap(keys);
-    keysChanged();
-    QAction* tileSet = this->*TileSetItems[0].item;
-    for (const TileSetChoice& choice : TileSetItems)
-        if (m_store.tileSet() == QLatin1String(choice.name)) tileSet = this->*choice.item;
-    showTileSet(tileSet);
-    m_session->applyStoredOptions();
-}
-
 void TMainForm1::Keys1Click() {
-    GameSession::FallHold hold(*m_session);
-    KeysDialog window(Commands1->keyMap(), this);
-    if (dialogs().exec(window) != QDialog::Accepted) return;
-    const KeyMap chosen = window.chosen();
-    for (GameCommand command : KeyMap::playerKeyCommands()) {
-        if (chosen.keys(command) == Commands1->keyMap().keys(command)) continue;
-        // The keys of a fresh game need no line; a line that was unreadable is replaced.
-        m_store.setKeyLine(settingName(command), chosen.storedLine(command));
-    }
-    Commands1->setKeyMap(chosen);
-    keysChanged();
-    m_store.save();
-}
-
-// The about window, the help and the invitation to start show the keys in force.
-void TMainForm1::keysChanged() {
-    if (m_guideForm) m_guideForm->showKeys(Commands1->keyMap());
-    const auto keyName = [this](GameCommand command) {
-        return KeyMap::keyName(Commands1->keyMap().keys(command).first());
-    };
-    m_session->setStartKey(keyName(GameCommand::StartOrReset));
-    // The start and pause buttons name their first key beside their captions where it fits
-    // there ("[F2]"); a longer name would run into the caption, and is left to the help.
-    const auto showKey = [&](QLabel* label, GameCommand command) {
-        label->setText(QLatin1Char('[') + keyName(command) + QLatin1Char(']'));
-        return label->fontMetrics().horizontalAdvance(label->text()) <=
-               label->contentsRect().width();
-    };
-    ui.Label1->setVisible(showKey(ui.Label1, GameCommand::StartOrReset));
-    m_pauseKeyShown = showKey(ui.Label2, GameCommand::PauseOrResume);
-    ui.Label2->setVisible(m_session->state().Playing && m_pauseKeyShown);
+    GameController::Hold hold(*m_controller);
+    KeysDialog window(m_controller->keys(), this);
+    if (dialogs().exec(window) == QDialog::Accepted) m_controller->chooseKeys(window.chosen());
 }
 
 void TMainForm1::Background1Click() {
-    GameSession::FallHold hold(*m_session);
+    GameController::Hold hold(*m_controller);
     PictureDialog1.InitialDir = m_dataDir + QLatin1String(PicturesFolder);
-    if (PictureDialog1.Execute()) {
-        // A picture that fails to load changes nothing, not even the settings file.
-        TBitmap picture = LoadPicture(PictureDialog1.FileName);
-        ui.Fructix1->backPicture() = picture;
-        ui.Fructix1->SetBackGroundType(btPicture);
-        ui.Fructix1->Redraw();
-        m_store.chooseBackground(PictureDialog1.FileName, PictureDialog1.InitialDir);
+    // Cancelled, the settings are written back as they are.
+    if (!PictureDialog1.Execute()) return m_controller->keepShown({});
+    // A picture that fails to load changes nothing, not even the settings file.
+    showBackground(PictureDialog1.FileName, true);
+    m_controller->chooseBackground(PictureDialog1.FileName);
+}
+
+// The picture behind the well; until one is in place the well shows its colour, also when loading
+// fails. A picture chosen now that cannot be loaded is said as it is; one kept from before is said
+// with where the choice is kept.
+void TMainForm1::showBackground(const QString& path, bool chosen) {
+    // A folder is no picture file: a stored name that is empty or "." or ".." names one.
+    if (!chosen && !QFileInfo(path).isFile()) return m_well->showBackground(nullptr);
+    try {
+        const TBitmap picture = LoadPicture(path);
+        m_well->showBackground(&picture);
+    } catch (const Exception& error) {
+        if (chosen) throw;
+        m_well->showBackground(nullptr);
+        throw Exception(tr("The background picture kept in %1 is not shown. %2")
+                            .arg(QDir::toNativeSeparators(m_controller->settingsPath()),
+                                 error.Message()));
     }
-    m_store.save();
 }

@@ -1,9 +1,11 @@
-// What the session reports, as the window shows it, and the window's own part of the game's
-// commands: the speed items, the focus and the key faces.
+// What the session reports and the controller tells, as the window shows it: the counters, the
+// message and its blink, the buttons' faces, the player's choices and keys, the sounds, the focus.
 #include <QApplication>
 #include <QWindow>
 
 #include "dialogs.h"
+#include "fructixwell.h"
+#include "guideform.h"
 #include "hiscoreform.h"
 #include "mainform.h"
 #include "pixelscale.h"
@@ -11,6 +13,8 @@
 #include "sound.h"
 #include "textfit.h"
 #include "windowcover.h"
+#include "windowsize.h"
+#include "windowskin.h"
 
 namespace {
 
@@ -76,8 +80,7 @@ void TMainForm1::hideMessage() {
 }
 
 void TMainForm1::showNextPiece() {
-    ui.NextPiece1->setVisible(m_store.preview() && m_session->state().Playing &&
-                              ui.MsgPanel1->isHidden());
+    ui.NextPiece1->setVisible(m_preview && m_playing && ui.MsgPanel1->isHidden());
 }
 
 // The blink wakes the program only while the message can be seen: shown, in a window that is
@@ -106,6 +109,7 @@ void TMainForm1::enableMoveButtons(bool enabled) {
 }
 
 void TMainForm1::showRunning(bool running) {
+    m_playing = running;
     // The start button and its menu item turn into a reset while a game runs.
     loadFaces(ui.StartButton1, running ? QStringLiteral("BTN_RESET") : QStringLiteral("BTN_START"));
     ui.StartButton1->SetCaption(running ? tr("Reset") : tr("Start"));
@@ -143,16 +147,6 @@ void TMainForm1::showSoundOn(bool on) {
     action(GameCommand::ToggleSound)->setChecked(on);
 }
 
-void TMainForm1::showSpeed(int speed) {
-    (this->*SpeedItems[speed])->setChecked(true);
-}
-
-void TMainForm1::showVolume(int percent) {
-    for (size_t i = 0; i < std::size(Volumes); ++i)
-        if (Volumes[i] == percent) VolumeItems1[i]->setChecked(true);
-    SetSoundVolume(percent);
-}
-
 void TMainForm1::playSound(const QString& fileName) {
     PlaySound(m_dataDir + QStringLiteral("Sound/") + fileName, SND_ASYNC);
 }
@@ -166,7 +160,7 @@ void TMainForm1::setFallPeriod(int milliseconds) {
 }
 
 void TMainForm1::setReplayEnabled(bool on) {
-    Timer3->SetEnabled(on);
+    m_replayTimer->SetEnabled(on);
 }
 
 void TMainForm1::showError(const QString& message) {
@@ -180,24 +174,67 @@ std::optional<QString> TMainForm1::askName(int rank, const QString& suggested) {
 void TMainForm1::showHiScores(const THiScoreTable& table, int rank) {
     THiScoreForm1& window = hiScoreForm();
     window.showTable(table, rank);
-    GameSession::FallHold hold(*m_session);
     dialogs().exec(window);
 }
 
-void TMainForm1::ChangeGameSpeedClick(QAction* sender) {
-    for (size_t speed = 0; speed < std::size(GameSpeeds); ++speed)
-        if (this->*SpeedItems[speed] == sender) m_session->chooseSpeed(int(speed));
+void TMainForm1::showChoice(Choice choice, const QString& value) {
+    switch (choice) {
+        case Choice::TileSet:
+            m_well->showTileSet(valueIndex(choice, value).value_or(0));
+            ui.MsgPanel1->update();
+            break;
+        case Choice::Volume:
+            SetSoundVolume(value.toInt());
+            break;
+        case Choice::Preview:
+            m_preview = value == switchText(true);
+            showNextPiece();
+            break;
+        case Choice::Background:
+            showBackground(value, false);
+            break;
+        case Choice::Size:
+            m_windowSize->readSetting(value);
+            // A size this screen cannot hold stays the player's choice for a larger one; a damaged
+            // one, or none, becomes the size shown.
+            if (m_windowSize->setting() != value)
+                m_controller->keepShown({{choice, m_windowSize->setting()}});
+            break;
+        case Choice::FullScreen:
+            m_windowSize->setFullScreen(value == switchText(true));
+            showTitleCursor(ui, titleMovesWindow());
+            break;
+        default:
+            break;
+    }
+}
+
+// The about window, the help and the invitation to start show the keys in force.
+void TMainForm1::showKeys(const KeyMap& keys) {
+    if (m_guideForm) m_guideForm->showKeys(keys);
+    const auto keyName = [&](GameCommand command) {
+        return KeyMap::keyName(keys.keys(command).first());
+    };
+    // The start and pause buttons name their first key beside their captions where it fits
+    // there ("[F2]"); a longer name would run into the caption, and is left to the help.
+    const auto showKey = [&](QLabel* label, GameCommand command) {
+        label->setText(QLatin1Char('[') + keyName(command) + QLatin1Char(']'));
+        return label->fontMetrics().horizontalAdvance(label->text()) <=
+               label->contentsRect().width();
+    };
+    ui.Label1->setVisible(showKey(ui.Label1, GameCommand::StartOrReset));
+    m_pauseKeyShown = showKey(ui.Label2, GameCommand::PauseOrResume);
+    ui.Label2->setVisible(m_playing && m_pauseKeyShown);
 }
 
 void TMainForm1::FormDeactivate() {
-    if (m_pads) m_pads->inputClosed();
-    m_session->focusLost();
+    m_controller->focusLost();
     ui.CaptionImage1->setPixmap(ui.InactiveImage1->pixmap());
     setFontColor(ui.TitleLabel1, clSilver);
 }
 
 void TMainForm1::FormActivate() {
-    m_session->focusBack();
+    m_controller->focusBack();
     ui.CaptionImage1->setPixmap(ui.ActiveImage1->pixmap());
     setFontColor(ui.TitleLabel1, clYellow);
 }

@@ -4,12 +4,14 @@
 // memory or undefined-behaviour error ends it with a report. At the end the settings file must hold
 // exactly the table in memory.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "dialogs.h"
 #include "mainform.h"
+#include "sessionaccess.h"
 #include "program.h"
 #include "sound.h"
 #include "tinifile.h"
@@ -41,15 +43,23 @@ public:
     int requests = 0;
 };
 
-// The game window with the handlers the soak plays through.
+// The game window as the soak plays it: keys as key events, commands as their actions, time as
+// its timers' ticks.
 class SoakWindow : public TMainForm1 {
 public:
-    using TMainForm1::FormKeyDown;
-    using TMainForm1::FormKeyUp;
-    using TMainForm1::run;
-    using TMainForm1::session;
-    using TMainForm1::Timer1Timer;
-    using TMainForm1::Timer3Timer;
+    void run(Command command) { action(command)->trigger(); }
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(this, &press);
+    }
+    void FormKeyUp(int key) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &release);
+    }
+    void Timer1Timer() { Timer1->OnTimer(this); }
+    void Timer3Timer() { m_replayTimer->OnTimer(this); }
+    GameSession& session() { return GameControllerTestAccess::session(controller()); }
+    GameStore& store() { return GameControllerTestAccess::store(controller()); }
 };
 
 // One game: random moves between the ticks until the well is full.
@@ -111,7 +121,7 @@ int main(int argc, char** argv) {
             std::printf("soak: %d games, %lld moves and ticks\n", game + 1, ticks);
         }
     }
-    const bool intact = tableOnDiskMatches(form.session().store());
+    const bool intact = tableOnDiskMatches(form.store());
     std::printf("soak: %d games, %d names entered, %d sound requests, settings file %s\n", games,
                 player.names, silence.requests, intact ? "intact" : "DIFFERS");
     setDialogs(nullptr);

@@ -56,17 +56,17 @@ TEST_F(AccessibilityTest, EveryControlHasTheRoleAndNameAScreenReaderNeeds) {
 // description, and the captions of the buttons that change their caption.
 TEST_F(AccessibilityTest, TheNamesAndTheWellsDescriptionFollowTheGame) {
     startProgram();
-    form->FormKeyDown(Qt::Key_F2, Qt::NoModifier);
+    form->keyDown(Qt::Key_F2, Qt::NoModifier);
     EXPECT_EQ(accessible(ui().StartButton1)->text(QAccessible::Name), "Reset");
     EXPECT_EQ(accessible(ui().Fructix1)->text(QAccessible::Description),
               "Piece blue, aqua, yellow from the top, in column 5 of 9. The well is empty.");
     EXPECT_EQ(roleNameAndDescription(ui().NextPiece1),
               expected(QAccessible::Graphic, "Next piece", "Next: brown, red, green."));
-    form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
-    form->FormKeyDown(Qt::Key_Up, Qt::NoModifier);
+    form->keyDown(Qt::Key_Left, Qt::NoModifier);
+    form->keyDown(Qt::Key_Up, Qt::NoModifier);
     EXPECT_EQ(accessible(ui().Fructix1)->text(QAccessible::Description),
               "Piece aqua, yellow, blue from the top, in column 4 of 9. The well is empty.");
-    form->FormKeyDown(Qt::Key_Down, Qt::NoModifier);
+    form->keyDown(Qt::Key_Down, Qt::NoModifier);
     EXPECT_EQ(accessible(ui().ScoreCounter1)->text(QAccessible::Name), "Score 5");
     form->Timer1Timer();  // lands
     EXPECT_EQ(accessible(ui().Fructix1)->text(QAccessible::Description).toStdString(),
@@ -74,7 +74,7 @@ TEST_F(AccessibilityTest, TheNamesAndTheWellsDescriptionFollowTheGame) {
               "high.");
     EXPECT_EQ(accessible(ui().NextPiece1)->text(QAccessible::Description),
               "Next: violet, blue, aqua.");
-    form->FormKeyDown(Qt::Key_P, Qt::NoModifier);
+    form->keyDown(Qt::Key_P, Qt::NoModifier);
     EXPECT_EQ(accessible(ui().MsgPanel1)->text(QAccessible::Name), "Game Paused");
     EXPECT_EQ(accessible(ui().PauseButton1)->text(QAccessible::Name), "Resume");
 }
@@ -125,12 +125,12 @@ TEST_F(AccessibilityTest, F10AndTheMenuKeyOpenTheOptionsMenuForTheArrows) {
     QTest::keyClick(form.get(), Qt::Key_F10);
     for (int step = 0; step < 3; ++step) QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Right);
-    auto* speeds = qobject_cast<QMenu*>(form->Easy1->parent());
+    auto* speeds = menuOf(form->choiceItem(Choice::Speed, 0));
     ASSERT_TRUE(speeds);
     ASSERT_TRUE(speeds->isVisible());
     QTest::keyClick(speeds, Qt::Key_Down);
     QTest::keyClick(speeds, Qt::Key_Return);
-    EXPECT_TRUE(form->Medium1->isChecked());
+    EXPECT_TRUE(form->choiceItem(Choice::Speed, 1)->isChecked());
 }
 
 }  // namespace

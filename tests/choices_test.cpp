@@ -323,15 +323,15 @@ TEST_F(Choices, AStoredKeyMovesThePieceToTheWallAndTheOldOneNoLonger) {
 TEST_F(Choices, KeysChosenInTheWindowAreStoredAndShownAndALineNotReadStaysAsItIs) {
     writeFile("Tumblor.ini", "[Keys]\r\nRotate=Banana\r\nStep=X\r\n");
     startProgram();
-    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::Rotate), keysOf({Qt::Key_Up}));
-    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::StepDown), keysOf({Qt::Key_X}));
+    EXPECT_EQ(form->controller().keys().keys(GameCommand::Rotate), keysOf({Qt::Key_Up}));
+    EXPECT_EQ(form->controller().keys().keys(GameCommand::StepDown), keysOf({Qt::Key_X}));
     chooseKeys([](KeysDialog& window) {
         pressIn(window, 0, Qt::Key_A);      // Left
         pressIn(window, 5, Qt::Key_N);      // Start
         pressIn(window, 4, Qt::Key_Space);  // Step, back to its own key
     });
     EXPECT_EQ(dialogs.shown, QStringList{"KeysDialog"});
-    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
+    EXPECT_EQ(form->controller().keys().keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
     EXPECT_EQ(form->action(GameCommand::StartOrReset)->text(), "&New  \tN");
     EXPECT_TRUE(messageShows("Press N to Start"));
     EXPECT_EQ(ui().Label1->text(), "[N]");
@@ -358,12 +358,12 @@ TEST_F(Choices, KeysChosenInTheWindowAreStoredAndShownAndALineNotReadStaysAsItIs
     // Cancelled, the window changes nothing.
     const QByteArray saved = settings();
     chooseKeys([](KeysDialog& window) { pressIn(window, 1, Qt::Key_D); }, QDialog::Rejected);
-    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::MoveRight), keysOf({Qt::Key_Right}));
+    EXPECT_EQ(form->controller().keys().keys(GameCommand::MoveRight), keysOf({Qt::Key_Right}));
     EXPECT_EQ(settings(), saved);
 
     restartProgram();
-    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
-    EXPECT_EQ(form->Commands1->keyMap().keys(GameCommand::StartOrReset), keysOf({Qt::Key_N}));
+    EXPECT_EQ(form->controller().keys().keys(GameCommand::MoveLeft), keysOf({Qt::Key_A}));
+    EXPECT_EQ(form->controller().keys().keys(GameCommand::StartOrReset), keysOf({Qt::Key_N}));
 }
 
 // A key's name too long for the room beside a button's caption is not shown there at all.
@@ -380,21 +380,21 @@ TEST_F(Choices, AStartOrPauseKeyTooLongToNameBesideItsButtonIsLeftOut) {
 TEST_F(Choices, TheVolumeIsChosenFromTheMenuHeardAndKept) {
     startProgram();
     EXPECT_DOUBLE_EQ(sounds.volume, 1.0);
-    EXPECT_TRUE(form->VolumeItems1[3]->isChecked());
+    EXPECT_TRUE(form->choiceItem(Choice::Volume, 3)->isChecked());
     QStringList captions;
-    for (QAction* item : form->VolumeItems1) captions << item->text();
+    for (QAction* item : form->controller().choiceItems(Choice::Volume)) captions << item->text();
     EXPECT_EQ(captions, QStringList({"25 %", "50 %", "75 %", "100 %"}));
-    form->VolumeItems1[1]->trigger();
+    form->choiceItem(Choice::Volume, 1)->trigger();
     EXPECT_DOUBLE_EQ(sounds.volume, 0.5);
-    EXPECT_TRUE(form->VolumeItems1[1]->isChecked());
+    EXPECT_TRUE(form->choiceItem(Choice::Volume, 1)->isChecked());
     EXPECT_TRUE(settings().contains("\r\nVolume=50\r\n"));
     // F4 still switches the sound off and on, and the volume stays.
-    form->FormKeyDown(Qt::Key_F4, Qt::NoModifier);
-    form->FormKeyDown(Qt::Key_F4, Qt::NoModifier);
+    form->keyDown(Qt::Key_F4, Qt::NoModifier);
+    form->keyDown(Qt::Key_F4, Qt::NoModifier);
     EXPECT_TRUE(settings().contains("\r\nVolume=50\r\n"));
     restartProgram();
     EXPECT_DOUBLE_EQ(sounds.volume, 0.5);
-    EXPECT_TRUE(form->VolumeItems1[1]->isChecked());
+    EXPECT_TRUE(form->choiceItem(Choice::Volume, 1)->isChecked());
 }
 
 struct StoredOptionsCase {
@@ -412,7 +412,7 @@ TEST_P(StoredOptions, AreRestoredAndADamagedOneIsTheDefault) {
     writeFile("Tumblor.ini", QByteArray("[Options]\r\n") + c.options);
     startProgram();
     EXPECT_DOUBLE_EQ(sounds.volume, c.volume);
-    QAction* speeds[] = {form->Easy1, form->Medium1, form->Hard1};
+    QAction* speeds[] = {form->choiceItem(Choice::Speed, 0), form->choiceItem(Choice::Speed, 1), form->choiceItem(Choice::Speed, 2)};
     EXPECT_TRUE(speeds[c.speed]->isChecked());
     EXPECT_EQ(form->Timer1->Interval(), c.period);
 }
@@ -428,10 +428,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Choices, ASpeedChosenIsTheOneOfTheNextStart) {
     startProgram();
-    form->Hard1->trigger();
+    form->choiceItem(Choice::Speed, 2)->trigger();
     EXPECT_TRUE(settings().contains("\r\nSpeed=Hard\r\n"));
     restartProgram();
-    EXPECT_TRUE(form->Hard1->isChecked());
+    EXPECT_TRUE(form->choiceItem(Choice::Speed, 2)->isChecked());
     EXPECT_EQ(form->Timer1->Interval(), 600);
 }
 

@@ -656,22 +656,14 @@ TEST_F(Help, TheHelpWindowStaysOnTheScreen) {
 
 // ---- Tile sets ---------------------------------------------------------------------------------
 
-using MenuItem = QAction* TMainForm1::*;
-
-constexpr std::pair<MenuItem, TBlockType> TileSets[] = {{&TestMainForm1::Gems1, btGems},
-                                                        {&TestMainForm1::Pyramids1, btPyramids},
-                                                        {&TestMainForm1::RoundTiles1, btRoundTiles},
-                                                        {&TestMainForm1::Fruits1, btFruits},
-                                                        {&TestMainForm1::Balls1, btBalls},
-                                                        {&TestMainForm1::Donuts1, btDonuts},
-                                                        {&TestMainForm1::Octagons1, btOctagons},
-                                                        {&TestMainForm1::Hexagons1, btHexagons},
-                                                        {&TestMainForm1::Symbols1, btSymbols}};
+// The tile set menu's items, in its order, and the looks they show.
+constexpr TBlockType TileSets[] = {btGems,  btPyramids, btRoundTiles, btFruits, btBalls,
+                                   btDonuts, btOctagons, btHexagons,   btSymbols};
 
 QStringList checkedTileSets(TestMainForm1& form) {
     QStringList checked;
-    for (auto [item, set] : TileSets)
-        if ((form.*item)->isChecked()) checked << (form.*item)->text();
+    for (QAction* item : form.controller().choiceItems(Choice::TileSet))
+        if (item->isChecked()) checked << item->text();
     return checked;
 }
 
@@ -690,10 +682,10 @@ TEST_F(ChromeTest, TheTileSetChosenIsTheOneOfTheNextStart) {
     startProgram();
     EXPECT_EQ(board().BlockType(), btGems);
     EXPECT_EQ(checkedTileSets(*form), QStringList{"&Gems"});
-    auto* tilesMenu = qobject_cast<QMenu*>(form->Gems1->parent());
+    auto* tilesMenu = menuOf(form->choiceItem(Choice::TileSet, 0));
     ASSERT_TRUE(tilesMenu);
-    EXPECT_EQ(tilesMenu->defaultAction(), form->Gems1);
-    form->Fruits1->trigger();
+    EXPECT_EQ(tilesMenu->defaultAction(), form->choiceItem(Choice::TileSet, 0));
+    form->choiceItem(Choice::TileSet, 3)->trigger();
     EXPECT_TRUE(settings().contains("\r\nTileSet=Fruits\r\n"));
 
     restartProgram();
@@ -711,17 +703,18 @@ TEST_F(ChromeTest, TheTileSetChosenIsTheOneOfTheNextStart) {
 class TileSetChoice : public ChromeTest, public testing::WithParamInterface<size_t> {};
 
 TEST_P(TileSetChoice, RepaintsTheWholeWellAndThePieceAtOnce) {
-    const auto [item, set] = TileSets[GetParam()];
-    const auto [otherItem, otherSet] = TileSets[(GetParam() + 4) % std::size(TileSets)];
+    const size_t other = (GetParam() + 4) % std::size(TileSets);
+    const TBlockType set = TileSets[GetParam()], otherSet = TileSets[other];
     startShownGame();
+    QAction* item = form->choiceItem(Choice::TileSet, int(GetParam()));
     layWell(board(), {"..BAY....", "RGPBAYRGP"});
     board().Paint();
-    (form.get()->*otherItem)->trigger();
+    form->choiceItem(Choice::TileSet, int(other))->trigger();
     ASSERT_EQ(board().BlockType(), otherSet);
 
-    (form.get()->*item)->trigger();
+    item->trigger();
     EXPECT_EQ(board().BlockType(), set);
-    EXPECT_EQ(checkedTileSets(*form), QStringList{(form.get()->*item)->text()});
+    EXPECT_EQ(checkedTileSets(*form), QStringList{item->text()});
     for (int col = 0; col < board().Columns(); ++col) {
         for (int row = 0; row < board().Rows(); ++row) {
             const TCell& cell = board().Cell(col, row);

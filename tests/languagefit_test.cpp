@@ -412,7 +412,7 @@ TEST_P(HelpWindowSize, GrowsWithTheGame) {
     EXPECT_EQ(help->size(), (QSize(540, 600) * factor).boundedTo(room));
     // Every text of the page as many times larger as at 1x, read again at 1x in the same window.
     const std::vector<qreal> sizes = textSizes(*help);
-    form->WindowSize1->setFactor(1);
+    form->m_windowSize->setFactor(1);
     form->Help1Click();
     const std::vector<qreal> designSizes = textSizes(*help);
     ASSERT_EQ(sizes.size(), designSizes.size());

@@ -428,11 +428,11 @@ TEST_F(MainFormTest, TheTenthLineRaisesTheLevelAndShortensTheFall) {
 TEST_F(MainFormTest, ChoosingHardMidGameSetsThePeriodAtOnce) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    form->ChangeGameSpeedClick(form->Hard1);
+    form->choiceItem(Choice::Speed, 2)->trigger();
     EXPECT_EQ(form->Timer1->Interval(), 600);
     EXPECT_TRUE(form->Timer1->Enabled());
-    EXPECT_TRUE(form->Hard1->isChecked());
-    EXPECT_FALSE(form->Easy1->isChecked());
+    EXPECT_TRUE(form->choiceItem(Choice::Speed, 2)->isChecked());
+    EXPECT_FALSE(form->choiceItem(Choice::Speed, 0)->isChecked());
     landLines(10);
     EXPECT_EQ(counters(), "150/2/10");
     EXPECT_EQ(form->Timer1->Interval(), 596) << "the next level goes on from Hard's pace";
@@ -440,7 +440,7 @@ TEST_F(MainFormTest, ChoosingHardMidGameSetsThePeriodAtOnce) {
 
 TEST_F(MainFormTest, ASpeedChosenWhileIdleIsTheNextGamesPace) {
     startProgram();
-    form->ChangeGameSpeedClick(form->Medium1);
+    form->choiceItem(Choice::Speed, 1)->trigger();
     form->run(GameCommand::StartOrReset);
     EXPECT_EQ(form->Timer1->Interval(), 800);
 }
@@ -452,13 +452,13 @@ TEST_F(MainFormTest, OnlyADropThatMovesThePieceEarnsSoundsAndRestartsTheFall) {
     startProgram();
     form->run(GameCommand::StartOrReset);
     sounds.played.clear();
-    form->FormKeyDown(Qt::Key_Down, Qt::NoModifier);
+    form->keyDown(Qt::Key_Down, Qt::NoModifier);
     EXPECT_EQ(counters(), "5/1/0");
     EXPECT_EQ(sounds.played, QStringList{"Drop.wav"});
     const int restingRow = board().Piece().Row;
 
     clock.advance(100);
-    for (int repeat = 0; repeat < 3; ++repeat) form->FormKeyDown(Qt::Key_Down, Qt::NoModifier);
+    for (int repeat = 0; repeat < 3; ++repeat) form->keyDown(Qt::Key_Down, Qt::NoModifier);
     EXPECT_EQ(counters(), "5/1/0");
     EXPECT_EQ(sounds.played, QStringList{"Drop.wav"});
     EXPECT_EQ(board().Piece().Row, restingRow);
@@ -741,7 +741,7 @@ TEST_F(ReplayTest, EachPassOfAChainIsShownAndHeardInTurn) {
     EXPECT_EQ(board().Piece().Colors, (std::array{TileColors[0], TileColors[1], TileColors[2]}));
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_EQ(form->Timer1->remainingTime(), 1000) << "the next piece falls a full period on";
-    EXPECT_FALSE(form->Timer3->Enabled());
+    EXPECT_FALSE(form->m_replayTimer->Enabled());
 }
 
 TEST_F(ReplayTest, TheSoundOfEachPassStartsWhenItIsShownOneAfterTheOther) {
@@ -763,8 +763,8 @@ TEST_F(ReplayTest, MovesGivenMeanwhileMoveTheNextPieceADropDoesNot) {
     landOnChain();
     clock.advance(100);
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space}) {
-        form->FormKeyDown(key, Qt::NoModifier);
-        form->FormKeyUp(key);
+        form->keyDown(key, Qt::NoModifier);
+        form->keyUp(key);
     }
     EXPECT_EQ(board().Piece().Col, 4) << "the well waits for the replay";
     clock.advance(300);
@@ -779,13 +779,13 @@ TEST_F(ReplayTest, APauseMidwayFreezesItAndTheResumeGoesOn) {
     landOnChain();
     clock.advance(100);
     const std::string frozen = shown();
-    form->FormKeyDown(Qt::Key_P, Qt::NoModifier);
+    form->keyDown(Qt::Key_P, Qt::NoModifier);
     clock.advance(5000);
     EXPECT_EQ(shown(), frozen);
     EXPECT_EQ(counters(), "5/1/0");
     EXPECT_TRUE(messageShows("Game Paused"));
     EXPECT_TRUE(ui().NextPiece1->isHidden()) << "the message has its place";
-    form->FormKeyDown(Qt::Key_P, Qt::NoModifier);
+    form->keyDown(Qt::Key_P, Qt::NoModifier);
     clock.advance(400);  // the frame shown goes on for a full frame's time
     EXPECT_EQ(counters(), "50/1/2");
     EXPECT_EQ(shownIn(board(), 4, 0), 'B') << "the next piece is in";
@@ -795,10 +795,10 @@ TEST_F(ReplayTest, TheExitQuestionMidwayAnsweredNoLetsItGoOn) {
     landOnChain();
     clock.advance(100);
     dialogs.nextAnswer = QMessageBox::No;
-    form->FormKeyDown(Qt::Key_Q, Qt::ControlModifier);
+    form->keyDown(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_FALSE(Application.Terminated);
-    EXPECT_TRUE(form->Timer3->Enabled());
+    EXPECT_TRUE(form->m_replayTimer->Enabled());
     clock.advance(400);
     EXPECT_EQ(counters(), "50/1/2");
     EXPECT_EQ(shownIn(board(), 4, 0), 'B');
@@ -807,13 +807,13 @@ TEST_F(ReplayTest, TheExitQuestionMidwayAnsweredNoLetsItGoOn) {
 TEST_F(ReplayTest, AResetMidwayEndsItAtOnceAndTheNextGameStartsClean) {
     landOnChain();
     clock.advance(100);
-    form->FormKeyDown(Qt::Key_F2, Qt::NoModifier);
+    form->keyDown(Qt::Key_F2, Qt::NoModifier);
     EXPECT_FALSE(board().Replaying());
-    EXPECT_FALSE(form->Timer3->Enabled());
+    EXPECT_FALSE(form->m_replayTimer->Enabled());
     EXPECT_EQ(counters(), "50/1/2") << "the landing counted whole, as without the replay";
     EXPECT_EQ(sounds.played, (QStringList{"Line.wav", "Line.wav", "Start.wav"}));
     EXPECT_EQ(wellPicture(board(), 18), WellPicture(18, "........."));
-    form->FormKeyDown(Qt::Key_F2, Qt::NoModifier);
+    form->keyDown(Qt::Key_F2, Qt::NoModifier);
     EXPECT_EQ(counters(), "0/1/0");
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_EQ(shownIn(board(), 4, 0), 'B');
@@ -821,11 +821,11 @@ TEST_F(ReplayTest, AResetMidwayEndsItAtOnceAndTheNextGameStartsClean) {
 
 TEST_F(ReplayTest, SwitchedOffTheLandingIsShownWholeAtOnce) {
     startProgram();
-    form->action(WindowCommand::Animations)->trigger();
-    ASSERT_FALSE(store().animations());
+    form->choiceItem(Choice::Animations)->trigger();
+    ASSERT_FALSE(store().isOn(Choice::Animations));
     form->run(GameCommand::StartOrReset);
     landIn(4, {3, 2, 0, 0, 1, 2}, {"...Y.A...", "..BB.Y..."});
-    EXPECT_FALSE(form->Timer3->Enabled());
+    EXPECT_FALSE(form->m_replayTimer->Enabled());
     EXPECT_EQ(counters(), "45/1/2");
     EXPECT_EQ(shown(), "....B..../........./........./....MA...");
 }
@@ -845,7 +845,8 @@ protected:
     SeedGame play(bool animations) {
         ManualClock clock;
         startProgram();
-        store().setAnimations(animations);
+        if (form->choiceItem(Choice::Animations)->isChecked() != animations)
+            form->choiceItem(Choice::Animations)->trigger();
         std::mt19937 random(GetParam());
         auto draws = std::make_shared<int>(0);
         board().SetColorIndexSource([draws, colors = std::mt19937(GetParam())]() mutable {
@@ -866,10 +867,10 @@ protected:
         SeedGame game;
         for (int piece = 0; piece < 12 && this->game().Playing; ++piece) {
             const int turns = int(random() % 3), shift = int(random() % 9) - 4;
-            for (int turn = 0; turn < turns; ++turn) form->FormKeyDown(Qt::Key_Up, {});
+            for (int turn = 0; turn < turns; ++turn) form->keyDown(Qt::Key_Up, {});
             for (int step = 0; step < std::abs(shift); ++step)
-                form->FormKeyDown(shift < 0 ? Qt::Key_Left : Qt::Key_Right, {});
-            form->FormKeyDown(Qt::Key_Down, {});
+                form->keyDown(shift < 0 ? Qt::Key_Left : Qt::Key_Right, {});
+            form->keyDown(Qt::Key_Down, {});
             // On until the next piece is in play: drawn, and no replay running.
             const int drawn = *draws;
             for (int ms = 0; ms < 20000; ms += 10) {
@@ -947,10 +948,10 @@ TEST_F(ReplayTest, ThePreviewGivesWayToTheMessageAndToItsSwitch) {
     EXPECT_TRUE(ui().NextPiece1->isHidden());
     form->FormActivate();
     EXPECT_FALSE(ui().NextPiece1->isHidden());
-    form->action(WindowCommand::Preview)->trigger();
+    form->choiceItem(Choice::Preview)->trigger();
     EXPECT_TRUE(ui().NextPiece1->isHidden());
-    EXPECT_FALSE(store().preview());
-    form->action(WindowCommand::Preview)->trigger();
+    EXPECT_FALSE(store().isOn(Choice::Preview));
+    form->choiceItem(Choice::Preview)->trigger();
     EXPECT_FALSE(ui().NextPiece1->isHidden());
     form->run(GameCommand::StartOrReset);
     EXPECT_TRUE(ui().NextPiece1->isHidden());
@@ -961,7 +962,7 @@ TEST_F(ReplayTest, ThePreviewGivesWayToTheMessageAndToItsSwitch) {
 // tile set chosen.
 TEST_F(ReplayTest, ThePreviewDrawsTheTileArtInWholeSquaresAtEverySize) {
     startProgram();
-    form->ChangeTilesSetClick(form->Fruits1);
+    form->choiceItem(Choice::TileSet, 3)->trigger();
     form->run(GameCommand::StartOrReset);
     for (int factor : {1, 2, 3}) {
         setPixelScale(form.get(), factor);
@@ -993,7 +994,7 @@ TEST_F(MainFormTest, WhileIdleTheMoveKeysDoNothing) {
     const QImage before = faceOf(ui().LeftButton1);
     for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space, Qt::Key_P,
                     Qt::Key_F3})
-        form->FormKeyDown(key, Qt::NoModifier);
+        form->keyDown(key, Qt::NoModifier);
     EXPECT_FALSE(game().Playing);
     EXPECT_EQ(faceOf(ui().LeftButton1), before);
     EXPECT_TRUE(sounds.played.isEmpty());
@@ -1014,9 +1015,9 @@ TEST_F(MainFormTest, HeldMoveKeysWearThePressedFace) {
                 {Qt::Key_Space, ui().DropButton1, "BTN_DROP_DOWN", "BTN_DROP_UP"},
                 {Qt::Key_Down, ui().DropButton1, "BTN_DROP_DOWN", "BTN_DROP_UP"}};
     for (const auto& k : keys) {
-        form->FormKeyDown(k.key, Qt::NoModifier);
+        form->keyDown(k.key, Qt::NoModifier);
         EXPECT_EQ(faceOf(k.button), resource(k.down)) << k.down;
-        form->FormKeyUp(k.key);
+        form->keyUp(k.key);
         EXPECT_EQ(faceOf(k.button), resource(k.up)) << k.up;
     }
 }
@@ -1026,72 +1027,72 @@ TEST_F(MainFormTest, HeldMoveKeysWearThePressedFace) {
 TEST_F(MainFormTest, NoMoveButtonStaysPressedOnceTheGameEnds) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
-    form->FormKeyDown(Qt::Key_Return, Qt::NoModifier);
+    form->keyDown(Qt::Key_Left, Qt::NoModifier);
+    form->keyDown(Qt::Key_Return, Qt::NoModifier);
     ASSERT_FALSE(game().Playing);
-    form->FormKeyUp(Qt::Key_Left);
+    form->keyUp(Qt::Key_Left);
     EXPECT_EQ(faceOf(ui().LeftButton1), resource("BTN_LEFT_UP"));
 
     form->run(GameCommand::StartOrReset);
     board().SetColorIndexSource(colorSequence({0, 1, 2}));
     layWell(board(), fullColumn());
-    form->FormKeyDown(Qt::Key_Space, Qt::NoModifier);  // lands on the full column: game over
+    form->keyDown(Qt::Key_Space, Qt::NoModifier);  // lands on the full column: game over
     ASSERT_FALSE(game().Playing);
     EXPECT_EQ(dialogs.shown, QStringList{"HiScoreForm1"});
-    form->FormKeyUp(Qt::Key_Space);
+    form->keyUp(Qt::Key_Space);
     EXPECT_EQ(faceOf(ui().DropButton1), resource("BTN_DROP_UP"));
 }
 
 TEST_F(MainFormTest, TheArrowsAndSpacePlayThePiece) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
+    form->keyDown(Qt::Key_Left, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Col, 3);
-    form->FormKeyDown(Qt::Key_Right, Qt::NoModifier);
+    form->keyDown(Qt::Key_Right, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Col, 4);
     const auto colors = board().Piece().Colors;
-    form->FormKeyDown(Qt::Key_Up, Qt::NoModifier);
+    form->keyDown(Qt::Key_Up, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Colors[0], colors[1]);
-    form->FormKeyDown(Qt::Key_Space, Qt::NoModifier);
+    form->keyDown(Qt::Key_Space, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Row, 1);
     EXPECT_EQ(counters(), "0/1/0") << "a step is no drop";
-    form->FormKeyDown(Qt::Key_Down, Qt::NoModifier);
+    form->keyDown(Qt::Key_Down, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Row, 15);
     EXPECT_EQ(counters(), "5/1/0");
-    form->FormKeyDown(Qt::Key_Space, Qt::NoModifier);  // resting: lands at once
+    form->keyDown(Qt::Key_Space, Qt::NoModifier);  // resting: lands at once
     EXPECT_TRUE(board().Cell(4, 17).Occupied);
 }
 
 TEST_F(MainFormTest, WhilePausedOnlyPauseAndTheGeneralKeysAct) {
     startProgram();
     form->run(GameCommand::StartOrReset);
-    form->FormKeyDown(Qt::Key_P, Qt::NoModifier);
+    form->keyDown(Qt::Key_P, Qt::NoModifier);
     EXPECT_TRUE(game().Paused);
     const QImage face = faceOf(ui().LeftButton1);
-    form->FormKeyDown(Qt::Key_Left, Qt::NoModifier);
-    form->FormKeyDown(Qt::Key_Space, Qt::NoModifier);
+    form->keyDown(Qt::Key_Left, Qt::NoModifier);
+    form->keyDown(Qt::Key_Space, Qt::NoModifier);
     EXPECT_EQ(board().Piece().Col, 4);
     EXPECT_EQ(board().Piece().Row, 0);
     EXPECT_EQ(faceOf(ui().LeftButton1), face);
-    form->FormKeyDown(Qt::Key_F3, Qt::NoModifier);
+    form->keyDown(Qt::Key_F3, Qt::NoModifier);
     EXPECT_FALSE(game().Paused);
 }
 
 TEST_F(MainFormTest, EnterAndF2StartAndReset) {
     startProgram();
-    form->FormKeyDown(Qt::Key_Return, Qt::NoModifier);
+    form->keyDown(Qt::Key_Return, Qt::NoModifier);
     EXPECT_TRUE(game().Playing);
-    form->FormKeyDown(Qt::Key_F2, Qt::NoModifier);
+    form->keyDown(Qt::Key_F2, Qt::NoModifier);
     EXPECT_FALSE(game().Playing);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "no high-score check on a reset";
 }
 
 TEST_F(MainFormTest, SAndF4SwitchTheSoundInAnyState) {
     startProgram();
-    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
+    form->keyDown(Qt::Key_S, Qt::NoModifier);
     EXPECT_FALSE(store().soundOn());
     EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
-    form->FormKeyDown(Qt::Key_F4, Qt::NoModifier);
+    form->keyDown(Qt::Key_F4, Qt::NoModifier);
     EXPECT_TRUE(store().soundOn());
     EXPECT_TRUE(form->action(GameCommand::ToggleSound)->isChecked());
 }
@@ -1219,7 +1220,7 @@ TEST_F(MainFormTest, TheOptionsMenuListsEveryCommandInItsPlace) {
 
 TEST_F(MainFormTest, F1OpensTheHelp) {
     startProgram();
-    form->FormKeyDown(Qt::Key_F1, Qt::NoModifier);
+    form->keyDown(Qt::Key_F1, Qt::NoModifier);
     ASSERT_EQ(dialogs.boxes.size(), 1u) << "no help file here: its absence is reported";
     EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Cannot find the help file"));
 }
@@ -1234,7 +1235,7 @@ class QuitKey : public MainFormTest, public testing::WithParamInterface<QuitCase
 TEST_P(QuitKey, OnlyCtrlQAsksToExit) {
     startProgram();
     dialogs.nextAnswer = QMessageBox::No;
-    form->FormKeyDown(Qt::Key_Q, GetParam().modifiers);
+    form->keyDown(Qt::Key_Q, GetParam().modifiers);
     EXPECT_EQ(dialogs.texts().contains("Exit Tumblor " TUMBLOR_VERSION "?"), GetParam().asks);
     if (!GetParam().asks) dialogs.nextAnswer.reset();
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -22,44 +23,55 @@
 #include "tcooltrayicon.h"
 #include "wellpicture.h"
 
-// The game window with its handlers, design and session within a test's reach.
+// The game window with its handlers, design and controller within a test's reach. Keys reach it
+// as key events, commands as their actions' triggers, time as its timers' ticks.
 class TestMainForm1 : public TMainForm1 {
 public:
     using TMainForm1::action;
     using TMainForm1::BtnAbout1Click;
-    using TMainForm1::ChangeGameSpeedClick;
-    using TMainForm1::ChangeTilesSetClick;
     using TMainForm1::Close1Click;
-    using TMainForm1::Commands1;
+    using TMainForm1::controller;
     using TMainForm1::CoolTrayIcon1;
     using TMainForm1::CoolTrayIcon1Click;
     using TMainForm1::DanHint1;
-    using TMainForm1::Easy1, TMainForm1::Medium1, TMainForm1::Hard1, TMainForm1::Gems1,
-        TMainForm1::Pyramids1, TMainForm1::RoundTiles1, TMainForm1::Fruits1, TMainForm1::Balls1,
-        TMainForm1::Donuts1, TMainForm1::Octagons1, TMainForm1::Hexagons1, TMainForm1::Symbols1;
     using TMainForm1::FormActivate;
     using TMainForm1::FormDeactivate;
-    using TMainForm1::FormKeyDown;
-    using TMainForm1::FormKeyUp;
     using TMainForm1::guideForm;
     using TMainForm1::Help1Click;
     using TMainForm1::hiScoreForm;
+    using TMainForm1::m_replayTimer;
+    using TMainForm1::m_windowSize;
     using TMainForm1::MinimizeBtn1Click;
-    using TMainForm1::pads;
     using TMainForm1::PopupMenu1;
-    using TMainForm1::run;
-    using TMainForm1::session;
-    using TMainForm1::store;
     using TMainForm1::Timer1;
-    using TMainForm1::Timer1Timer;
     using TMainForm1::Timer2;
     using TMainForm1::Timer2Timer;
-    using TMainForm1::Timer3;
-    using TMainForm1::Timer3Timer;
     using TMainForm1::ui;
-    using TMainForm1::VolumeItems1;
-    using TMainForm1::WindowSize1;
+
+    // A command given by its button or its menu item.
+    void run(Command command) { action(command)->trigger(); }
+    void keyDown(int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(this, &event);
+    }
+    void keyUp(int key) {
+        QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &event);
+    }
+    void Timer1Timer() { Timer1->OnTimer(this); }
+    void replayTick() { m_replayTimer->OnTimer(this); }
+    // A choice's menu item: the value at `index`, or a switch's one item.
+    QAction* choiceItem(Choice choice, int index = 0) {
+        return controller().choiceItems(choice).at(index);
+    }
 };
+
+// The submenu an item is in.
+inline QMenu* menuOf(QAction* item) {
+    for (QObject* holder : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder)) return menu;
+    return nullptr;
+}
 
 class MainFormTest : public testing::Test {
 protected:
@@ -88,14 +100,15 @@ protected:
     static void finishStart() { QCoreApplication::processEvents(); }
 
     // The game's state, as a test may set it up without playing there.
-    TGameState& game() { return GameSessionTestAccess::state(form->session()); }
-    GameStore& store() { return form->store(); }
+    GameSession& session() { return GameControllerTestAccess::session(form->controller()); }
+    TGameState& game() { return GameSessionTestAccess::state(session()); }
+    GameStore& store() { return GameControllerTestAccess::store(form->controller()); }
     // The about and high-score windows, built now if the game has not built them yet.
     TGuideForm1* guideForm() const { return &form->guideForm(); }
     THiScoreForm1* hiScoreForm() const { return &form->hiScoreForm(); }
     // Whether the game has built the window of this name.
     bool built(const char* name) const { return form->findChild<QDialog*>(name); }
-    void addPoints(int points) { GameSessionTestAccess::addPoints(form->session(), points); }
+    void addPoints(int points) { GameSessionTestAccess::addPoints(session(), points); }
 
     void writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(folder.filePath(name));
@@ -136,7 +149,7 @@ protected:
     }
     // Runs the replay of the last landing, if any, to its end, a frame at a time.
     void finishReplay() {
-        while (form->Timer3->Enabled()) form->Timer3Timer();
+        while (form->m_replayTimer->Enabled()) form->replayTick();
     }
     // Lands `count` pieces in a running game, each the third blue of a row on the bottom: one run,
     // a line and fifteen points apiece, as a game earns them.

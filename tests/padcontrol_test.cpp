@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "fructixwell.h"
+#include "tnextpiece.h"
 #include "gamesession.h"
 #include "gamestore.h"
 #include "mainformfixture.h"
@@ -412,10 +413,11 @@ TEST(Gamepads, WithoutInputDevicesOrWhereSdlCannotStartThereAreNoPads) {
 // The board control as the well, its pieces in colours that never make a line down a column.
 struct Board {
     TFructix board;
+    TNextPiece preview;
 };
 class BoardWell : public Board, public FructixWell {
 public:
-    BoardWell() : FructixWell(board) {
+    BoardWell() : FructixWell(board, preview) {
         board.SetColorIndexSource(colorSequence({0, 1, 2, 3, 4, 5, 6}));
     }
 };
@@ -461,15 +463,15 @@ TEST_F(WholeGame, APadPlaysAGameFromItsStartToTheNameOfItsPlayer) {
 
 TEST_F(MainFormTest, TheWindowHearsThePadsOnceItsFirstFrameIsShownAndOnlyWhileActive) {
     startProgram();
-    EXPECT_FALSE(form->pads());
+    EXPECT_FALSE(GameControllerTestAccess::pads(form->controller()));
     form->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->pads() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GameControllerTestAccess::pads(form->controller()) != nullptr; }));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     // The module beside the program, as a plugged-in pad would load it.
     ASSERT_TRUE(QFile::copy(QStringLiteral(PADS_MODULE),
                             folder.filePath(QLatin1String(PadDriverModuleFileName))));
-    Gamepads& pads = form->pads()->gamepads();
+    Gamepads& pads = GameControllerTestAccess::pads(form->controller())->gamepads();
     ASSERT_TRUE(pads.openDriver());
     VirtualPad pad;
     const auto click = [&](SDL_GameControllerButton button) {

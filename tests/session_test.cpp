@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         store.read();  // no file yet: the table as a first start has it
         // The count's rules take each landing whole; the replay of a landing has its own tests.
-        store.setAnimations(false);
+        session.setAnimations(false);
     }
 
     TGameState& game() { return GameSessionTestAccess::state(session); }
@@ -36,10 +36,18 @@ protected:
         well.next = WellStep{true, {{runs, 3}}, false};
         session.fallTick();
     }
-    // A step of the fall that leaves the well too full for the next piece.
+    // A step of the fall that leaves the well too full for the next piece, and the name asked
+    // once the step has returned, as the controller asks it.
     void fillWell() {
         well.next = WellStep{true, {}, true};
         session.fallTick();
+        settle();
+    }
+    // A game the last call ended is entered in the table, as the controller enters it.
+    void settle() {
+        if (const std::optional<GameSession::GameEnd> end = session.takeGameEnd())
+            session.finishGame(end->rank > 0 ? listener.askName(end->rank, end->suggestedName)
+                                             : std::nullopt);
     }
     QByteArray settingsFile() const {
         QFile file(store.path());
@@ -208,7 +216,7 @@ struct PeriodCase {
 class FallPeriod : public SessionTest, public testing::WithParamInterface<PeriodCase> {};
 
 TEST_P(FallPeriod, ShrinksLevelByLevelFromTheChosenSpeed) {
-    session.chooseSpeed(GetParam().speed);
+    session.setSpeed(GetParam().speed);
     startGame();
     while (session.state().Level < GetParam().level) removeLine();
     EXPECT_EQ(listener.only("period").back(), "period " + std::to_string(GetParam().period));
@@ -232,8 +240,8 @@ TEST_F(SessionTest, ASpeedChosenMidGameSetsThePeriodAtOnceAndTheLevelsGoOnFromIt
     game().Lines = 119;
     GameSessionTestAccess::setFallPeriod(session, 870);
     listener.log.clear();
-    session.chooseSpeed(2);
-    EXPECT_EQ(listener.log, (Lines{"speed 2", "period 600"}));
+    session.setSpeed(2);
+    EXPECT_EQ(listener.log, (Lines{"period 600"}));
     EXPECT_EQ(session.state().BaseInterval, 600);
     EXPECT_TRUE(session.fallRunning());
     removeLine();
@@ -259,14 +267,14 @@ class NextGame : public SessionTest, public testing::WithParamInterface<NextGame
 
 TEST_P(NextGame, FallsAtThePaceTheLastOneLeftOrTheChosenOne) {
     const NextGameCase& c = GetParam();
-    session.chooseSpeed(c.speed);
+    session.setSpeed(c.speed);
     startGame();
     for (int line = 0; line < 10; ++line) removeLine();  // level 2: a shorter period
     if (c.gameOver)
         fillWell();
     else
         session.startOrReset();
-    if (c.chosenBetween >= 0) session.chooseSpeed(c.chosenBetween);
+    if (c.chosenBetween >= 0) session.setSpeed(c.chosenBetween);
     session.startOrReset();
     ASSERT_TRUE(session.state().Playing);
     EXPECT_EQ(listener.only("period").back(), "period " + std::to_string(c.period));
@@ -452,20 +460,20 @@ INSTANTIATE_TEST_SUITE_P(
         GameOverCase{"OutOfTheTable",
                      0,
                      std::nullopt,
-                     {"play GameOver.wav", "table 0 Unknown 0", "period 1000", "idle", "fall off",
+                     {"play GameOver.wav", "fall off", "table 0 Unknown 0", "period 1000", "idle",
                       "unpaused", "no message", "message Game Over!"},
                      "Unknown 0 1"},
         GameOverCase{"First",
                      40,
                      QStringLiteral("Dee"),
-                     {"play GameOver.wav", "ask 1 Unknown", "table 1 Dee 40", "period 1000", "idle",
-                      "fall off", "unpaused", "no message", "message Game Over!"},
+                     {"play GameOver.wav", "fall off", "ask 1 Unknown", "table 1 Dee 40", "period 1000",
+                      "idle", "unpaused", "no message", "message Game Over!"},
                      "Dee 40 3"},
         GameOverCase{"NameCancelled",
                      40,
                      std::nullopt,
-                     {"play GameOver.wav", "ask 1 Unknown", "table 1 Unknown 40", "period 1000",
-                      "idle", "fall off", "unpaused", "no message", "message Game Over!"},
+                     {"play GameOver.wav", "fall off", "ask 1 Unknown", "table 1 Unknown 40",
+                      "period 1000", "idle", "unpaused", "no message", "message Game Over!"},
                      "Unknown 40 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -509,13 +517,30 @@ TEST_F(SessionTest, TheInvitationToStartNamesTheStartKey) {
     EXPECT_EQ(listener.only("message"), Lines{"message Press Return to Start"});
 }
 
-TEST_F(SessionTest, AVolumeChosenIsShownAndSavedAndAnyOtherIsRefused) {
-    session.chooseVolume(50);
-    session.chooseVolume(33);
-    session.chooseVolume(0);
-    EXPECT_EQ(listener.log, Lines{"volume 50"});
-    EXPECT_EQ(store.volume(), 50);
-    EXPECT_TRUE(settingsFile().contains("\r\nVolume=50\r\n"));
+// The well filling up only reports the end: no name is asked and nothing is entered while the
+// fall's tick runs. The ended game takes no moves and no pause until it has been entered.
+TEST_F(SessionTest, AFullWellEndsTheGameOnlyAfterTheTickHasReturned) {
+    startGame();
+    game().Score = 40;
+    well.next = WellStep{true, {}, true};
+    session.fallTick();
+    EXPECT_EQ(listener.log, (Lines{"play GameOver.wav", "fall off"}));
+    EXPECT_EQ(store.table()[0].Score.text(), "0");
+    for (GameCommand command : {GameCommand::MoveLeft, GameCommand::Rotate,
+                                GameCommand::PauseOrResume, GameCommand::StepDown})
+        session.press(command);
+    session.fallTick();
+    EXPECT_EQ(well.calls, (Lines{"new", "step"}));
+    EXPECT_EQ(listener.log, (Lines{"play GameOver.wav", "fall off"}));
+    const std::optional<GameSession::GameEnd> end = session.takeGameEnd();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->rank, 1);
+    EXPECT_EQ(end->suggestedName, "Unknown");
+    EXPECT_FALSE(session.takeGameEnd()) << "an end is told once";
+    session.finishGame(QStringLiteral("Dee"));
+    EXPECT_EQ(store.table()[0].Name.text() + " " + store.table()[0].Score.text(), "Dee 40");
+    EXPECT_FALSE(session.state().Playing);
+    EXPECT_EQ(listener.only("message").back(), "message Game Over!");
 }
 
 TEST_F(SessionTest, AResetWhileTheTableIsShownLeavesTheGameIdle) {
@@ -645,6 +670,7 @@ TEST_F(SessionTest, AStepThatEndsTheGamePressesNoKey) {
     startGame();
     well.next = WellStep{true, {}, true};
     session.press(GameCommand::StepDown);
+    settle();
     EXPECT_TRUE(listener.only("key drop down").empty());
     EXPECT_FALSE(session.state().Playing);
 }
@@ -655,7 +681,7 @@ class Replay : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        store.setAnimations(true);
+        session.setAnimations(true);
         startGame();
         well.calls.clear();
     }
@@ -712,7 +738,7 @@ class ReplayedLanding : public SessionTest, public testing::WithParamInterface<L
 protected:
     // The count and the sounds after the landing, with the replay run to its end.
     std::pair<std::vector<int>, Lines> land(bool animations) {
-        store.setAnimations(animations);
+        session.setAnimations(animations);
         startGame();
         game().Lines = GetParam().linesBefore;
         game().BlockCount = 2;  // a tile of the landing before still waits for its line
@@ -808,7 +834,7 @@ TEST_F(Replay, AResetEndsItAtOnceWithItsCountAndTheNextGameStartsClean) {
     EXPECT_EQ(listener.only("fall"), Lines{});
 }
 
-TEST_F(Replay, SwitchedOffMidwayItEndsAtOnceAndTheChoiceIsSaved) {
+TEST_F(Replay, SwitchedOffMidwayItEndsAtOnce) {
     landChain();
     for (int tick = 0; tick < 5; ++tick) session.replayTick();
     session.press(GC::Rotate);
@@ -817,7 +843,6 @@ TEST_F(Replay, SwitchedOffMidwayItEndsAtOnceAndTheChoiceIsSaved) {
     EXPECT_EQ(well.calls, (Lines{"end replay", "rotate"}));
     EXPECT_EQ(session.state().Score, 45);
     EXPECT_EQ(listener.only("play"), (Lines{"play Line.wav", "play Line.wav"}));
-    EXPECT_TRUE(settingsFile().contains("Animations=0\r\n"));
     well.calls.clear();
     landChain();
     EXPECT_EQ(well.calls, Lines{"step"}) << "the next landing is shown at once";
@@ -828,6 +853,7 @@ TEST_F(Replay, NotForALandingThatRemovesNothingOrEndsTheGame) {
     session.fallTick();
     well.next = WellStep{true, {{1, 3}}, true};
     session.fallTick();
+    settle();
     EXPECT_EQ(well.calls, (Lines{"step", "step", "stop"}));
     EXPECT_EQ(listener.only("replay"), Lines{});
     EXPECT_EQ(listener.only("play").front(), "play Line.wav");

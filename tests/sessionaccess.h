@@ -1,6 +1,9 @@
 #pragma once
 
+#include "gamecontroller.h"
 #include "gamesession.h"
+#include "gamestore.h"
+#include "padcontrol.h"
 
 // A session set up by a test as a long game would have left it.
 class GameSessionTestAccess {
@@ -9,4 +12,12 @@ public:
     static void addPoints(GameSession& session, int points) { session.addPoints(points); }
     // The fall's period as if levels had been gained.
     static void setFallPeriod(GameSession& session, int period) { session.setFallPeriod(period); }
+};
+
+// The parts the controller owns, for a test to look into.
+class GameControllerTestAccess {
+public:
+    static GameSession& session(GameController& controller) { return *controller.m_session; }
+    static GameStore& store(GameController& controller) { return *controller.m_store; }
+    static PadControl* pads(GameController& controller) { return controller.m_pads.get(); }
 };

@@ -27,12 +27,17 @@ public:
         calls.push_back("pass " + std::to_string(pass) + " " + frames[int(frame)]);
     }
     void endReplay() override { calls.push_back("end replay"); }
-    void rotate() override { calls.push_back("rotate"); }
-    void moveLeft() override { calls.push_back("left"); }
-    void moveRight() override { calls.push_back("right"); }
+    bool rotate() override { return call("rotate"); }
+    bool moveLeft() override { return call("left"); }
+    bool moveRight() override { return call("right"); }
     bool drop() override {
         calls.push_back("drop");
         return dropMoves;
+    }
+
+    bool call(const char* name) {
+        calls.push_back(name);
+        return true;
     }
 
     std::vector<std::string> calls;
@@ -56,13 +61,12 @@ public:
         add(std::string("key ") + names[int(button)] + (held ? " down" : " up"));
     }
     void showSoundOn(bool on) override { add(on ? "sound on" : "sound off"); }
-    void showSpeed(int speed) override { add("speed " + std::to_string(speed)); }
-    void showVolume(int percent) override { add("volume " + std::to_string(percent)); }
     void playSound(const QString& fileName) override { add("play " + fileName.toStdString()); }
     void setFallEnabled(bool on) override { add(on ? "fall on" : "fall off"); }
     void setFallPeriod(int milliseconds) override { add("period " + std::to_string(milliseconds)); }
     void setReplayEnabled(bool on) override { add(on ? "replay on" : "replay off"); }
-    std::optional<QString> askName(int rank, const QString& suggested) override {
+    // The name box, as the controller opens it once the session has returned.
+    std::optional<QString> askName(int rank, const QString& suggested) {
         add("ask " + std::to_string(rank) + " " + suggested.toStdString());
         if (names.empty()) return std::nullopt;
         const QString name = names.front();

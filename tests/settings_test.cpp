@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct LookSwitchCase {
     const char* title;
     const char* key;
-    WindowCommand item;
+    Choice item;
     const char* value;  // as stored by hand; nullptr for none
     bool on;
 };
@@ -288,9 +288,8 @@ void PrintTo(const LookSwitchCase& c, std::ostream* out) {
 
 class LookSwitch : public SettingsTest, public testing::WithParamInterface<LookSwitchCase> {
 protected:
-    bool stored() const {
-        return std::string(c().key) == "Animations" ? form->store().animations()
-                                                    : form->store().preview();
+    bool stored() {
+        return store().isOn(c().item);
     }
     QString written() const {
         return TIniFile(folder.filePath(QStringLiteral("Tumblor.ini")))
@@ -304,9 +303,9 @@ TEST_P(LookSwitch, IsReadTickedWrittenBackAndSavedWhenChosen) {
         writeFile("Tumblor.ini", QByteArray("[Options]\r\n") + c().key + "=" + c().value + "\r\n");
     startProgram();
     EXPECT_EQ(stored(), c().on);
-    EXPECT_EQ(form->action(c().item)->isChecked(), c().on);
+    EXPECT_EQ(form->choiceItem(c().item)->isChecked(), c().on);
     EXPECT_EQ(written(), c().on ? "1" : "0");
-    form->action(c().item)->trigger();
+    form->choiceItem(c().item)->trigger();
     EXPECT_EQ(stored(), !c().on);
     EXPECT_EQ(written(), c().on ? "0" : "1");
 }
@@ -314,13 +313,13 @@ TEST_P(LookSwitch, IsReadTickedWrittenBackAndSavedWhenChosen) {
 INSTANTIATE_TEST_SUITE_P(
     Values, LookSwitch,
     testing::Values(
-        LookSwitchCase{"AnimationsOn", "Animations", WindowCommand::Animations, "1", true},
-        LookSwitchCase{"AnimationsOff", "Animations", WindowCommand::Animations, "0", false},
-        LookSwitchCase{"AnimationsWord", "Animations", WindowCommand::Animations, "no", true},
-        LookSwitchCase{"AnimationsMissing", "Animations", WindowCommand::Animations, nullptr, true},
-        LookSwitchCase{"PreviewOn", "Preview", WindowCommand::Preview, "1", true},
-        LookSwitchCase{"PreviewOff", "Preview", WindowCommand::Preview, "0", false},
-        LookSwitchCase{"PreviewEmpty", "Preview", WindowCommand::Preview, "", true}),
+        LookSwitchCase{"AnimationsOn", "Animations", Choice::Animations, "1", true},
+        LookSwitchCase{"AnimationsOff", "Animations", Choice::Animations, "0", false},
+        LookSwitchCase{"AnimationsWord", "Animations", Choice::Animations, "no", true},
+        LookSwitchCase{"AnimationsMissing", "Animations", Choice::Animations, nullptr, true},
+        LookSwitchCase{"PreviewOn", "Preview", Choice::Preview, "1", true},
+        LookSwitchCase{"PreviewOff", "Preview", Choice::Preview, "0", false},
+        LookSwitchCase{"PreviewEmpty", "Preview", Choice::Preview, "", true}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
@@ -344,15 +343,15 @@ TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
 
 TEST_F(SettingsTest, EachSoundSwitchWritesTheFile) {
     startProgram();
-    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
+    form->keyDown(Qt::Key_S, Qt::NoModifier);
     EXPECT_EQ(settings(), fileOf(freshTable, "Off"));
-    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
+    form->keyDown(Qt::Key_S, Qt::NoModifier);
     EXPECT_EQ(settings(), fileOf(freshTable, "On"));
     EXPECT_TRUE(store().soundOn());
     form->action(GameCommand::ToggleSound)->trigger();  // the menu
     EXPECT_EQ(settings(), fileOf(freshTable, "Off"));
     EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
-    form->FormKeyDown(Qt::Key_F4, Qt::NoModifier);
+    form->keyDown(Qt::Key_F4, Qt::NoModifier);
     EXPECT_EQ(settings(), fileOf(freshTable, "On"));
 }
 
@@ -370,8 +369,8 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
     writeFile("Tumblor.ini", handMade);
     startProgram();
     EXPECT_EQ(settings(), handMade) << "nothing to change at start-up";
-    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
-    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
+    form->keyDown(Qt::Key_S, Qt::NoModifier);
+    form->keyDown(Qt::Key_S, Qt::NoModifier);
     dialogs.answers.push_back(QStringLiteral("Dee"));
     endGameAfter(10);
     // The best result moves the names down; the lines of the file that are not the game's own
@@ -421,7 +420,7 @@ TEST_P(ForeignFile, KeepsTheTableAndTheSoundAndStaysInItsForm) {
     EXPECT_EQ(entriesIn(store()), entriesOf(zoesTable));
     EXPECT_FALSE(store().soundOn());
     EXPECT_EQ(settings(), GetParam().soundOff) << "the start-up save finds nothing to change";
-    form->FormKeyDown(Qt::Key_S, Qt::NoModifier);
+    form->keyDown(Qt::Key_S, Qt::NoModifier);
     EXPECT_EQ(settings(), GetParam().soundOn);
 }
 
@@ -469,7 +468,8 @@ QByteArray fileOfSave(int save) {
                      .toUtf8();
     return bytes + "[Options]\r\nBackground=Back" + QByteArray::number(save) +
            ".jpg\r\nSound=" + (save % 2 == 0 ? "On" : "Off") +
-           "\r\nSize=1\r\nVolume=100\r\nAnimations=1\r\nPreview=1\r\nFullScreen=0\r\n";
+           "\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"
+           "FullScreen=0\r\n";
 }
 
 // The number of the save the file came from, or -1 when it is no table any save wrote.
@@ -497,7 +497,7 @@ bool startSaver(Saver& saver) {
     int note[2];
     if (::pipe(note) != 0) return false;
     GameStore store(saver.folder + QStringLiteral("/Tumblor.ini"));
-    store.setWindowSize(QStringLiteral("1"));
+    store.setChoice(Choice::Size, QStringLiteral("1"));
     const int first = saver.trial * 100000;
     saver.pid = child::start([&] {
         ::close(note[0]);
@@ -598,7 +598,7 @@ TrialEnd endOfLine(const QByteArray& line) {
 TEST_F(SettingsTest, KilledWhileSavingItLeavesOneWholeTable) {
     constexpr int trials = 200;
     GameStore timed(folder.filePath(QStringLiteral("Tumblor.ini")));
-    timed.setWindowSize(QStringLiteral("1"));
+    timed.setChoice(Choice::Size, QStringLiteral("1"));
     QElapsedTimer clock;
     clock.start();
     for (int save = 0; save < 20; ++save) {
@@ -1005,7 +1005,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Pause.wav"}},
         SoundCase{"PauseKeyWhileIdle",
                   nothing,
-                  [](SettingsTest& t) { t.form->FormKeyDown(Qt::Key_P, Qt::NoModifier); },
+                  [](SettingsTest& t) { t.form->keyDown(Qt::Key_P, Qt::NoModifier); },
                   {}},
         SoundCase{
             "Drop", start, [](SettingsTest& t) { t.form->run(GameCommand::Drop); }, {"Drop.wav"}},

@@ -232,7 +232,7 @@ TEST_P(PlayerLanguage, EveryWindowNamesTheKeysAsQtDoes) {
     EXPECT_EQ(guideForm()->ui.Key10->text(),
               keyName(Qt::CTRL | Qt::Key_Plus) + ", " + keyName(Qt::CTRL | Qt::Key_Minus));
 
-    KeysDialog keys(form->Commands1->keyMap(), form.get());
+    KeysDialog keys(form->controller().keys(), form.get());
     const auto* list = keys.findChild<QTreeWidget*>(QStringLiteral("KeyList"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->topLevelItem(5)->text(1), start);

@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         finishStart();
     }
-    WindowSize& size() { return *form->WindowSize1; }
+    WindowSize& size() { return *form->m_windowSize; }
     // The places of the window's texts, which are set anew at a larger size rather than enlarged.
     QRegion texts() {
         QRegion region;
@@ -85,7 +85,7 @@ protected:
             !size().item(factor)->isChecked())
             return testing::AssertionFailure() << "factor " << size().factor() << ", "
                                                << form->width() << "x" << form->height();
-        const QString stored = TIniFile(form->store().path()).ReadString("Options", "Size", {});
+        const QString stored = TIniFile(form->controller().settingsPath()).ReadString("Options", "Size", {});
         if (stored != (kept ? QString::fromLatin1(kept) : QString::number(factor)))
             return testing::AssertionFailure() << "stored: " << stored.toStdString();
         return testing::AssertionSuccess();
@@ -231,7 +231,7 @@ protected:
                ui().Image1->geometry() == stage();
     }
     QString stored(const char* key) {
-        return TIniFile(form->store().path()).ReadString("Options", key, {});
+        return TIniFile(form->controller().settingsPath()).ReadString("Options", key, {});
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(form.get(), key, modifiers);

@@ -53,6 +53,81 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Gems</source>
+        <translation>&amp;Edelsteine</translation>
+    </message>
+    <message>
+        <source>&amp;Pyramids</source>
+        <translation>&amp;Pyramiden</translation>
+    </message>
+    <message>
+        <source>&amp;Round Tiles</source>
+        <translation>&amp;Runde Steine</translation>
+    </message>
+    <message>
+        <source>&amp;Fruits</source>
+        <translation>&amp;Früchte</translation>
+    </message>
+    <message>
+        <source>&amp;Balls</source>
+        <translation>&amp;Kugeln</translation>
+    </message>
+    <message>
+        <source>&amp;Donuts</source>
+        <translation>&amp;Donuts</translation>
+    </message>
+    <message>
+        <source>&amp;Octagons</source>
+        <translation>&amp;Achtecke</translation>
+    </message>
+    <message>
+        <source>&amp;Hexagons</source>
+        <translation>&amp;Sechsecke</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>S&amp;ymbole</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Lautstär&amp;ke</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Tiles Set</source>
+        <translation>&amp;Spielsteine</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>&amp;Animationen</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Nächstes Teil &amp;zeigen</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
@@ -93,14 +168,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Ani&amp;mations</source>
-        <translation>&amp;Animationen</translation>
-    </message>
-    <message>
-        <source>Show next &amp;piece</source>
-        <translation>Nächstes Teil &amp;zeigen</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -565,18 +632,6 @@
         <translation>Reihen %1</translation>
     </message>
     <message>
-        <source>&amp;Easy</source>
-        <translation>&amp;Leicht</translation>
-    </message>
-    <message>
-        <source>&amp;Medium</source>
-        <translation>&amp;Mittel</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>&amp;Schwer</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -623,50 +678,6 @@
     <message>
         <source>Game Instructions</source>
         <translation>Spielanleitung</translation>
-    </message>
-    <message>
-        <source>&amp;Gems</source>
-        <translation>&amp;Edelsteine</translation>
-    </message>
-    <message>
-        <source>&amp;Pyramids</source>
-        <translation>&amp;Pyramiden</translation>
-    </message>
-    <message>
-        <source>&amp;Round Tiles</source>
-        <translation>&amp;Runde Steine</translation>
-    </message>
-    <message>
-        <source>&amp;Fruits</source>
-        <translation>&amp;Früchte</translation>
-    </message>
-    <message>
-        <source>&amp;Balls</source>
-        <translation>&amp;Kugeln</translation>
-    </message>
-    <message>
-        <source>&amp;Donuts</source>
-        <translation>&amp;Donuts</translation>
-    </message>
-    <message>
-        <source>&amp;Octagons</source>
-        <translation>&amp;Achtecke</translation>
-    </message>
-    <message>
-        <source>&amp;Hexagons</source>
-        <translation>&amp;Sechsecke</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols</source>
-        <translation>S&amp;ymbole</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>&amp;Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>&amp;Tiles Set</source>
-        <translation>&amp;Spielsteine</translation>
     </message>
     <message>
         <source>Move Window</source>
@@ -719,14 +730,6 @@
     <message>
         <source>Next piece</source>
         <translation>Nächstes Teil</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>Lautstär&amp;ke</translation>
     </message>
     <message>
         <source>SCORE</source>

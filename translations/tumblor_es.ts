@@ -53,6 +53,81 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>&amp;Gems</source>
+        <translation>&amp;Gemas</translation>
+    </message>
+    <message>
+        <source>&amp;Pyramids</source>
+        <translation>&amp;Pirámides</translation>
+    </message>
+    <message>
+        <source>&amp;Round Tiles</source>
+        <translation>Fichas &amp;redondas</translation>
+    </message>
+    <message>
+        <source>&amp;Fruits</source>
+        <translation>&amp;Frutas</translation>
+    </message>
+    <message>
+        <source>&amp;Balls</source>
+        <translation>&amp;Bolas</translation>
+    </message>
+    <message>
+        <source>&amp;Donuts</source>
+        <translation>&amp;Donuts</translation>
+    </message>
+    <message>
+        <source>&amp;Octagons</source>
+        <translation>&amp;Octógonos</translation>
+    </message>
+    <message>
+        <source>&amp;Hexagons</source>
+        <translation>&amp;Hexágonos</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>&amp;Símbolos</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Vol&amp;umen</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Tiles Set</source>
+        <translation>&amp;Juego de fichas</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>Anima&amp;ciones</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Most&amp;rar la pieza siguiente</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
@@ -93,14 +168,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Ani&amp;mations</source>
-        <translation>Anima&amp;ciones</translation>
-    </message>
-    <message>
-        <source>Show next &amp;piece</source>
-        <translation>Most&amp;rar la pieza siguiente</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -565,18 +632,6 @@
         <translation>Líneas %1</translation>
     </message>
     <message>
-        <source>&amp;Easy</source>
-        <translation>&amp;Fácil</translation>
-    </message>
-    <message>
-        <source>&amp;Medium</source>
-        <translation>&amp;Media</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>&amp;Difícil</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
@@ -623,50 +678,6 @@
     <message>
         <source>Game Instructions</source>
         <translation>Instrucciones del juego</translation>
-    </message>
-    <message>
-        <source>&amp;Gems</source>
-        <translation>&amp;Gemas</translation>
-    </message>
-    <message>
-        <source>&amp;Pyramids</source>
-        <translation>&amp;Pirámides</translation>
-    </message>
-    <message>
-        <source>&amp;Round Tiles</source>
-        <translation>Fichas &amp;redondas</translation>
-    </message>
-    <message>
-        <source>&amp;Fruits</source>
-        <translation>&amp;Frutas</translation>
-    </message>
-    <message>
-        <source>&amp;Balls</source>
-        <translation>&amp;Bolas</translation>
-    </message>
-    <message>
-        <source>&amp;Donuts</source>
-        <translation>&amp;Donuts</translation>
-    </message>
-    <message>
-        <source>&amp;Octagons</source>
-        <translation>&amp;Octógonos</translation>
-    </message>
-    <message>
-        <source>&amp;Hexagons</source>
-        <translation>&amp;Hexágonos</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols</source>
-        <translation>&amp;Símbolos</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>&amp;Velocidad</translation>
-    </message>
-    <message>
-        <source>&amp;Tiles Set</source>
-        <translation>&amp;Juego de fichas</translation>
     </message>
     <message>
         <source>Move Window</source>
@@ -719,14 +730,6 @@
     <message>
         <source>Next piece</source>
         <translation>Pieza siguiente</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>Vol&amp;umen</translation>
     </message>
     <message>
         <source>SCORE</source>

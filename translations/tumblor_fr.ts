@@ -53,6 +53,81 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyen</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Gems</source>
+        <translation>&amp;Gemmes</translation>
+    </message>
+    <message>
+        <source>&amp;Pyramids</source>
+        <translation>&amp;Pyramides</translation>
+    </message>
+    <message>
+        <source>&amp;Round Tiles</source>
+        <translation>Tuiles &amp;rondes</translation>
+    </message>
+    <message>
+        <source>&amp;Fruits</source>
+        <translation>&amp;Fruits</translation>
+    </message>
+    <message>
+        <source>&amp;Balls</source>
+        <translation>&amp;Balles</translation>
+    </message>
+    <message>
+        <source>&amp;Donuts</source>
+        <translation>&amp;Donuts</translation>
+    </message>
+    <message>
+        <source>&amp;Octagons</source>
+        <translation>&amp;Octogones</translation>
+    </message>
+    <message>
+        <source>&amp;Hexagons</source>
+        <translation>&amp;Hexagones</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>&amp;Symboles</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Vo&amp;lume</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Tiles Set</source>
+        <translation>&amp;Jeu de tuiles</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>Animat&amp;ions</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Afficher la pièce s&amp;uivante</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
@@ -93,14 +168,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Ani&amp;mations</source>
-        <translation>Animat&amp;ions</translation>
-    </message>
-    <message>
-        <source>Show next &amp;piece</source>
-        <translation>Afficher la pièce s&amp;uivante</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -565,18 +632,6 @@
         <translation>Lignes %1</translation>
     </message>
     <message>
-        <source>&amp;Easy</source>
-        <translation>&amp;Facile</translation>
-    </message>
-    <message>
-        <source>&amp;Medium</source>
-        <translation>&amp;Moyen</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>&amp;Difficile</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Jouer</translation>
     </message>
@@ -623,50 +678,6 @@
     <message>
         <source>Game Instructions</source>
         <translation>Règles du jeu</translation>
-    </message>
-    <message>
-        <source>&amp;Gems</source>
-        <translation>&amp;Gemmes</translation>
-    </message>
-    <message>
-        <source>&amp;Pyramids</source>
-        <translation>&amp;Pyramides</translation>
-    </message>
-    <message>
-        <source>&amp;Round Tiles</source>
-        <translation>Tuiles &amp;rondes</translation>
-    </message>
-    <message>
-        <source>&amp;Fruits</source>
-        <translation>&amp;Fruits</translation>
-    </message>
-    <message>
-        <source>&amp;Balls</source>
-        <translation>&amp;Balles</translation>
-    </message>
-    <message>
-        <source>&amp;Donuts</source>
-        <translation>&amp;Donuts</translation>
-    </message>
-    <message>
-        <source>&amp;Octagons</source>
-        <translation>&amp;Octogones</translation>
-    </message>
-    <message>
-        <source>&amp;Hexagons</source>
-        <translation>&amp;Hexagones</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols</source>
-        <translation>&amp;Symboles</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>&amp;Vitesse</translation>
-    </message>
-    <message>
-        <source>&amp;Tiles Set</source>
-        <translation>&amp;Jeu de tuiles</translation>
     </message>
     <message>
         <source>Move Window</source>
@@ -719,14 +730,6 @@
     <message>
         <source>Next piece</source>
         <translation>Pièce suivante</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1&#x202f;%</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>Vo&amp;lume</translation>
     </message>
     <message>
         <source>SCORE</source>

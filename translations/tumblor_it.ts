@@ -53,6 +53,81 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Gems</source>
+        <translation>&amp;Gemme</translation>
+    </message>
+    <message>
+        <source>&amp;Pyramids</source>
+        <translation>&amp;Piramidi</translation>
+    </message>
+    <message>
+        <source>&amp;Round Tiles</source>
+        <translation>Tessere &amp;rotonde</translation>
+    </message>
+    <message>
+        <source>&amp;Fruits</source>
+        <translation>&amp;Frutta</translation>
+    </message>
+    <message>
+        <source>&amp;Balls</source>
+        <translation>Pa&amp;lline</translation>
+    </message>
+    <message>
+        <source>&amp;Donuts</source>
+        <translation>&amp;Ciambelle</translation>
+    </message>
+    <message>
+        <source>&amp;Octagons</source>
+        <translation>&amp;Ottagoni</translation>
+    </message>
+    <message>
+        <source>&amp;Hexagons</source>
+        <translation>&amp;Esagoni</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>&amp;Simboli</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>V&amp;olume</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Velocità</translation>
+    </message>
+    <message>
+        <source>&amp;Tiles Set</source>
+        <translation>Set di &amp;tessere</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>&amp;Animazioni</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>&amp;Mostra il prossimo pezzo</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
@@ -93,14 +168,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>Ani&amp;mations</source>
-        <translation>&amp;Animazioni</translation>
-    </message>
-    <message>
-        <source>Show next &amp;piece</source>
-        <translation>&amp;Mostra il prossimo pezzo</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -565,18 +632,6 @@
         <translation>Linee %1</translation>
     </message>
     <message>
-        <source>&amp;Easy</source>
-        <translation>&amp;Facile</translation>
-    </message>
-    <message>
-        <source>&amp;Medium</source>
-        <translation>&amp;Media</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>&amp;Difficile</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Avvia</translation>
     </message>
@@ -623,50 +678,6 @@
     <message>
         <source>Game Instructions</source>
         <translation>Istruzioni di gioco</translation>
-    </message>
-    <message>
-        <source>&amp;Gems</source>
-        <translation>&amp;Gemme</translation>
-    </message>
-    <message>
-        <source>&amp;Pyramids</source>
-        <translation>&amp;Piramidi</translation>
-    </message>
-    <message>
-        <source>&amp;Round Tiles</source>
-        <translation>Tessere &amp;rotonde</translation>
-    </message>
-    <message>
-        <source>&amp;Fruits</source>
-        <translation>&amp;Frutta</translation>
-    </message>
-    <message>
-        <source>&amp;Balls</source>
-        <translation>Pa&amp;lline</translation>
-    </message>
-    <message>
-        <source>&amp;Donuts</source>
-        <translation>&amp;Ciambelle</translation>
-    </message>
-    <message>
-        <source>&amp;Octagons</source>
-        <translation>&amp;Ottagoni</translation>
-    </message>
-    <message>
-        <source>&amp;Hexagons</source>
-        <translation>&amp;Esagoni</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols</source>
-        <translation>&amp;Simboli</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>&amp;Velocità</translation>
-    </message>
-    <message>
-        <source>&amp;Tiles Set</source>
-        <translation>Set di &amp;tessere</translation>
     </message>
     <message>
         <source>Move Window</source>
@@ -719,14 +730,6 @@
     <message>
         <source>Next piece</source>
         <translation>Prossimo pezzo</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>V&amp;olume</translation>
     </message>
     <message>
         <source>SCORE</source>

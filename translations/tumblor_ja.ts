@@ -53,6 +53,81 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>簡単(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>普通(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>難しい(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Gems</source>
+        <translation>宝石(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Pyramids</source>
+        <translation>ピラミッド(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Round Tiles</source>
+        <translation>丸タイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Fruits</source>
+        <translation>フルーツ(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Balls</source>
+        <translation>ボール(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Donuts</source>
+        <translation>ドーナツ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Octagons</source>
+        <translation>八角形(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Hexagons</source>
+        <translation>六角形(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>シンボル(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>音量(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>ゲーム速度(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Tiles Set</source>
+        <translation>タイルセット(&amp;T)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>アニメーション(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>次のピースを表示(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
@@ -93,14 +168,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Ani&amp;mations</source>
-        <translation>アニメーション(&amp;M)</translation>
-    </message>
-    <message>
-        <source>Show next &amp;piece</source>
-        <translation>次のピースを表示(&amp;P)</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -565,18 +632,6 @@
         <translation>ライン %1</translation>
     </message>
     <message>
-        <source>&amp;Easy</source>
-        <translation>簡単(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Medium</source>
-        <translation>普通(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>難しい(&amp;H)</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>スタート</translation>
     </message>
@@ -623,50 +678,6 @@
     <message>
         <source>Game Instructions</source>
         <translation>遊び方</translation>
-    </message>
-    <message>
-        <source>&amp;Gems</source>
-        <translation>宝石(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Pyramids</source>
-        <translation>ピラミッド(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;Round Tiles</source>
-        <translation>丸タイル(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Fruits</source>
-        <translation>フルーツ(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Balls</source>
-        <translation>ボール(&amp;B)</translation>
-    </message>
-    <message>
-        <source>&amp;Donuts</source>
-        <translation>ドーナツ(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Octagons</source>
-        <translation>八角形(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Hexagons</source>
-        <translation>六角形(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols</source>
-        <translation>シンボル(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>ゲーム速度(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Tiles Set</source>
-        <translation>タイルセット(&amp;T)</translation>
     </message>
     <message>
         <source>Move Window</source>
@@ -719,14 +730,6 @@
     <message>
         <source>Next piece</source>
         <translation>次のピース</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>音量(&amp;V)</translation>
     </message>
     <message>
         <source>SCORE</source>

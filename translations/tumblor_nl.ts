@@ -53,6 +53,81 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Makkelijk</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Gemiddeld</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>M&amp;oeilijk</translation>
+    </message>
+    <message>
+        <source>&amp;Gems</source>
+        <translation>&amp;Edelstenen</translation>
+    </message>
+    <message>
+        <source>&amp;Pyramids</source>
+        <translation>&amp;Piramides</translation>
+    </message>
+    <message>
+        <source>&amp;Round Tiles</source>
+        <translation>&amp;Ronde tegels</translation>
+    </message>
+    <message>
+        <source>&amp;Fruits</source>
+        <translation>&amp;Fruit</translation>
+    </message>
+    <message>
+        <source>&amp;Balls</source>
+        <translation>&amp;Ballen</translation>
+    </message>
+    <message>
+        <source>&amp;Donuts</source>
+        <translation>&amp;Donuts</translation>
+    </message>
+    <message>
+        <source>&amp;Octagons</source>
+        <translation>&amp;Achthoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Hexagons</source>
+        <translation>&amp;Zeshoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>&amp;Symbolen</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>V&amp;olume</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Spel&amp;snelheid</translation>
+    </message>
+    <message>
+        <source>&amp;Tiles Set</source>
+        <translation>&amp;Tegelset</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>Ani&amp;maties</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>&amp;Volgende blok tonen</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
@@ -93,14 +168,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>Afs&amp;luiten</translation>
-    </message>
-    <message>
-        <source>Ani&amp;mations</source>
-        <translation>Ani&amp;maties</translation>
-    </message>
-    <message>
-        <source>Show next &amp;piece</source>
-        <translation>&amp;Volgende blok tonen</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -565,18 +632,6 @@
         <translation>Lijnen %1</translation>
     </message>
     <message>
-        <source>&amp;Easy</source>
-        <translation>&amp;Makkelijk</translation>
-    </message>
-    <message>
-        <source>&amp;Medium</source>
-        <translation>&amp;Gemiddeld</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>M&amp;oeilijk</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -623,50 +678,6 @@
     <message>
         <source>Game Instructions</source>
         <translation>Speluitleg</translation>
-    </message>
-    <message>
-        <source>&amp;Gems</source>
-        <translation>&amp;Edelstenen</translation>
-    </message>
-    <message>
-        <source>&amp;Pyramids</source>
-        <translation>&amp;Piramides</translation>
-    </message>
-    <message>
-        <source>&amp;Round Tiles</source>
-        <translation>&amp;Ronde tegels</translation>
-    </message>
-    <message>
-        <source>&amp;Fruits</source>
-        <translation>&amp;Fruit</translation>
-    </message>
-    <message>
-        <source>&amp;Balls</source>
-        <translation>&amp;Ballen</translation>
-    </message>
-    <message>
-        <source>&amp;Donuts</source>
-        <translation>&amp;Donuts</translation>
-    </message>
-    <message>
-        <source>&amp;Octagons</source>
-        <translation>&amp;Achthoeken</translation>
-    </message>
-    <message>
-        <source>&amp;Hexagons</source>
-        <translation>&amp;Zeshoeken</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols</source>
-        <translation>&amp;Symbolen</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>Spel&amp;snelheid</translation>
-    </message>
-    <message>
-        <source>&amp;Tiles Set</source>
-        <translation>&amp;Tegelset</translation>
     </message>
     <message>
         <source>Move Window</source>
@@ -719,14 +730,6 @@
     <message>
         <source>Next piece</source>
         <translation>Volgende blok</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>V&amp;olume</translation>
     </message>
     <message>
         <source>SCORE</source>

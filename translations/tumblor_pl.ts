@@ -53,6 +53,81 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>Ł&amp;atwy</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>Ś&amp;redni</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Trudny</translation>
+    </message>
+    <message>
+        <source>&amp;Gems</source>
+        <translation>&amp;Klejnoty</translation>
+    </message>
+    <message>
+        <source>&amp;Pyramids</source>
+        <translation>&amp;Piramidy</translation>
+    </message>
+    <message>
+        <source>&amp;Round Tiles</source>
+        <translation>&amp;Okrągłe płytki</translation>
+    </message>
+    <message>
+        <source>&amp;Fruits</source>
+        <translation>O&amp;woce</translation>
+    </message>
+    <message>
+        <source>&amp;Balls</source>
+        <translation>K&amp;ule</translation>
+    </message>
+    <message>
+        <source>&amp;Donuts</source>
+        <translation>&amp;Donuty</translation>
+    </message>
+    <message>
+        <source>&amp;Octagons</source>
+        <translation>Oś&amp;miokąty</translation>
+    </message>
+    <message>
+        <source>&amp;Hexagons</source>
+        <translation>&amp;Sześciokąty</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>S&amp;ymbole</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Głośność</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Szybkość gry</translation>
+    </message>
+    <message>
+        <source>&amp;Tiles Set</source>
+        <translation>&amp;Zestaw płytek</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>&amp;Animacje</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Pokaż następny k&amp;locek</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
@@ -93,14 +168,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>Za&amp;kończ</translation>
-    </message>
-    <message>
-        <source>Ani&amp;mations</source>
-        <translation>&amp;Animacje</translation>
-    </message>
-    <message>
-        <source>Show next &amp;piece</source>
-        <translation>Pokaż następny k&amp;locek</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -565,18 +632,6 @@
         <translation>Linie %1</translation>
     </message>
     <message>
-        <source>&amp;Easy</source>
-        <translation>Ł&amp;atwy</translation>
-    </message>
-    <message>
-        <source>&amp;Medium</source>
-        <translation>Ś&amp;redni</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>&amp;Trudny</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -623,50 +678,6 @@
     <message>
         <source>Game Instructions</source>
         <translation>Instrukcja gry</translation>
-    </message>
-    <message>
-        <source>&amp;Gems</source>
-        <translation>&amp;Klejnoty</translation>
-    </message>
-    <message>
-        <source>&amp;Pyramids</source>
-        <translation>&amp;Piramidy</translation>
-    </message>
-    <message>
-        <source>&amp;Round Tiles</source>
-        <translation>&amp;Okrągłe płytki</translation>
-    </message>
-    <message>
-        <source>&amp;Fruits</source>
-        <translation>O&amp;woce</translation>
-    </message>
-    <message>
-        <source>&amp;Balls</source>
-        <translation>K&amp;ule</translation>
-    </message>
-    <message>
-        <source>&amp;Donuts</source>
-        <translation>&amp;Donuty</translation>
-    </message>
-    <message>
-        <source>&amp;Octagons</source>
-        <translation>Oś&amp;miokąty</translation>
-    </message>
-    <message>
-        <source>&amp;Hexagons</source>
-        <translation>&amp;Sześciokąty</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols</source>
-        <translation>S&amp;ymbole</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>&amp;Szybkość gry</translation>
-    </message>
-    <message>
-        <source>&amp;Tiles Set</source>
-        <translation>&amp;Zestaw płytek</translation>
     </message>
     <message>
         <source>Move Window</source>
@@ -719,14 +730,6 @@
     <message>
         <source>Next piece</source>
         <translation>Następny klocek</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>&amp;Głośność</translation>
     </message>
     <message>
         <source>SCORE</source>

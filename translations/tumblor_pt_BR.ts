@@ -53,6 +53,81 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Média</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>&amp;Gems</source>
+        <translation>&amp;Gemas</translation>
+    </message>
+    <message>
+        <source>&amp;Pyramids</source>
+        <translation>&amp;Pirâmides</translation>
+    </message>
+    <message>
+        <source>&amp;Round Tiles</source>
+        <translation>Blocos &amp;redondos</translation>
+    </message>
+    <message>
+        <source>&amp;Fruits</source>
+        <translation>&amp;Frutas</translation>
+    </message>
+    <message>
+        <source>&amp;Balls</source>
+        <translation>&amp;Bolas</translation>
+    </message>
+    <message>
+        <source>&amp;Donuts</source>
+        <translation>&amp;Donuts</translation>
+    </message>
+    <message>
+        <source>&amp;Octagons</source>
+        <translation>&amp;Octógonos</translation>
+    </message>
+    <message>
+        <source>&amp;Hexagons</source>
+        <translation>&amp;Hexágonos</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>&amp;Símbolos</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Vo&amp;lume</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Velocidade</translation>
+    </message>
+    <message>
+        <source>&amp;Tiles Set</source>
+        <translation>&amp;Estilo dos blocos</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>Ani&amp;mações</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Mostrar a pró&amp;xima peça</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
@@ -93,14 +168,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>Sa&amp;ir</translation>
-    </message>
-    <message>
-        <source>Ani&amp;mations</source>
-        <translation>Ani&amp;mações</translation>
-    </message>
-    <message>
-        <source>Show next &amp;piece</source>
-        <translation>Mostrar a pró&amp;xima peça</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -565,18 +632,6 @@
         <translation>Linhas %1</translation>
     </message>
     <message>
-        <source>&amp;Easy</source>
-        <translation>&amp;Fácil</translation>
-    </message>
-    <message>
-        <source>&amp;Medium</source>
-        <translation>&amp;Média</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>&amp;Difícil</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
@@ -623,50 +678,6 @@
     <message>
         <source>Game Instructions</source>
         <translation>Instruções do jogo</translation>
-    </message>
-    <message>
-        <source>&amp;Gems</source>
-        <translation>&amp;Gemas</translation>
-    </message>
-    <message>
-        <source>&amp;Pyramids</source>
-        <translation>&amp;Pirâmides</translation>
-    </message>
-    <message>
-        <source>&amp;Round Tiles</source>
-        <translation>Blocos &amp;redondos</translation>
-    </message>
-    <message>
-        <source>&amp;Fruits</source>
-        <translation>&amp;Frutas</translation>
-    </message>
-    <message>
-        <source>&amp;Balls</source>
-        <translation>&amp;Bolas</translation>
-    </message>
-    <message>
-        <source>&amp;Donuts</source>
-        <translation>&amp;Donuts</translation>
-    </message>
-    <message>
-        <source>&amp;Octagons</source>
-        <translation>&amp;Octógonos</translation>
-    </message>
-    <message>
-        <source>&amp;Hexagons</source>
-        <translation>&amp;Hexágonos</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols</source>
-        <translation>&amp;Símbolos</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>&amp;Velocidade</translation>
-    </message>
-    <message>
-        <source>&amp;Tiles Set</source>
-        <translation>&amp;Estilo dos blocos</translation>
     </message>
     <message>
         <source>Move Window</source>
@@ -719,14 +730,6 @@
     <message>
         <source>Next piece</source>
         <translation>Próxima peça</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>Vo&amp;lume</translation>
     </message>
     <message>
         <source>SCORE</source>

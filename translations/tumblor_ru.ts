@@ -53,6 +53,81 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Лёгкий</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Средний</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Трудный</translation>
+    </message>
+    <message>
+        <source>&amp;Gems</source>
+        <translation>&amp;Самоцветы</translation>
+    </message>
+    <message>
+        <source>&amp;Pyramids</source>
+        <translation>Пи&amp;рамиды</translation>
+    </message>
+    <message>
+        <source>&amp;Round Tiles</source>
+        <translation>&amp;Круглые плитки</translation>
+    </message>
+    <message>
+        <source>&amp;Fruits</source>
+        <translation>&amp;Фрукты</translation>
+    </message>
+    <message>
+        <source>&amp;Balls</source>
+        <translation>&amp;Шары</translation>
+    </message>
+    <message>
+        <source>&amp;Donuts</source>
+        <translation>&amp;Пончики</translation>
+    </message>
+    <message>
+        <source>&amp;Octagons</source>
+        <translation>&amp;Восьмиугольники</translation>
+    </message>
+    <message>
+        <source>&amp;Hexagons</source>
+        <translation>Ш&amp;естиугольники</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>Си&amp;мволы</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Громкость</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Скорость игры</translation>
+    </message>
+    <message>
+        <source>&amp;Tiles Set</source>
+        <translation>На&amp;бор плиток</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>Ан&amp;имация</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>Показывать с&amp;ледующую фигуру</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
@@ -93,14 +168,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Выход</translation>
-    </message>
-    <message>
-        <source>Ani&amp;mations</source>
-        <translation>Ан&amp;имация</translation>
-    </message>
-    <message>
-        <source>Show next &amp;piece</source>
-        <translation>Показывать с&amp;ледующую фигуру</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -565,18 +632,6 @@
         <translation>Линии %1</translation>
     </message>
     <message>
-        <source>&amp;Easy</source>
-        <translation>&amp;Лёгкий</translation>
-    </message>
-    <message>
-        <source>&amp;Medium</source>
-        <translation>&amp;Средний</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>&amp;Трудный</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Старт</translation>
     </message>
@@ -623,50 +678,6 @@
     <message>
         <source>Game Instructions</source>
         <translation>Как играть</translation>
-    </message>
-    <message>
-        <source>&amp;Gems</source>
-        <translation>&amp;Самоцветы</translation>
-    </message>
-    <message>
-        <source>&amp;Pyramids</source>
-        <translation>Пи&amp;рамиды</translation>
-    </message>
-    <message>
-        <source>&amp;Round Tiles</source>
-        <translation>&amp;Круглые плитки</translation>
-    </message>
-    <message>
-        <source>&amp;Fruits</source>
-        <translation>&amp;Фрукты</translation>
-    </message>
-    <message>
-        <source>&amp;Balls</source>
-        <translation>&amp;Шары</translation>
-    </message>
-    <message>
-        <source>&amp;Donuts</source>
-        <translation>&amp;Пончики</translation>
-    </message>
-    <message>
-        <source>&amp;Octagons</source>
-        <translation>&amp;Восьмиугольники</translation>
-    </message>
-    <message>
-        <source>&amp;Hexagons</source>
-        <translation>Ш&amp;естиугольники</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols</source>
-        <translation>Си&amp;мволы</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>&amp;Скорость игры</translation>
-    </message>
-    <message>
-        <source>&amp;Tiles Set</source>
-        <translation>На&amp;бор плиток</translation>
     </message>
     <message>
         <source>Move Window</source>
@@ -719,14 +730,6 @@
     <message>
         <source>Next piece</source>
         <translation>Следующая фигура</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>&amp;Громкость</translation>
     </message>
     <message>
         <source>SCORE</source>

@@ -53,6 +53,81 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>简单(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>中等(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>困难(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Gems</source>
+        <translation>宝石(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Pyramids</source>
+        <translation>金字塔(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Round Tiles</source>
+        <translation>圆形方块(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Fruits</source>
+        <translation>水果(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Balls</source>
+        <translation>小球(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Donuts</source>
+        <translation>甜甜圈(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Octagons</source>
+        <translation>八边形(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Hexagons</source>
+        <translation>六边形(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>符号(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>音量(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>游戏速度(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Tiles Set</source>
+        <translation>方块样式(&amp;T)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>动画(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show next &amp;piece</source>
+        <translation>显示下一个方块柱(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New  </source>
@@ -93,14 +168,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Ani&amp;mations</source>
-        <translation>动画(&amp;M)</translation>
-    </message>
-    <message>
-        <source>Show next &amp;piece</source>
-        <translation>显示下一个方块柱(&amp;P)</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -565,18 +632,6 @@
         <translation>消行 %1</translation>
     </message>
     <message>
-        <source>&amp;Easy</source>
-        <translation>简单(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Medium</source>
-        <translation>中等(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>困难(&amp;H)</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -623,50 +678,6 @@
     <message>
         <source>Game Instructions</source>
         <translation>游戏说明</translation>
-    </message>
-    <message>
-        <source>&amp;Gems</source>
-        <translation>宝石(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Pyramids</source>
-        <translation>金字塔(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;Round Tiles</source>
-        <translation>圆形方块(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Fruits</source>
-        <translation>水果(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Balls</source>
-        <translation>小球(&amp;B)</translation>
-    </message>
-    <message>
-        <source>&amp;Donuts</source>
-        <translation>甜甜圈(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Octagons</source>
-        <translation>八边形(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Hexagons</source>
-        <translation>六边形(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Symbols</source>
-        <translation>符号(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>游戏速度(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Tiles Set</source>
-        <translation>方块样式(&amp;T)</translation>
     </message>
     <message>
         <source>Move Window</source>
@@ -719,14 +730,6 @@
     <message>
         <source>Next piece</source>
         <translation>下一个方块柱</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>音量(&amp;V)</translation>
     </message>
     <message>
         <source>SCORE</source>
