@@ -28,7 +28,8 @@ using Command = std::variant<GameCommand, WindowCommand>;
 
 // A command, what the options menu calls it, what the player reads it called elsewhere, its name
 // in the settings file when the player may give it keys of their own, the keys of a fresh game
-// that give it (the first of them shown beside its menu item), and the pad buttons that give it.
+// that give it (the first of them shown beside its menu item), and the pad buttons that give it
+// (a game command's only: the pads play the game, not the window).
 // A command without a caption has no menu item of its own.
 struct CommandRow {
     Command command;

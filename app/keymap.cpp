@@ -68,17 +68,23 @@ std::optional<Command> KeyMap::commandUsing(Qt::Key key, Command except) const {
     return std::nullopt;
 }
 
-QStringList KeyMap::applyKeyLines(const std::vector<GameStore::KeyLine>& lines) {
-    struct Choice {
-        GameCommand command;
-        QString line;
-        QList<QKeyCombination> keys;
-    };
-    QStringList unread;
-    std::vector<Choice> choices;
+namespace {
+
+// A line of the settings file the game can read: a command's keys as the player chose them.
+struct KeyChoice {
+    GameCommand command;
+    QString line;
+    QList<QKeyCombination> keys;
+};
+
+// The lines that name a command and keys the game can read; the names of the others go to
+// `unread`.
+std::vector<KeyChoice> readKeyLines(const std::vector<GameStore::KeyLine>& lines,
+                                    QStringList& unread) {
     std::vector<std::pair<GameCommand, QString>> names;
-    for (GameCommand candidate : playerKeyCommands())
+    for (GameCommand candidate : KeyMap::playerKeyCommands())
         names.emplace_back(candidate, settingName(candidate));
+    std::vector<KeyChoice> choices;
     for (const GameStore::KeyLine& line : lines) {
         std::optional<GameCommand> command;
         for (const auto& [candidate, name] : names)
@@ -87,28 +93,36 @@ QStringList KeyMap::applyKeyLines(const std::vector<GameStore::KeyLine>& lines) 
                 command = candidate;
         // Only a command's line is worth reading its keys: a file may hold thousands of others.
         const std::optional<QList<QKeyCombination>> keys =
-            command ? readStoredText(line.keys) : std::nullopt;
+            command ? KeyMap::readStoredText(line.keys) : std::nullopt;
         if (command && keys)
             choices.push_back({*command, line.name, *keys});
         else
             unread << line.name;
     }
+    return choices;
+}
+
+}  // namespace
+
+QStringList KeyMap::applyKeyLines(const std::vector<GameStore::KeyLine>& lines) {
+    QStringList unread;
+    std::vector<KeyChoice> choices = readKeyLines(lines, unread);
     for (GameCommand command : playerKeyCommands()) setKeys(command, defaultKeys(command));
     // Lines that give one key twice, or a key of another command, are all left unread, and their
     // commands keep their own keys, which may in turn take a key another line wanted: until no
     // line is left that clashes.
+    const auto clashes = [this](const KeyChoice& choice) {
+        for (QKeyCombination key : choice.keys)
+            if (choice.keys.count(key) > 1 || commandUsing(key.key(), choice.command)) return true;
+        return false;
+    };
     for (;;) {
-        for (const Choice& choice : choices) setKeys(choice.command, choice.keys);
-        const auto clashes = [this](const Choice& choice) {
-            for (QKeyCombination key : choice.keys)
-                if (choice.keys.count(key) > 1 || commandUsing(key.key(), choice.command))
-                    return true;
-            return false;
-        };
-        std::vector<Choice> kept, clashing;
-        for (const Choice& choice : choices) (clashes(choice) ? clashing : kept).push_back(choice);
+        for (const KeyChoice& choice : choices) setKeys(choice.command, choice.keys);
+        std::vector<KeyChoice> kept, clashing;
+        for (const KeyChoice& choice : choices)
+            (clashes(choice) ? clashing : kept).push_back(choice);
         if (clashing.empty()) break;
-        for (const Choice& choice : clashing) {
+        for (const KeyChoice& choice : clashing) {
             unread << choice.line;
             setKeys(choice.command, defaultKeys(choice.command));
         }
