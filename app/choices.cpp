@@ -8,7 +8,8 @@ namespace {
 constexpr ChoiceValue Speeds[] = {{"Easy", QT_TRANSLATE_NOOP("Choices", "&Easy")},
                                   {"Medium", QT_TRANSLATE_NOOP("Choices", "&Medium")},
                                   {"Hard", QT_TRANSLATE_NOOP("Choices", "&Hard")}};
-constexpr ChoiceValue Volumes[] = {{"25", nullptr}, {"50", nullptr}, {"75", nullptr}, {"100", nullptr}};
+constexpr ChoiceValue Volumes[] = {
+    {"25", nullptr}, {"50", nullptr}, {"75", nullptr}, {"100", nullptr}};
 constexpr ChoiceValue TileSets[] = {{"Gems", QT_TRANSLATE_NOOP("Choices", "&Gems")},
                                     {"Pyramids", QT_TRANSLATE_NOOP("Choices", "&Pyramids")},
                                     {"RoundTiles", QT_TRANSLATE_NOOP("Choices", "&Round Tiles")},

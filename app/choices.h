@@ -5,7 +5,17 @@
 #include <span>
 
 // The player's choices of how the game plays, looks and sounds, kept between games.
-enum class Choice { Speed, Volume, TileSet, Size, FullScreen, Animations, Preview, Background, Keys };
+enum class Choice {
+    Speed,
+    Volume,
+    TileSet,
+    Size,
+    FullScreen,
+    Animations,
+    Preview,
+    Background,
+    Keys
+};
 
 // How the options menu offers a choice: one of its values ticked in a submenu of its own, an item
 // checked while it is on, or by a window command's item (a window of its own, or the size

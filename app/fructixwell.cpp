@@ -10,9 +10,8 @@
 namespace {
 
 // The looks of the tile set choice's values, in their order.
-constexpr TBlockType TileSetLooks[] = {btGems,  btPyramids, btRoundTiles,
-                                       btFruits, btBalls,   btDonuts,
-                                       btOctagons, btHexagons, btSymbols};
+constexpr TBlockType TileSetLooks[] = {btGems,   btPyramids, btRoundTiles, btFruits, btBalls,
+                                       btDonuts, btOctagons, btHexagons,   btSymbols};
 
 // The colours as a player calls them, in the order of the board's tile colours.
 QString colourName(TColor color) {

@@ -50,17 +50,16 @@ void GameController::makeChoiceItems() {
                 auto* item = new QAction(valueCaption(row, index), group);
                 item->setCheckable(true);
                 const QString value = QString::fromLatin1(row.values[size_t(index)].stored);
-                connect(item, &QAction::triggered, this, [this, choice, value] {
-                    guarded([&] { choose(choice, value); });
-                });
+                connect(item, &QAction::triggered, this,
+                        [this, choice, value] { guarded([&] { choose(choice, value); }); });
                 items << item;
             }
         } else if (row.items == ChoiceItems::Switch) {
-            auto* item = new QAction(QCoreApplication::translate(ChoicesContext, row.caption), this);
+            auto* item =
+                new QAction(QCoreApplication::translate(ChoicesContext, row.caption), this);
             item->setCheckable(true);
-            connect(item, &QAction::triggered, this, [this, choice](bool on) {
-                guarded([&] { choose(choice, switchText(on)); });
-            });
+            connect(item, &QAction::triggered, this,
+                    [this, choice](bool on) { guarded([&] { choose(choice, switchText(on)); }); });
             items << item;
         }
     }

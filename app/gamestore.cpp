@@ -50,16 +50,15 @@ void writeKey(TIniFile& ini, int key, const QString& value, int place = 0) {
 }
 
 QString readChoice(const TIniFile& ini, const ChoiceRow& row) {
-    const QString value = ini.ReadString(QString::fromLatin1(OptionsSection),
-                                         QString::fromLatin1(row.setting),
-                                         QString::fromLatin1(row.defaultValue));
+    const QString value =
+        ini.ReadString(QString::fromLatin1(OptionsSection), QString::fromLatin1(row.setting),
+                       QString::fromLatin1(row.defaultValue));
     // A value the row does not know (damaged, or edited by hand) is a fresh game's choice.
     if (!row.values.empty() && !valueIndex(row.choice, value))
         return QString::fromLatin1(row.defaultValue);
     // A full path is a picture the player chose from elsewhere; anything else is a name in the
     // game's picture folder, and a hand-edited relative path stays inside it.
-    if (row.choice == Choice::Background && !QDir::isAbsolutePath(value))
-        return GetFileName(value);
+    if (row.choice == Choice::Background && !QDir::isAbsolutePath(value)) return GetFileName(value);
     return value;
 }
 

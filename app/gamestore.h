@@ -29,12 +29,9 @@ QString shownName(const QString& stored);
 // The keys the game keeps of its own, beside the player's choices (choices.h), in the order a
 // fresh file lists them.
 inline constexpr TSettingsKey SettingsKeys[] = {
-    {nullptr, "Name", NoName},
-    {nullptr, "Score", "0"},
-    {nullptr, "Level", "1"},
-    {nullptr, "Lines", "0"},
-    {OptionsSection, "Sound", "On"},
-    {OptionsSection, "LastName", ""},  // none: no name entered yet
+    {nullptr, "Name", NoName},       {nullptr, "Score", "0"},
+    {nullptr, "Level", "1"},         {nullptr, "Lines", "0"},
+    {OptionsSection, "Sound", "On"}, {OptionsSection, "LastName", ""},  // none: no name entered yet
 };
 
 // The settings file and what it keeps between games: the table of the three best, the sound

@@ -34,13 +34,24 @@ constexpr int TrayIconLatestMs = 1000;
 enum class MenuPart { Sizes, Separator };
 using MenuLine = std::variant<GameCommand, WindowCommand, Choice, MenuPart>;
 
-constexpr MenuLine OptionsMenu[] = {
-    GameCommand::StartOrReset, GameCommand::PauseOrResume, GameCommand::ToggleSound,
-    Choice::Volume,            Choice::Speed,              WindowCommand::Background,
-    Choice::TileSet,           WindowCommand::Keys,        MenuPart::Sizes,
-    WindowCommand::FullScreen, Choice::Animations,         Choice::Preview,
-    MenuPart::Separator,       GameCommand::ShowHiScores,  WindowCommand::About,
-    WindowCommand::Help,       MenuPart::Separator,        WindowCommand::Quit};
+constexpr MenuLine OptionsMenu[] = {GameCommand::StartOrReset,
+                                    GameCommand::PauseOrResume,
+                                    GameCommand::ToggleSound,
+                                    Choice::Volume,
+                                    Choice::Speed,
+                                    WindowCommand::Background,
+                                    Choice::TileSet,
+                                    WindowCommand::Keys,
+                                    MenuPart::Sizes,
+                                    WindowCommand::FullScreen,
+                                    Choice::Animations,
+                                    Choice::Preview,
+                                    MenuPart::Separator,
+                                    GameCommand::ShowHiScores,
+                                    WindowCommand::About,
+                                    WindowCommand::Help,
+                                    MenuPart::Separator,
+                                    WindowCommand::Quit};
 
 }  // namespace
 
@@ -108,15 +119,15 @@ void TMainForm1::createMenu() {
                 continue;
             }
             // A choice of one of several: its submenu shows a fresh game's value in bold.
-            QMenu* menu = PopupMenu1->addMenu(QCoreApplication::translate(ChoicesContext, row.caption));
+            QMenu* menu =
+                PopupMenu1->addMenu(QCoreApplication::translate(ChoicesContext, row.caption));
             menu->addActions(items);
-            menu->setDefaultAction(
-                items.value(valueIndex(*choice, QString::fromLatin1(row.defaultValue)).value_or(0)));
+            menu->setDefaultAction(items.value(
+                valueIndex(*choice, QString::fromLatin1(row.defaultValue)).value_or(0)));
         } else if (std::get<MenuPart>(line) == MenuPart::Sizes) {
-            m_windowSize = new WindowSize(this, PopupMenu1, action(WindowCommand::Larger),
-                                          action(WindowCommand::Smaller),
-                                          action(WindowCommand::FullScreen),
-                                          action(WindowCommand::LeaveFullScreen));
+            m_windowSize = new WindowSize(
+                this, PopupMenu1, action(WindowCommand::Larger), action(WindowCommand::Smaller),
+                action(WindowCommand::FullScreen), action(WindowCommand::LeaveFullScreen));
         } else {
             PopupMenu1->addSeparator();
         }

@@ -114,7 +114,7 @@ private:
     std::unique_ptr<TGuideForm1> m_guideForm;
     std::unique_ptr<THiScoreForm1> m_hiScoreForm;
     QFont m_messageFont;  // at 1x, before a long message is set smaller to fit
-    QString m_dataDir;  // of the help, Sound/ and Graphics/, with a trailing separator
+    QString m_dataDir;    // of the help, Sound/ and Graphics/, with a trailing separator
     TOpenPictureDialog PictureDialog1;
     Clock& m_clock;                  // the one the timers run on
     long long m_messageShownAt = 0;  // where the blink's schedule starts

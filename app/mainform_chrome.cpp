@@ -50,8 +50,7 @@ QString withKeys(QString page, const std::map<QString, QString>& keys) {
     static const QRegularExpression fixedKey(QStringLiteral("<kbd>([^<]*)</kbd>"));
     return replacedMatches(page, fixedKey, [](const QRegularExpressionMatch& key) {
         const QKeySequence sequence = QKeySequence::fromString(key.captured(1));
-        const QString name =
-            sequence.count() == 1 ? KeyMap::keyName(sequence[0]) : key.captured(1);
+        const QString name = sequence.count() == 1 ? KeyMap::keyName(sequence[0]) : key.captured(1);
         return name.toHtmlEscaped();
     });
 }
@@ -119,10 +118,9 @@ void TMainForm1::BtnAbout1Click() {
 
 void TMainForm1::Help1Click() {
     HelpEngine().SetHelpFile(localizedFilePath(m_dataDir, QLatin1String(HelpFileName)));
-    HelpEngine().SetTextFilter(
-        [keys = keysInForce(m_controller->keys())](const QString& page) {
-            return withKeys(page, keys);
-        });
+    HelpEngine().SetTextFilter([keys = keysInForce(m_controller->keys())](const QString& page) {
+        return withKeys(page, keys);
+    });
     if (HelpEngine().Contents(this)) HelpEngine().JumpID(QStringLiteral("IDH_110"));
 }
 
@@ -154,8 +152,8 @@ void TMainForm1::showBackground(const QString& path, bool chosen) {
     } catch (const Exception& error) {
         if (chosen) throw;
         m_well->showBackground(nullptr);
-        throw Exception(tr("The background picture kept in %1 is not shown. %2")
-                            .arg(QDir::toNativeSeparators(m_controller->settingsPath()),
-                                 error.Message()));
+        throw Exception(
+            tr("The background picture kept in %1 is not shown. %2")
+                .arg(QDir::toNativeSeparators(m_controller->settingsPath()), error.Message()));
     }
 }

@@ -82,8 +82,9 @@ void applyButtons(Ui::TMainForm1& ui) {
         setFaces(ui.*row.button, QString::fromLatin1(row.faces), fromRgb(row.seeThrough));
         if (row.name) (ui.*row.button)->setAccessibleName(translated(row.name));
     }
-    for (auto [button, caption, spacing] : {std::tuple{ui.StartButton1, QT_TRANSLATE_NOOP("TMainForm1", "Start"), 5},
-                                            std::tuple{ui.PauseButton1, QT_TRANSLATE_NOOP("TMainForm1", "Pause"), 9}}) {
+    for (auto [button, caption, spacing] :
+         {std::tuple{ui.StartButton1, QT_TRANSLATE_NOOP("TMainForm1", "Start"), 5},
+          std::tuple{ui.PauseButton1, QT_TRANSLATE_NOOP("TMainForm1", "Pause"), 9}}) {
         button->SetCaption(translated(caption));
         button->SetSpacing(spacing);
         TFont captionFont;
@@ -158,9 +159,8 @@ void applyCursors(QWidget& window, Ui::TMainForm1& ui) {
                                                    {6, "CURSOR_OPTIONS"},  {2, "CURSOR_CLOSE"}};
     for (auto [index, name] : cursors)
         Screen.Cursors[index] = LoadCursorResource(QString::fromLatin1(name));
-    const std::pair<QWidget*, int> uses[] = {{ui.MenuBtn1, 6},  {ui.MinimizeBtn1, 4},
-                                             {ui.CloseBtn1, 2}, {&window, 1},
-                                             {ui.BtnAbout1, 3}};
+    const std::pair<QWidget*, int> uses[] = {
+        {ui.MenuBtn1, 6}, {ui.MinimizeBtn1, 4}, {ui.CloseBtn1, 2}, {&window, 1}, {ui.BtnAbout1, 3}};
     for (auto [widget, index] : uses) widget->setCursor(Screen.Cursors.value(index));
 }
 

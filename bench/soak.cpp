@@ -11,8 +11,8 @@
 
 #include "dialogs.h"
 #include "mainform.h"
-#include "sessionaccess.h"
 #include "program.h"
+#include "sessionaccess.h"
 #include "sound.h"
 #include "tinifile.h"
 

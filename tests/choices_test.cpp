@@ -412,7 +412,8 @@ TEST_P(StoredOptions, AreRestoredAndADamagedOneIsTheDefault) {
     writeFile("Tumblor.ini", QByteArray("[Options]\r\n") + c.options);
     startProgram();
     EXPECT_DOUBLE_EQ(sounds.volume, c.volume);
-    QAction* speeds[] = {form->choiceItem(Choice::Speed, 0), form->choiceItem(Choice::Speed, 1), form->choiceItem(Choice::Speed, 2)};
+    QAction* speeds[] = {form->choiceItem(Choice::Speed, 0), form->choiceItem(Choice::Speed, 1),
+                         form->choiceItem(Choice::Speed, 2)};
     EXPECT_TRUE(speeds[c.speed]->isChecked());
     EXPECT_EQ(form->Timer1->Interval(), c.period);
 }

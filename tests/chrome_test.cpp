@@ -657,7 +657,7 @@ TEST_F(Help, TheHelpWindowStaysOnTheScreen) {
 // ---- Tile sets ---------------------------------------------------------------------------------
 
 // The tile set menu's items, in its order, and the looks they show.
-constexpr TBlockType TileSets[] = {btGems,  btPyramids, btRoundTiles, btFruits, btBalls,
+constexpr TBlockType TileSets[] = {btGems,   btPyramids, btRoundTiles, btFruits, btBalls,
                                    btDonuts, btOctagons, btHexagons,   btSymbols};
 
 QStringList checkedTileSets(TestMainForm1& form) {

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "fructixwell.h"
-#include "tnextpiece.h"
 #include "gamesession.h"
 #include "gamestore.h"
 #include "mainformfixture.h"
@@ -21,6 +20,7 @@
 #include "padcontrol.h"
 #include "recordingdialogs.h"
 #include "sessionstandins.h"
+#include "tnextpiece.h"
 #include "wellpicture.h"
 
 namespace {
@@ -452,6 +452,9 @@ TEST_F(WholeGame, APadPlaysAGameFromItsStartToTheNameOfItsPlayer) {
     for (int piece = 0; piece < 100 && game().Playing; ++piece) {
         click(SDL_CONTROLLER_BUTTON_B);  // five points, but not for the last, which rests at once
         session.fallTick();              // the dropped piece lands
+        // The name is asked once the tick has returned, as the game's controller asks it.
+        if (const std::optional<GameSession::GameEnd> end = session.takeGameEnd())
+            session.finishGame(listener.askName(end->rank, end->suggestedName));
     }
     EXPECT_FALSE(game().Playing);
     EXPECT_EQ(listener.only("ask"), Lines{"ask 1 Unknown"});
@@ -465,7 +468,8 @@ TEST_F(MainFormTest, TheWindowHearsThePadsOnceItsFirstFrameIsShownAndOnlyWhileAc
     startProgram();
     EXPECT_FALSE(GameControllerTestAccess::pads(form->controller()));
     form->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return GameControllerTestAccess::pads(form->controller()) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return GameControllerTestAccess::pads(form->controller()) != nullptr; }));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     // The module beside the program, as a plugged-in pad would load it.

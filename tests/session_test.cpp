@@ -412,8 +412,8 @@ TEST_F(SessionTest, TheFocusShowsAndHidesThePauseMessageOfAGame) {
     listener.log.clear();
     session.focusLost();
     session.focusBack();
-    EXPECT_EQ(listener.log, (Lines{"fall off", "message Game Paused", "fall off", "no message",
-                                   "message Game Paused"}));
+    EXPECT_EQ(listener.log, (Lines{"message Game Paused", "no message", "message Game Paused"}))
+        << "a paused game's fall stays off";
 }
 
 // ---- The end of a game -------------------------------------------------------------------------
@@ -466,8 +466,8 @@ INSTANTIATE_TEST_SUITE_P(
         GameOverCase{"First",
                      40,
                      QStringLiteral("Dee"),
-                     {"play GameOver.wav", "fall off", "ask 1 Unknown", "table 1 Dee 40", "period 1000",
-                      "idle", "unpaused", "no message", "message Game Over!"},
+                     {"play GameOver.wav", "fall off", "ask 1 Unknown", "table 1 Dee 40",
+                      "period 1000", "idle", "unpaused", "no message", "message Game Over!"},
                      "Dee 40 3"},
         GameOverCase{"NameCancelled",
                      40,

@@ -288,9 +288,7 @@ void PrintTo(const LookSwitchCase& c, std::ostream* out) {
 
 class LookSwitch : public SettingsTest, public testing::WithParamInterface<LookSwitchCase> {
 protected:
-    bool stored() {
-        return store().isOn(c().item);
-    }
+    bool stored() { return store().isOn(c().item); }
     QString written() const {
         return TIniFile(folder.filePath(QStringLiteral("Tumblor.ini")))
             .ReadString("Options", c().key, "<missing>");
@@ -312,14 +310,14 @@ TEST_P(LookSwitch, IsReadTickedWrittenBackAndSavedWhenChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LookSwitch,
-    testing::Values(
-        LookSwitchCase{"AnimationsOn", "Animations", Choice::Animations, "1", true},
-        LookSwitchCase{"AnimationsOff", "Animations", Choice::Animations, "0", false},
-        LookSwitchCase{"AnimationsWord", "Animations", Choice::Animations, "no", true},
-        LookSwitchCase{"AnimationsMissing", "Animations", Choice::Animations, nullptr, true},
-        LookSwitchCase{"PreviewOn", "Preview", Choice::Preview, "1", true},
-        LookSwitchCase{"PreviewOff", "Preview", Choice::Preview, "0", false},
-        LookSwitchCase{"PreviewEmpty", "Preview", Choice::Preview, "", true}),
+    testing::Values(LookSwitchCase{"AnimationsOn", "Animations", Choice::Animations, "1", true},
+                    LookSwitchCase{"AnimationsOff", "Animations", Choice::Animations, "0", false},
+                    LookSwitchCase{"AnimationsWord", "Animations", Choice::Animations, "no", true},
+                    LookSwitchCase{"AnimationsMissing", "Animations", Choice::Animations, nullptr,
+                                   true},
+                    LookSwitchCase{"PreviewOn", "Preview", Choice::Preview, "1", true},
+                    LookSwitchCase{"PreviewOff", "Preview", Choice::Preview, "0", false},
+                    LookSwitchCase{"PreviewEmpty", "Preview", Choice::Preview, "", true}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
@@ -993,60 +991,61 @@ void nothing(SettingsTest&) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, SoundRequest,
-    testing::Values(
-        SoundCase{"Start", nothing, start, {"Start.wav"}},
-        SoundCase{"Pause", start, pause, {"Pause.wav"}},
-        SoundCase{"Resume",
-                  [](SettingsTest& t) {
-                      start(t);
-                      pause(t);
-                  },
-                  pause,
-                  {"Pause.wav"}},
-        SoundCase{"PauseKeyWhileIdle",
-                  nothing,
-                  [](SettingsTest& t) { t.form->keyDown(Qt::Key_P, Qt::NoModifier); },
-                  {}},
-        SoundCase{
-            "Drop", start, [](SettingsTest& t) { t.form->run(GameCommand::Drop); }, {"Drop.wav"}},
-        SoundCase{"DropOfAPieceThatCannotMove",
-                  [](SettingsTest& t) {
-                      start(t);
-                      t.form->run(GameCommand::Drop);
-                  },
-                  [](SettingsTest& t) { t.form->run(GameCommand::Drop); },
-                  {}},  // a drop that moves nothing is silent
-        SoundCase{"LandingByTheFall",
-                  start,
-                  [](SettingsTest& t) {
-                      t.landIn(4, {0, 1, 2}, {});
-                  },
-                  {}},
-        SoundCase{"Line",
-                  start,
-                  [](SettingsTest& t) {
-                      t.landIn(2, {3, 4, 0}, {"BB......."});
-                  },
-                  {"Line.wav"}},
-        SoundCase{"Level",
-                  [](SettingsTest& t) {
-                      start(t);
-                      t.landLines(9);
-                  },
-                  [](SettingsTest& t) { t.landLines(1); },
-                  {"Level.wav"}},
-        SoundCase{"GameOverAndTheReturnToIdle",
-                  start,
-                  [](SettingsTest& t) { t.endGameAfter(0); },
-                  {"GameOver.wav"}},
-        SoundCase{"Reset", start, start, {"Start.wav"}},
-        SoundCase{"ResetWhilePaused",
-                  [](SettingsTest& t) {
-                      start(t);
-                      pause(t);
-                  },
-                  start,
-                  {"Start.wav"}}),
+    testing::Values(SoundCase{"Start", nothing, start, {"Start.wav"}},
+                    SoundCase{"Pause", start, pause, {"Pause.wav"}},
+                    SoundCase{"Resume",
+                              [](SettingsTest& t) {
+                                  start(t);
+                                  pause(t);
+                              },
+                              pause,
+                              {"Pause.wav"}},
+                    SoundCase{"PauseKeyWhileIdle",
+                              nothing,
+                              [](SettingsTest& t) { t.form->keyDown(Qt::Key_P, Qt::NoModifier); },
+                              {}},
+                    SoundCase{"Drop",
+                              start,
+                              [](SettingsTest& t) { t.form->run(GameCommand::Drop); },
+                              {"Drop.wav"}},
+                    SoundCase{"DropOfAPieceThatCannotMove",
+                              [](SettingsTest& t) {
+                                  start(t);
+                                  t.form->run(GameCommand::Drop);
+                              },
+                              [](SettingsTest& t) { t.form->run(GameCommand::Drop); },
+                              {}},  // a drop that moves nothing is silent
+                    SoundCase{"LandingByTheFall",
+                              start,
+                              [](SettingsTest& t) {
+                                  t.landIn(4, {0, 1, 2}, {});
+                              },
+                              {}},
+                    SoundCase{"Line",
+                              start,
+                              [](SettingsTest& t) {
+                                  t.landIn(2, {3, 4, 0}, {"BB......."});
+                              },
+                              {"Line.wav"}},
+                    SoundCase{"Level",
+                              [](SettingsTest& t) {
+                                  start(t);
+                                  t.landLines(9);
+                              },
+                              [](SettingsTest& t) { t.landLines(1); },
+                              {"Level.wav"}},
+                    SoundCase{"GameOverAndTheReturnToIdle",
+                              start,
+                              [](SettingsTest& t) { t.endGameAfter(0); },
+                              {"GameOver.wav"}},
+                    SoundCase{"Reset", start, start, {"Start.wav"}},
+                    SoundCase{"ResetWhilePaused",
+                              [](SettingsTest& t) {
+                                  start(t);
+                                  pause(t);
+                              },
+                              start,
+                              {"Start.wav"}}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(SettingsTest, SoundsComeFromTheSoundFolderBesideTheProgram) {

@@ -85,7 +85,8 @@ protected:
             !size().item(factor)->isChecked())
             return testing::AssertionFailure() << "factor " << size().factor() << ", "
                                                << form->width() << "x" << form->height();
-        const QString stored = TIniFile(form->controller().settingsPath()).ReadString("Options", "Size", {});
+        const QString stored =
+            TIniFile(form->controller().settingsPath()).ReadString("Options", "Size", {});
         if (stored != (kept ? QString::fromLatin1(kept) : QString::number(factor)))
             return testing::AssertionFailure() << "stored: " << stored.toStdString();
         return testing::AssertionSuccess();

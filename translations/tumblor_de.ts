@@ -241,6 +241,34 @@
         <source>Leave full screen</source>
         <translation>Vollbild verlassen</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation>Steuerkreuz</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>linker Stick</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -486,28 +514,32 @@
         <translation>Web: %1</translation>
     </message>
     <message>
-        <source>D-pad, left stick</source>
-        <translation>Steuerkreuz, linker Stick</translation>
+        <source>move</source>
+        <translation>schieben</translation>
     </message>
     <message>
-        <source>move, rotate, drop</source>
-        <translation>schieben, drehen, fallen lassen</translation>
+        <source>rotate</source>
+        <translation>drehen</translation>
     </message>
     <message>
-        <source>rotate, drop, step</source>
-        <translation>drehen, fallen lassen, tiefer</translation>
+        <source>drop</source>
+        <translation>fallen lassen</translation>
     </message>
     <message>
-        <source>start/pause, sound</source>
-        <translation>Start/Pause, Ton</translation>
+        <source>step</source>
+        <translation>tiefer</translation>
     </message>
     <message>
-        <source>Pad A, B, X</source>
-        <translation>Gamepad A, B, X</translation>
+        <source>start/pause</source>
+        <translation>Start/Pause</translation>
     </message>
     <message>
-        <source>Pad Start, Back</source>
-        <translation>Gamepad Start, Back</translation>
+        <source>sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Gamepad %1</translation>
     </message>
 </context>
 <context>

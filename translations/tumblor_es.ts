@@ -241,6 +241,34 @@
         <source>Leave full screen</source>
         <translation>Salir de pantalla completa</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation>Cruceta</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>palanca izquierda</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -486,28 +514,32 @@
         <translation>Web: %1</translation>
     </message>
     <message>
-        <source>D-pad, left stick</source>
-        <translation>Cruceta, palanca izquierda</translation>
+        <source>move</source>
+        <translation>mover</translation>
     </message>
     <message>
-        <source>move, rotate, drop</source>
-        <translation>mover, girar, soltar</translation>
+        <source>rotate</source>
+        <translation>girar</translation>
     </message>
     <message>
-        <source>rotate, drop, step</source>
-        <translation>girar, soltar, bajar</translation>
+        <source>drop</source>
+        <translation>soltar</translation>
     </message>
     <message>
-        <source>start/pause, sound</source>
-        <translation>inicio/pausa, sonido</translation>
+        <source>step</source>
+        <translation>bajar</translation>
     </message>
     <message>
-        <source>Pad A, B, X</source>
-        <translation>Mando A, B, X</translation>
+        <source>start/pause</source>
+        <translation>inicio/pausa</translation>
     </message>
     <message>
-        <source>Pad Start, Back</source>
-        <translation>Mando Start, Back</translation>
+        <source>sound</source>
+        <translation>sonido</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Mando %1</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,34 @@
         <source>Leave full screen</source>
         <translation>Quitter le plein écran</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>stick gauche</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -295,31 +323,31 @@
     </message>
     <message>
         <source>The picture %1 cannot be read: the game reads JPEG, PNG, WebP, GIF and bitmap pictures</source>
-        <translation>Impossible de lire l'image %1 : le jeu lit les images JPEG, PNG, WebP, GIF et bitmap</translation>
+        <translation>Impossible de lire l&apos;image %1 : le jeu lit les images JPEG, PNG, WebP, GIF et bitmap</translation>
     </message>
     <message>
         <source>it is not a JPEG picture</source>
-        <translation>ce n'est pas une image JPEG</translation>
+        <translation>ce n&apos;est pas une image JPEG</translation>
     </message>
     <message>
         <source>it is not a PNG picture</source>
-        <translation>ce n'est pas une image PNG</translation>
+        <translation>ce n&apos;est pas une image PNG</translation>
     </message>
     <message>
         <source>it is not a WebP picture</source>
-        <translation>ce n'est pas une image WebP</translation>
+        <translation>ce n&apos;est pas une image WebP</translation>
     </message>
     <message>
         <source>it is not a GIF picture</source>
-        <translation>ce n'est pas une image GIF</translation>
+        <translation>ce n&apos;est pas une image GIF</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
-        <translation>ce n'est pas un bitmap Windows</translation>
+        <translation>ce n&apos;est pas un bitmap Windows</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>ce n'est pas un fichier</translation>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -331,7 +359,7 @@
     </message>
     <message>
         <source>at %1 x %2 pixels it is too large</source>
-        <translation>à %1 x %2 pixels, l'image est trop grande</translation>
+        <translation>à %1 x %2 pixels, l&apos;image est trop grande</translation>
     </message>
     <message>
         <source>the file is cut short</source>
@@ -369,11 +397,11 @@
     </message>
     <message>
         <source>Cannot open the help file %1: %2</source>
-        <translation>Impossible d'ouvrir le fichier d'aide %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : %2</translation>
     </message>
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
-        <translation>Le fichier d'aide %1 est endommagé : ce n'est pas une page d'aide. Réinstaller le jeu le répare.</translation>
+        <translation>Le fichier d&apos;aide %1 est endommagé : ce n&apos;est pas une page d&apos;aide. Réinstaller le jeu le répare.</translation>
     </message>
 </context>
 <context>
@@ -486,28 +514,32 @@
         <translation>Site : %1</translation>
     </message>
     <message>
-        <source>D-pad, left stick</source>
-        <translation>Croix, stick gauche</translation>
+        <source>move</source>
+        <translation>déplacer</translation>
     </message>
     <message>
-        <source>move, rotate, drop</source>
-        <translation>déplacer, tourner, lâcher</translation>
+        <source>rotate</source>
+        <translation>tourner</translation>
     </message>
     <message>
-        <source>rotate, drop, step</source>
-        <translation>tourner, lâcher, descendre</translation>
+        <source>drop</source>
+        <translation>lâcher</translation>
     </message>
     <message>
-        <source>start/pause, sound</source>
-        <translation>début/pause, son</translation>
+        <source>step</source>
+        <translation>descendre</translation>
     </message>
     <message>
-        <source>Pad A, B, X</source>
-        <translation>Manette A, B, X</translation>
+        <source>start/pause</source>
+        <translation>début/pause</translation>
     </message>
     <message>
-        <source>Pad Start, Back</source>
-        <translation>Manette Start, Back</translation>
+        <source>sound</source>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Manette %1</translation>
     </message>
 </context>
 <context>
@@ -752,7 +784,7 @@
     </message>
     <message>
         <source>The background picture kept in %1 is not shown. %2</source>
-        <translation>L'image de fond conservée dans %1 n'est pas affichée. %2</translation>
+        <translation>L&apos;image de fond conservée dans %1 n&apos;est pas affichée. %2</translation>
     </message>
 </context>
 <context>

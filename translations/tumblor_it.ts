@@ -241,6 +241,34 @@
         <source>Leave full screen</source>
         <translation>Esci da schermo intero</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation>Croce</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>levetta sinistra</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -295,23 +323,23 @@
     </message>
     <message>
         <source>The picture %1 cannot be read: the game reads JPEG, PNG, WebP, GIF and bitmap pictures</source>
-        <translation>Impossibile leggere l'immagine %1: il gioco legge immagini JPEG, PNG, WebP, GIF e bitmap</translation>
+        <translation>Impossibile leggere l&apos;immagine %1: il gioco legge immagini JPEG, PNG, WebP, GIF e bitmap</translation>
     </message>
     <message>
         <source>it is not a JPEG picture</source>
-        <translation>non è un'immagine JPEG</translation>
+        <translation>non è un&apos;immagine JPEG</translation>
     </message>
     <message>
         <source>it is not a PNG picture</source>
-        <translation>non è un'immagine PNG</translation>
+        <translation>non è un&apos;immagine PNG</translation>
     </message>
     <message>
         <source>it is not a WebP picture</source>
-        <translation>non è un'immagine WebP</translation>
+        <translation>non è un&apos;immagine WebP</translation>
     </message>
     <message>
         <source>it is not a GIF picture</source>
-        <translation>non è un'immagine GIF</translation>
+        <translation>non è un&apos;immagine GIF</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
@@ -486,28 +514,32 @@
         <translation>Sito: %1</translation>
     </message>
     <message>
-        <source>D-pad, left stick</source>
-        <translation>Croce, levetta sinistra</translation>
+        <source>move</source>
+        <translation>sposta</translation>
     </message>
     <message>
-        <source>move, rotate, drop</source>
-        <translation>sposta, ruota, lascia</translation>
+        <source>rotate</source>
+        <translation>ruota</translation>
     </message>
     <message>
-        <source>rotate, drop, step</source>
-        <translation>ruota, lascia cadere, giù</translation>
+        <source>drop</source>
+        <translation>lascia</translation>
     </message>
     <message>
-        <source>start/pause, sound</source>
-        <translation>inizio/pausa, audio</translation>
+        <source>step</source>
+        <translation>giù</translation>
     </message>
     <message>
-        <source>Pad A, B, X</source>
-        <translation>Controller A, B, X</translation>
+        <source>start/pause</source>
+        <translation>inizio/pausa</translation>
     </message>
     <message>
-        <source>Pad Start, Back</source>
-        <translation>Controller Start, Back</translation>
+        <source>sound</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Controller %1</translation>
     </message>
 </context>
 <context>
@@ -752,7 +784,7 @@
     </message>
     <message>
         <source>The background picture kept in %1 is not shown. %2</source>
-        <translation>L'immagine di sfondo salvata in %1 non viene mostrata. %2</translation>
+        <translation>L&apos;immagine di sfondo salvata in %1 non viene mostrata. %2</translation>
     </message>
 </context>
 <context>

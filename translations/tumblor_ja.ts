@@ -241,6 +241,34 @@
         <source>Leave full screen</source>
         <translation>全画面表示を終了</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation>十字キー</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>左スティック</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -486,28 +514,32 @@
         <translation>サイト: %1</translation>
     </message>
     <message>
-        <source>D-pad, left stick</source>
-        <translation>十字キー、左スティック</translation>
+        <source>move</source>
+        <translation>移動</translation>
     </message>
     <message>
-        <source>move, rotate, drop</source>
-        <translation>移動・回転・落下</translation>
+        <source>rotate</source>
+        <translation>回転</translation>
     </message>
     <message>
-        <source>rotate, drop, step</source>
-        <translation>回転・落下・1 段</translation>
+        <source>drop</source>
+        <translation>落下</translation>
     </message>
     <message>
-        <source>start/pause, sound</source>
-        <translation>開始/一時停止・サウンド</translation>
+        <source>step</source>
+        <translation>1 段</translation>
     </message>
     <message>
-        <source>Pad A, B, X</source>
-        <translation>コントローラー A、B、X</translation>
+        <source>start/pause</source>
+        <translation>開始/一時停止</translation>
     </message>
     <message>
-        <source>Pad Start, Back</source>
-        <translation>コントローラー Start、Back</translation>
+        <source>sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>コントローラー %1</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,34 @@
         <source>Leave full screen</source>
         <translation>Volledig scherm verlaten</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation>Kruistoets</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>linkerstick</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -486,28 +514,32 @@
         <translation>Website: %1</translation>
     </message>
     <message>
-        <source>D-pad, left stick</source>
-        <translation>Kruistoets, linkerstick</translation>
+        <source>move</source>
+        <translation>schuiven</translation>
     </message>
     <message>
-        <source>move, rotate, drop</source>
-        <translation>schuiven, draaien, vallen</translation>
+        <source>rotate</source>
+        <translation>draaien</translation>
     </message>
     <message>
-        <source>rotate, drop, step</source>
-        <translation>draaien, vallen, rij omlaag</translation>
+        <source>drop</source>
+        <translation>vallen</translation>
     </message>
     <message>
-        <source>start/pause, sound</source>
-        <translation>start/pauze, geluid</translation>
+        <source>step</source>
+        <translation>rij omlaag</translation>
     </message>
     <message>
-        <source>Pad A, B, X</source>
-        <translation>Gamepad A, B, X</translation>
+        <source>start/pause</source>
+        <translation>start/pauze</translation>
     </message>
     <message>
-        <source>Pad Start, Back</source>
-        <translation>Gamepad Start, Back</translation>
+        <source>sound</source>
+        <translation>geluid</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Gamepad %1</translation>
     </message>
 </context>
 <context>

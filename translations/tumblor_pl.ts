@@ -241,6 +241,34 @@
         <source>Leave full screen</source>
         <translation>Wyjdź z pełnego ekranu</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation>Krzyżak</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>lewa gałka</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -486,28 +514,32 @@
         <translation>Strona: %1</translation>
     </message>
     <message>
-        <source>D-pad, left stick</source>
-        <translation>Krzyżak, lewa gałka</translation>
+        <source>move</source>
+        <translation>przesuń</translation>
     </message>
     <message>
-        <source>move, rotate, drop</source>
-        <translation>przesuń, obróć, upuść</translation>
+        <source>rotate</source>
+        <translation>obróć</translation>
     </message>
     <message>
-        <source>rotate, drop, step</source>
-        <translation>obróć, upuść, rząd niżej</translation>
+        <source>drop</source>
+        <translation>upuść</translation>
     </message>
     <message>
-        <source>start/pause, sound</source>
-        <translation>start/pauza, dźwięk</translation>
+        <source>step</source>
+        <translation>rząd niżej</translation>
     </message>
     <message>
-        <source>Pad A, B, X</source>
-        <translation>Kontroler A, B, X</translation>
+        <source>start/pause</source>
+        <translation>start/pauza</translation>
     </message>
     <message>
-        <source>Pad Start, Back</source>
-        <translation>Kontroler Start, Back</translation>
+        <source>sound</source>
+        <translation>dźwięk</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Kontroler %1</translation>
     </message>
 </context>
 <context>

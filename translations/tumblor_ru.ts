@@ -241,6 +241,34 @@
         <source>Leave full screen</source>
         <translation>Выйти из полноэкранного режима</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation>Крестовина</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>левый стик</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -486,28 +514,32 @@
         <translation>Сайт: %1</translation>
     </message>
     <message>
-        <source>D-pad, left stick</source>
-        <translation>Крестовина, левый стик</translation>
+        <source>move</source>
+        <translation>сдвиг</translation>
     </message>
     <message>
-        <source>move, rotate, drop</source>
-        <translation>сдвиг, поворот, сброс</translation>
+        <source>rotate</source>
+        <translation>поворот</translation>
     </message>
     <message>
-        <source>rotate, drop, step</source>
-        <translation>поворот, сброс, ряд вниз</translation>
+        <source>drop</source>
+        <translation>сброс</translation>
     </message>
     <message>
-        <source>start/pause, sound</source>
-        <translation>старт/пауза, звук</translation>
+        <source>step</source>
+        <translation>ряд вниз</translation>
     </message>
     <message>
-        <source>Pad A, B, X</source>
-        <translation>Геймпад A, B, X</translation>
+        <source>start/pause</source>
+        <translation>старт/пауза</translation>
     </message>
     <message>
-        <source>Pad Start, Back</source>
-        <translation>Геймпад Start, Back</translation>
+        <source>sound</source>
+        <translation>звук</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>Геймпад %1</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,34 @@
         <source>Leave full screen</source>
         <translation>退出全屏</translation>
     </message>
+    <message>
+        <source>D-pad</source>
+        <translation>方向键</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>左摇杆</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -486,28 +514,32 @@
         <translation>网站：%1</translation>
     </message>
     <message>
-        <source>D-pad, left stick</source>
-        <translation>方向键、左摇杆</translation>
+        <source>move</source>
+        <translation>移动</translation>
     </message>
     <message>
-        <source>move, rotate, drop</source>
-        <translation>移动、旋转、落下</translation>
+        <source>rotate</source>
+        <translation>旋转</translation>
     </message>
     <message>
-        <source>rotate, drop, step</source>
-        <translation>旋转、落下、下移</translation>
+        <source>drop</source>
+        <translation>落下</translation>
     </message>
     <message>
-        <source>start/pause, sound</source>
-        <translation>开始/暂停、声音</translation>
+        <source>step</source>
+        <translation>下移</translation>
     </message>
     <message>
-        <source>Pad A, B, X</source>
-        <translation>游戏手柄 A、B、X</translation>
+        <source>start/pause</source>
+        <translation>开始/暂停</translation>
     </message>
     <message>
-        <source>Pad Start, Back</source>
-        <translation>游戏手柄 Start、Back</translation>
+        <source>sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Pad %1</source>
+        <translation>游戏手柄 %1</translation>
     </message>
 </context>
 <context>
