@@ -23,21 +23,21 @@ constexpr ChoiceValue TileSets[] = {{"Gems", QT_TRANSLATE_NOOP("Choices", "&Gems
 constexpr ChoiceValue Switch[] = {{"0", nullptr}, {"1", nullptr}};
 
 const ChoiceRow Rows[] = {
-    {Choice::Volume, "Volume", Volumes, "100", ChoiceItems::OneOf,
+    {Choice::Volume, "Volume", Volumes, Volumes[3].stored, ChoiceItems::OneOf,
      QT_TRANSLATE_NOOP("Choices", "&Volume"), QT_TRANSLATE_NOOP("Choices", "%1 %")},
-    {Choice::Speed, "Speed", Speeds, "Easy", ChoiceItems::OneOf,
+    {Choice::Speed, "Speed", Speeds, Speeds[0].stored, ChoiceItems::OneOf,
      QT_TRANSLATE_NOOP("Choices", "&Game Speed")},
     {Choice::Background, "Background", {}, "DefaultBack.jpg", ChoiceItems::ByCommand, nullptr},
     {Choice::Keys, "Keys", {}, "", ChoiceItems::ByCommand, nullptr},
-    {Choice::TileSet, "TileSet", TileSets, "Gems", ChoiceItems::OneOf,
+    {Choice::TileSet, "TileSet", TileSets, TileSets[0].stored, ChoiceItems::OneOf,
      QT_TRANSLATE_NOOP("Choices", "&Tiles Set")},
     // None yet: the window takes the size that fits the screen, and keeps it.
     {Choice::Size, "Size", {}, "", ChoiceItems::ByCommand, nullptr},
     // Off unless the file says 1: a screen covered by surprise is worse than a window.
-    {Choice::FullScreen, "FullScreen", Switch, "0", ChoiceItems::ByCommand, nullptr},
-    {Choice::Animations, "Animations", Switch, "1", ChoiceItems::Switch,
+    {Choice::FullScreen, "FullScreen", Switch, Switch[0].stored, ChoiceItems::ByCommand, nullptr},
+    {Choice::Animations, "Animations", Switch, Switch[1].stored, ChoiceItems::Switch,
      QT_TRANSLATE_NOOP("Choices", "Ani&mations")},
-    {Choice::Preview, "Preview", Switch, "1", ChoiceItems::Switch,
+    {Choice::Preview, "Preview", Switch, Switch[1].stored, ChoiceItems::Switch,
      QT_TRANSLATE_NOOP("Choices", "Show next &piece")},
 };
 
@@ -69,5 +69,5 @@ QString valueCaption(const ChoiceRow& row, int index) {
 }
 
 QString switchText(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
+    return QString::fromLatin1(Switch[on ? 1 : 0].stored);
 }

@@ -14,6 +14,7 @@
 #include "guard.h"
 #include "guideform.h"
 #include "hiscoreform.h"
+#include "optionsmenu.h"
 #include "program.h"
 #include "tcooltrayicon.h"
 #include "tdanhint.h"
@@ -28,30 +29,6 @@ namespace {
 constexpr int FrameFlushMs = 50;
 // How long the tray icon waits for the window's first frame at most.
 constexpr int TrayIconLatestMs = 1000;
-
-// The options menu from top to bottom: the commands' own items, the choices' submenus and
-// switches, the size submenu and the lines between them.
-enum class MenuPart { Sizes, Separator };
-using MenuLine = std::variant<GameCommand, WindowCommand, Choice, MenuPart>;
-
-constexpr MenuLine OptionsMenu[] = {GameCommand::StartOrReset,
-                                    GameCommand::PauseOrResume,
-                                    GameCommand::ToggleSound,
-                                    Choice::Volume,
-                                    Choice::Speed,
-                                    WindowCommand::Background,
-                                    Choice::TileSet,
-                                    WindowCommand::Keys,
-                                    MenuPart::Sizes,
-                                    WindowCommand::FullScreen,
-                                    Choice::Animations,
-                                    Choice::Preview,
-                                    MenuPart::Separator,
-                                    GameCommand::ShowHiScores,
-                                    WindowCommand::About,
-                                    WindowCommand::Help,
-                                    MenuPart::Separator,
-                                    WindowCommand::Quit};
 
 }  // namespace
 
@@ -106,32 +83,7 @@ TMainForm1::TMainForm1(QWidget* parent)
 TMainForm1::~TMainForm1() = default;
 
 void TMainForm1::createMenu() {
-    for (const MenuLine& line : OptionsMenu) {
-        if (const auto* game = std::get_if<GameCommand>(&line)) {
-            PopupMenu1->addAction(action(*game));
-        } else if (const auto* window = std::get_if<WindowCommand>(&line)) {
-            PopupMenu1->addAction(action(*window));
-        } else if (const auto* choice = std::get_if<Choice>(&line)) {
-            const ChoiceRow& row = choiceRow(*choice);
-            const QList<QAction*>& items = m_controller->choiceItems(*choice);
-            if (row.items == ChoiceItems::Switch) {
-                PopupMenu1->addActions(items);
-                continue;
-            }
-            // A choice of one of several: its submenu shows a fresh game's value in bold.
-            QMenu* menu =
-                PopupMenu1->addMenu(QCoreApplication::translate(ChoicesContext, row.caption));
-            menu->addActions(items);
-            menu->setDefaultAction(items.value(
-                valueIndex(*choice, QString::fromLatin1(row.defaultValue)).value_or(0)));
-        } else if (std::get<MenuPart>(line) == MenuPart::Sizes) {
-            m_windowSize = new WindowSize(
-                this, PopupMenu1, action(WindowCommand::Larger), action(WindowCommand::Smaller),
-                action(WindowCommand::FullScreen), action(WindowCommand::LeaveFullScreen));
-        } else {
-            PopupMenu1->addSeparator();
-        }
-    }
+    m_windowSize = fillOptionsMenu(*PopupMenu1, *m_controller, *this);
     m_windowSize->onChange = [this] {
         showTitleCursor(ui, titleMovesWindow());
         m_controller->keepShown({{Choice::Size, m_windowSize->setting()},
