@@ -9,34 +9,33 @@
 
 namespace {
 
-// The commands that move the piece: each acts only while a game runs and is not paused, and
-// shows its button held down until its key is let go of.
-struct Move {
-    GameCommand command;
-    void (GameSession::*action)();  // a step down goes as a tick of the fall does
-    MoveButton button;
-};
-
-constexpr Move Moves[] = {
-    {GameCommand::MoveLeft, &GameSession::moveLeft, MoveButton::Left},
-    {GameCommand::Rotate, &GameSession::rotate, MoveButton::Rotate},
-    {GameCommand::MoveRight, &GameSession::moveRight, MoveButton::Right},
-    {GameCommand::Drop, &GameSession::drop, MoveButton::Drop},
-    {GameCommand::StepDown, &GameSession::fallTick, MoveButton::Drop},
-};
-
 // The frames of a replayed pass, ReplayFramePeriod apart: two blinks of its tiles, the tiles gone,
 // the tiles above settled and the pass counted.
 constexpr TPassFrame PassFrames[] = {TPassFrame::Lit, TPassFrame::Plain, TPassFrame::Lit,
                                      TPassFrame::Gone, TPassFrame::Settled};
 
-const Move* moveOf(GameCommand command) {
+}  // namespace
+
+// The commands that move the piece: each acts only while a game runs and is not paused, and
+// shows its button held down until its key is let go of.
+struct GameSession::Move {
+    GameCommand command;
+    void (GameSession::*action)();  // a step down goes as a tick of the fall does
+    MoveButton button;
+};
+
+const GameSession::Move* GameSession::moveOf(GameCommand command) {
+    static constexpr Move Moves[] = {
+        {GameCommand::MoveLeft, &GameSession::moveLeft, MoveButton::Left},
+        {GameCommand::Rotate, &GameSession::rotate, MoveButton::Rotate},
+        {GameCommand::MoveRight, &GameSession::moveRight, MoveButton::Right},
+        {GameCommand::Drop, &GameSession::drop, MoveButton::Drop},
+        {GameCommand::StepDown, &GameSession::fallTick, MoveButton::Drop},
+    };
     for (const Move& move : Moves)
         if (move.command == command) return &move;
     return nullptr;
 }
-
-}  // namespace
 
 GameSession::GameSession(GameWell& well, GameStore& store, GameSessionListener& listener)
     : m_well(well),

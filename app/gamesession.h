@@ -32,13 +32,6 @@ public:
     // The key the invitation to start names ("Press F2 to Start"): the start key the player has.
     void setStartKey(const QString& name);
 
-    // The player's commands.
-    void startOrReset();
-    void pauseOrResume();
-    void rotate();
-    void moveLeft();
-    void moveRight();
-    void drop();
     // A command given once, by its button or its menu item: the moves act only while a game runs
     // unpaused, the pause only in a game.
     void perform(GameCommand command);
@@ -46,7 +39,6 @@ public:
     // held down until its key is let go of.
     void press(GameCommand command);
     void release(GameCommand command);
-    void toggleSound();
     // Landings shown pass by pass, or each at once; turned off, a replay under way ends at once.
     void setAnimations(bool on);
     // The game speed, an index into SpeedPeriods: the fall's period at the first level.
@@ -95,14 +87,22 @@ public:
     void finishGame(const std::optional<QString>& name);
 
     const TGameState& state() const { return m_game; }
-    // Whether a landing's replay is under way.
-    bool replaying() const { return m_replay.has_value(); }
-    const GameStore& store() const { return m_store; }
     // Whether the game's fall is on, apart from any hold.
     bool fallRunning() const;
 
 private:
     friend class GameSessionTestAccess;
+
+    struct Move;
+    static const Move* moveOf(GameCommand command);
+    // The player's commands, as perform() gives them.
+    void startOrReset();
+    void pauseOrResume();
+    void rotate();
+    void moveLeft();
+    void moveRight();
+    void drop();
+    void toggleSound();
 
     void setRunning(bool running);
     void clearPauseState();

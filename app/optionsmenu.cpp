@@ -12,13 +12,24 @@ namespace {
 enum class MenuPart { Sizes, Separator };
 using MenuLine = std::variant<GameCommand, WindowCommand, Choice, MenuPart>;
 
-constexpr MenuLine OptionsMenu[] = {
-    GameCommand::StartOrReset, GameCommand::PauseOrResume, GameCommand::ToggleSound,
-    Choice::Volume,            Choice::Speed,              WindowCommand::Background,
-    Choice::TileSet,           WindowCommand::Keys,        MenuPart::Sizes,
-    WindowCommand::FullScreen, Choice::Animations,         Choice::Preview,
-    MenuPart::Separator,       GameCommand::ShowHiScores,  WindowCommand::About,
-    WindowCommand::Help,       MenuPart::Separator,        WindowCommand::Quit};
+constexpr MenuLine OptionsMenu[] = {GameCommand::StartOrReset,
+                                    GameCommand::PauseOrResume,
+                                    GameCommand::ToggleSound,
+                                    Choice::Volume,
+                                    Choice::Speed,
+                                    WindowCommand::Background,
+                                    Choice::TileSet,
+                                    WindowCommand::Keys,
+                                    MenuPart::Sizes,
+                                    WindowCommand::FullScreen,
+                                    Choice::Animations,
+                                    Choice::Preview,
+                                    MenuPart::Separator,
+                                    GameCommand::ShowHiScores,
+                                    WindowCommand::About,
+                                    WindowCommand::Help,
+                                    MenuPart::Separator,
+                                    WindowCommand::Quit};
 
 void addChoice(QMenu& menu, const GameController& controller, Choice choice) {
     const ChoiceRow& row = choiceRow(choice);

@@ -91,12 +91,16 @@ TEST_F(AccessibilityTest, APictureButtonsPressActionIsItsClick) {
     };
     press(ui().StartButton1);
     EXPECT_TRUE(game().Playing);
+    const int column = board().Piece().Col;
+    press(ui().LeftButton1);
+    EXPECT_EQ(board().Piece().Col, column - 1) << "in play the piece moves";
+    press(ui().PauseButton1);
+    press(ui().LeftButton1);  // greyed while paused: a press does nothing either
+    EXPECT_EQ(board().Piece().Col, column - 1) << "paused, the piece stays";
     press(ui().MenuBtn1);
     EXPECT_TRUE(form->PopupMenu1->isVisible());
     form->PopupMenu1->hide();
     press(ui().StartButton1);
-    EXPECT_FALSE(game().Playing);
-    press(ui().LeftButton1);  // greyed while idle: a press does nothing either
     EXPECT_FALSE(game().Playing);
 }
 

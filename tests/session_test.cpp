@@ -27,7 +27,7 @@ protected:
     TGameState& game() { return GameSessionTestAccess::state(session); }
     // A game under way, its start already reported.
     void startGame() {
-        session.startOrReset();
+        session.perform(GameCommand::StartOrReset);
         listener.log.clear();
     }
     // A step of the fall that lands and removes one line of three, in a pass that brings the
@@ -65,23 +65,23 @@ protected:
 // ---- Start, reset, pause ----------------------------------------------------------------------
 
 TEST_F(SessionTest, StartPauseResumeAndResetReportTheirFacesSoundsAndFall) {
-    session.startOrReset();
+    session.perform(GameCommand::StartOrReset);
     EXPECT_EQ(listener.log, (Lines{"play Start.wav", "running", "fall on", "no message", "score 0",
                                    "level 1", "lines 0"}));
     EXPECT_EQ(well.calls, Lines{"new"});
 
     listener.log.clear();
-    session.pauseOrResume();
+    session.perform(GameCommand::PauseOrResume);
     EXPECT_EQ(listener.log, (Lines{"play Pause.wav", "fall off", "paused", "message Game Paused"}));
     EXPECT_TRUE(session.state().Paused);
 
     listener.log.clear();
-    session.pauseOrResume();
+    session.perform(GameCommand::PauseOrResume);
     EXPECT_EQ(listener.log, (Lines{"play Pause.wav", "fall on", "unpaused", "no message"}));
 
     GameSessionTestAccess::addPoints(session, 35);
     listener.log.clear();
-    session.startOrReset();
+    session.perform(GameCommand::StartOrReset);
     // A reset keeps the count on show until the next start.
     EXPECT_EQ(listener.log, (Lines{"play Start.wav", "idle", "fall off", "unpaused", "no message",
                                    "message Press F2 to Start"}));
@@ -94,7 +94,7 @@ TEST_F(SessionTest, AResetKeepsTheWholeCountOnShowAndTheNextStartClearsIt) {
     startGame();
     for (int line = 0; line < 10; ++line) removeLine();
     listener.log.clear();
-    session.startOrReset();
+    session.perform(GameCommand::StartOrReset);
     EXPECT_EQ(listener.only("score"), Lines{});
     EXPECT_EQ(listener.only("level"), Lines{});
     EXPECT_EQ(listener.only("lines"), Lines{});
@@ -102,7 +102,7 @@ TEST_F(SessionTest, AResetKeepsTheWholeCountOnShowAndTheNextStartClearsIt) {
     EXPECT_EQ(session.state().Level, 2);
     EXPECT_EQ(session.state().Lines, 10);
     listener.log.clear();
-    session.startOrReset();
+    session.perform(GameCommand::StartOrReset);
     EXPECT_EQ(listener.only("score"), Lines{"score 0"});
     EXPECT_EQ(listener.only("level"), Lines{"level 1"});
     EXPECT_EQ(listener.only("lines"), Lines{"lines 0"});
@@ -110,9 +110,9 @@ TEST_F(SessionTest, AResetKeepsTheWholeCountOnShowAndTheNextStartClearsIt) {
 
 TEST_F(SessionTest, AResetWhilePausedStartsTheNextGameUnpausedAndFalling) {
     startGame();
-    session.pauseOrResume();
-    session.startOrReset();
-    session.startOrReset();
+    session.perform(GameCommand::PauseOrResume);
+    session.perform(GameCommand::StartOrReset);
+    session.perform(GameCommand::StartOrReset);
     EXPECT_FALSE(session.state().Paused);
     EXPECT_TRUE(session.fallRunning());
     EXPECT_EQ(listener.only("fall").back(), "fall on");
@@ -120,10 +120,10 @@ TEST_F(SessionTest, AResetWhilePausedStartsTheNextGameUnpausedAndFalling) {
 
 TEST_F(SessionTest, WithTheSoundOffNothingIsHeardNotEvenTheEndOfAGame) {
     store.setSoundOn(false);
-    session.startOrReset();
-    session.pauseOrResume();
-    session.pauseOrResume();
-    session.drop();
+    session.perform(GameCommand::StartOrReset);
+    session.perform(GameCommand::PauseOrResume);
+    session.perform(GameCommand::PauseOrResume);
+    session.perform(GameCommand::Drop);
     removeLine();
     game().Lines = 9;
     removeLine();
@@ -273,9 +273,9 @@ TEST_P(NextGame, FallsAtThePaceTheLastOneLeftOrTheChosenOne) {
     if (c.gameOver)
         fillWell();
     else
-        session.startOrReset();
+        session.perform(GameCommand::StartOrReset);
     if (c.chosenBetween >= 0) session.setSpeed(c.chosenBetween);
-    session.startOrReset();
+    session.perform(GameCommand::StartOrReset);
     ASSERT_TRUE(session.state().Playing);
     EXPECT_EQ(listener.only("period").back(), "period " + std::to_string(c.period));
     for (int line = 0; line < 10; ++line) removeLine();
@@ -313,7 +313,7 @@ TEST_P(Drop, PaysFiveAndStartsAFullPeriodOnlyWhenThePieceMoves) {
     if (GetParam().focusLost) session.focusLost();
     listener.log.clear();
     well.dropMoves = GetParam().moves;
-    session.drop();
+    session.perform(GameCommand::Drop);
     EXPECT_EQ(listener.log, GetParam().reports);
     EXPECT_TRUE(session.fallRunning());
 }
@@ -328,10 +328,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionTest, NothingMovesWhileIdle) {
-    session.drop();
-    session.moveLeft();
-    session.moveRight();
-    session.rotate();
+    session.perform(GameCommand::Drop);
+    session.perform(GameCommand::MoveLeft);
+    session.perform(GameCommand::MoveRight);
+    session.perform(GameCommand::Rotate);
     EXPECT_TRUE(well.calls.empty());
     EXPECT_TRUE(listener.log.empty());
 }
@@ -375,7 +375,7 @@ TEST_P(Holds, GiveBackTheFallAsItWasBeforeTheFirst) {
                 session.releaseFall();
                 break;
             case 'p':
-                session.pauseOrResume();
+                session.perform(GameCommand::PauseOrResume);
                 break;
         }
     }
@@ -408,7 +408,7 @@ TEST_F(SessionTest, TheFocusShowsAndHidesThePauseMessageOfAGame) {
     session.focusLost();
     session.focusBack();
     EXPECT_EQ(listener.log, (Lines{"fall off", "message Game Paused", "fall on", "no message"}));
-    session.pauseOrResume();
+    session.perform(GameCommand::PauseOrResume);
     listener.log.clear();
     session.focusLost();
     session.focusBack();
@@ -513,7 +513,7 @@ TEST_F(SessionTest, TheInvitationToStartNamesTheStartKey) {
     listener.log.clear();
     session.setStartKey(QStringLiteral("Return"));
     EXPECT_EQ(listener.only("message"), Lines{}) << "no message in play";
-    session.startOrReset();
+    session.perform(GameCommand::StartOrReset);
     EXPECT_EQ(listener.only("message"), Lines{"message Press Return to Start"});
 }
 
@@ -545,14 +545,14 @@ TEST_F(SessionTest, AFullWellEndsTheGameOnlyAfterTheTickHasReturned) {
 
 TEST_F(SessionTest, AResetWhileTheTableIsShownLeavesTheGameIdle) {
     startGame();
-    listener.whileTableShown = [this] { session.startOrReset(); };
+    listener.whileTableShown = [this] { session.perform(GameCommand::StartOrReset); };
     fillWell();
     EXPECT_FALSE(session.state().Playing);
     EXPECT_FALSE(session.state().GameOverFlag);
     EXPECT_EQ(listener.only("message").back(), "message Press F2 to Start");
     listener.log.clear();
     listener.whileTableShown = nullptr;
-    session.startOrReset();
+    session.perform(GameCommand::StartOrReset);
     EXPECT_EQ(listener.log.front(), "play Start.wav") << "the next game starts as any other";
 }
 
@@ -561,7 +561,7 @@ TEST_F(SessionTest, ASaveThatFailsIsReportedToTheListenerAndTheGameGoesOn) {
     store.setPath(folder.filePath("missing/Tumblor.ini"));
     const std::string error =
         "error Unable to write to " + folder.filePath("missing/Tumblor.ini").toStdString();
-    session.toggleSound();
+    session.perform(GameCommand::ToggleSound);
     EXPECT_EQ(listener.only("error"), Lines{error});
     EXPECT_EQ(listener.only("sound"), Lines{"sound off"});
     startGame();
@@ -613,7 +613,7 @@ class Command : public SessionTest, public testing::WithParamInterface<CommandCa
 TEST_P(Command, ActsAsItsStageAllows) {
     const CommandCase& c = GetParam();
     if (c.stage != Stage::Idle) startGame();
-    if (c.stage == Stage::Paused) session.pauseOrResume();
+    if (c.stage == Stage::Paused) session.perform(GameCommand::PauseOrResume);
     well.calls.clear();
     listener.log.clear();
     well.dropMoves = false;
@@ -744,7 +744,7 @@ protected:
         game().BlockCount = 2;  // a tile of the landing before still waits for its line
         well.next = WellStep{true, GetParam().passes, false};
         session.fallTick();
-        while (session.replaying()) session.replayTick();
+        while (GameSessionTestAccess::replaying(session)) session.replayTick();
         const TGameState& after = session.state();
         return {
             {after.Score, after.Lines, after.Level, after.BlockCount, int(session.fallRunning())},
@@ -754,7 +754,7 @@ protected:
 
 TEST_P(ReplayedLanding, EndsWithTheCountAndSoundsOfTheLandingShownAtOnce) {
     const auto atOnce = land(false);
-    session.startOrReset();
+    session.perform(GameCommand::StartOrReset);
     EXPECT_EQ(land(true), atOnce);
 }
 
@@ -775,13 +775,17 @@ TEST_F(Replay, MovesAndTurnsGivenMeanwhileWaitForTheNextPieceButNotADropOrAStep)
         session.press(command);
     EXPECT_TRUE(well.calls.empty());
     EXPECT_EQ(listener.only("key").size(), 6u) << "each button shows its key held";
-    while (session.replaying()) session.replayTick();
+    while (GameSessionTestAccess::replaying(session)) session.replayTick();
     const Lines after(well.calls.end() - 4, well.calls.end());
     EXPECT_EQ(after, (Lines{"left", "rotate", "left", "right"}));
     EXPECT_EQ(std::count(well.calls.begin(), well.calls.end(), "end replay"), 1);
 }
 
 // What holds a replay where it is, and gives it back.
+void pauseOrResume(GameSession& session) {
+    session.perform(GameCommand::PauseOrResume);
+}
+
 struct ReplayHoldCase {
     const char* name;
     std::function<void(GameSession&)> hold, release;
@@ -808,8 +812,7 @@ TEST_P(ReplayHold, FreezesItAndLetsItGoOnWhereItStood) {
 
 INSTANTIATE_TEST_SUITE_P(
     Holds, ReplayHold,
-    testing::Values(ReplayHoldCase{"Pause", &GameSession::pauseOrResume,
-                                   &GameSession::pauseOrResume},
+    testing::Values(ReplayHoldCase{"Pause", pauseOrResume, pauseOrResume},
                     ReplayHoldCase{"Focus", &GameSession::focusLost, &GameSession::focusBack},
                     ReplayHoldCase{"Tray", &GameSession::hiddenToTray, &GameSession::backFromTray},
                     ReplayHoldCase{"Dialog", &GameSession::holdFall, &GameSession::releaseFall}),
@@ -820,12 +823,12 @@ TEST_F(Replay, AResetEndsItAtOnceWithItsCountAndTheNextGameStartsClean) {
     session.replayTick();
     session.press(GC::MoveLeft);
     well.calls.clear();
-    session.startOrReset();
+    session.perform(GameCommand::StartOrReset);
     EXPECT_EQ(well.calls, (Lines{"end replay", "stop"})) << "the waiting move is forgotten";
     EXPECT_EQ(listener.only("play"), (Lines{"play Line.wav", "play Line.wav", "play Start.wav"}));
     EXPECT_EQ(session.state().Score, 45);
     EXPECT_EQ(listener.only("replay").back(), "replay off");
-    EXPECT_FALSE(session.replaying());
+    EXPECT_FALSE(GameSessionTestAccess::replaying(session));
     startGame();
     well.calls.clear();
     session.fallTick();
@@ -863,10 +866,10 @@ TEST_F(Replay, NotForALandingThatRemovesNothingOrEndsTheGame) {
 // ---- The sound switch --------------------------------------------------------------------------
 
 TEST_F(SessionTest, EachSoundSwitchIsShownAndSaved) {
-    session.toggleSound();
+    session.perform(GameCommand::ToggleSound);
     EXPECT_EQ(listener.log, Lines{"sound off"});
     EXPECT_TRUE(settingsFile().contains("\r\nSound=Off\r\n"));
-    session.toggleSound();
+    session.perform(GameCommand::ToggleSound);
     EXPECT_TRUE(settingsFile().contains("\r\nSound=On\r\n"));
 }
 

@@ -10,6 +10,7 @@ class GameSessionTestAccess {
 public:
     static TGameState& state(GameSession& session) { return session.m_game; }
     static void addPoints(GameSession& session, int points) { session.addPoints(points); }
+    static bool replaying(const GameSession& session) { return session.m_replay.has_value(); }
     // The fall's period as if levels had been gained.
     static void setFallPeriod(GameSession& session, int period) { session.setFallPeriod(period); }
 };
