@@ -74,7 +74,6 @@ public:
 private:
     void ErasePiece() { drawPieceCells(m_well.Piece(), Backgroundcolor()); }
     void CopyBackTile(int x, int y);
-    void DrawMaskedTile(int x, int y, const QString& imageName, const QString& maskName);
     void passMarked() override;
     void tileDeleted() override;
     void passRemoved() override;
@@ -82,7 +81,6 @@ private:
 
     int moveSideways(int (TWell::*move)());
     void drawPieceCells(const TPiece& piece, TColor color);
-    void drawPictureTile(int x, int y, TColor color);
     void applyColumns(int columns);
     void fitAndPaint();
     // What the cell shows now: the well's own tile, or the replay's frame of it.
