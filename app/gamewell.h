@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "twell.h"
+#include "landingpass.h"
 
 // What a step of the fall did, as the game counts it: a landing, the passes of its search for
 // runs of three (each with the runs found so far and the tiles it removed), and a well left too

@@ -24,7 +24,7 @@ void TFructix::SetColumns(int columns) {
         ShowWarning(QStringLiteral("Value out of range... [1,27]"));
         return;
     }
-    applyColumns(columns);
+    m_well.SetColumns(columns);
     fitAndPaint();
 }
 
@@ -33,14 +33,10 @@ void TFructix::SetRows(int rows) {
         ShowWarning(QStringLiteral("Value out of range... [4,60]"));
         return;
     }
+    // The cells stay where they are, as with a new width: only a form designer's sample row
+    // would follow the new bottom, and the game is never edited in one.
     m_well.SetRows(rows);
-    // The width rule again, so that a designer's sample row moves to the new bottom.
-    applyColumns(Columns());
     fitAndPaint();
-}
-
-void TFructix::applyColumns(int columns) {
-    m_well.SetColumns(columns);
 }
 
 void TFructix::fitAndPaint() {

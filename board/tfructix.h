@@ -29,6 +29,9 @@ public:
     TBitmap& backPicture() { return m_backPicture; }
     void SetbackPicture(const TBitmap& picture);
 
+    // The design's events, kept on purpose though the game listens to none of them: it takes what
+    // a step did from Step's result. They still fire at the design's moments (a tile removed, the
+    // well filled, a piece dropped) for an owner that listens, with FMatchCount as it was then.
     TNotifyEvent OngameOver;
     TNotifyEvent OnDeleteBlock;
     TNotifyEvent OnBlockAtBottom;
@@ -46,6 +49,7 @@ public:
 
     void NewGame();
     void StopGame();
+    // The design's step, its result as one number (TStepResult::Value); the game calls Step.
     int StepDown() { return Step().Value; }
     // The same step, with all it did: the landing's passes, the end of the game. With `replay`, a
     // landing that removes tiles leaves the well on screen as the piece landed in it, for its
@@ -62,7 +66,6 @@ public:
     void RotatePiece();
     // Sends the piece to where it would rest; false when it rests there already.
     bool DropPiece();
-    int RemoveMatches() { return m_well.RemoveMatches(*this); }
     void ClearBoard() { m_well.ClearBoard(); }
     void SetCell(int col, int row, TColor color) { m_well.SetCell(col, row, color); }
 
@@ -74,7 +77,6 @@ public:
 private:
     void ErasePiece() { drawPieceCells(m_well.Piece(), Backgroundcolor()); }
     void CopyBackTile(int x, int y);
-    void DrawMaskedTile(int x, int y, const QString& imageName, const QString& maskName);
     void passMarked() override;
     void tileDeleted() override;
     void passRemoved() override;
@@ -82,8 +84,6 @@ private:
 
     int moveSideways(int (TWell::*move)());
     void drawPieceCells(const TPiece& piece, TColor color);
-    void drawPictureTile(int x, int y, TColor color);
-    void applyColumns(int columns);
     void fitAndPaint();
     // What the cell shows now: the well's own tile, or the replay's frame of it.
     TColor shownColor(int col, int row) const;

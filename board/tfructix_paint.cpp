@@ -1,6 +1,7 @@
 // The drawing half of the board control.
 #include "resources.h"
 #include "tfructix.h"
+#include "tiledrawing.h"
 
 namespace {
 
@@ -15,6 +16,48 @@ void drawBackPart(TCanvas& canvas, QPoint at, const TBitmap& picture, QPoint cel
     }
     canvas.CopyRect(QRect(at, QSize(size, size)), picture, QRect(cell, QSize(size, size)));
 }
+
+// The well's tiles, drawn at once on its canvas: the flat looks as GDI draws them, unsmoothed;
+// the pictures over the colour as they are (their own black around them), over a picture through
+// their masks.
+class WellTiles : public TileSurface {
+public:
+    WellTiles(TCanvas& canvas, const TBitmap* backPicture, TColor background)
+        : m_canvas(canvas), m_backPicture(backPicture), m_background(background) {}
+
+    void square(const QRect& shape, TColor color) override {
+        solid(color);
+        m_canvas.Rectangle(shape.left(), shape.top(), shape.right() + 1, shape.bottom() + 1);
+    }
+    void round(const QRect& shape, TColor color) override {
+        solid(color);
+        m_canvas.Ellipse(shape.left(), shape.top(), shape.right() + 1, shape.bottom() + 1);
+    }
+    void picture(const QRect& cell, const TTileNames& names) override {
+        const TBitmap& image = LoadBitmapResource(names.image);
+        if (!m_backPicture) {
+            m_canvas.Draw(cell.x(), cell.y(), image);
+            return;
+        }
+        // Straight onto the canvas rather than through the tile buffer: the same pixels, a copy
+        // less for every tile of a repaint over a picture.
+        const QRect tile(QPoint(0, 0), cell.size());
+        drawBackPart(m_canvas, cell.topLeft(), *m_backPicture, cell.topLeft(), m_background);
+        m_canvas.CopyRect(cell, LoadBitmapResource(names.mask), tile, TCopyMode::SRCAND);
+        m_canvas.CopyRect(cell, image, tile, TCopyMode::SRCPAINT);
+    }
+
+private:
+    void solid(TColor color) {
+        m_canvas.Pen.Color = color;
+        m_canvas.Brush.Style = TBrushStyle::bsSolid;
+        m_canvas.Brush.Color = color;
+    }
+
+    TCanvas& m_canvas;
+    const TBitmap* m_backPicture;  // none over the colour
+    TColor m_background;
+};
 
 }  // namespace
 
@@ -39,44 +82,20 @@ void TFructix::Paint() {
 void TFructix::DrawCell(int col, int row, TColor color) {
     const int x = col * CellSize, y = row * CellSize;
     TCanvas& canvas = Canvas();
-    canvas.Pen.Color = color;
-    canvas.Brush.Style = TBrushStyle::bsSolid;
     if (color == Backgroundcolor()) {
         if (m_backGroundType == btColor) {
+            canvas.Brush.Style = TBrushStyle::bsSolid;
             canvas.Brush.Color = color;
-            canvas.Rectangle(x, y, x + CellSize, y + CellSize);
+            canvas.FillRect(QRect(x, y, CellSize, CellSize));
         } else {
             CopyBackTile(x, y);
             canvas.Draw(x, y, m_tileBuffer);
         }
         return;
     }
-    switch (m_blockType) {
-        case btFlatSquare:
-            canvas.Brush.Color = color;
-            canvas.Rectangle(x, y, x + CellSize - 1, y + CellSize - 1);
-            return;
-        case btFlatRound:
-            canvas.Brush.Color = color;
-            canvas.Ellipse(x, y, x + CellSize - 1, y + CellSize - 1);
-            return;
-        default:
-            drawPictureTile(x, y, color);
-    }
-}
-
-void TFructix::drawPictureTile(int x, int y, TColor color) {
-    const auto names = tileNames(m_blockType, color);
-    TCanvas& canvas = Canvas();
-    if (!names) {
-        // Not a tile colour: still show something solid rather than nothing.
-        canvas.Brush.Color = color;
-        canvas.Rectangle(x, y, x + CellSize - 1, y + CellSize - 1);
-    } else if (m_backGroundType == btColor) {
-        canvas.Draw(x, y, LoadBitmapResource(names->image));
-    } else {
-        DrawMaskedTile(x, y, names->image, names->mask);
-    }
+    WellTiles tiles(canvas, m_backGroundType == btColor ? nullptr : &m_backPicture,
+                    Backgroundcolor());
+    drawTile(tiles, QRect(x, y, CellSize, CellSize), m_blockType, color);
 }
 
 void TFructix::DrawPiece() {
@@ -92,16 +111,4 @@ void TFructix::CopyBackTile(int x, int y) {
     m_tileBuffer.SetSize(CellSize, CellSize);
     drawBackPart(m_tileBuffer.Canvas(), QPoint(0, 0), m_backPicture, QPoint(x, y),
                  Backgroundcolor());
-}
-
-void TFructix::DrawMaskedTile(int x, int y, const QString& imageName, const QString& maskName) {
-    const TBitmap& image = LoadBitmapResource(imageName);
-    const TBitmap& mask = LoadBitmapResource(maskName);
-    // Straight onto the canvas rather than through the tile buffer: the same pixels, a copy less
-    // for every tile of a repaint over a picture.
-    TCanvas& canvas = Canvas();
-    const QRect cell(x, y, CellSize, CellSize), tile(0, 0, CellSize, CellSize);
-    drawBackPart(canvas, cell.topLeft(), m_backPicture, cell.topLeft(), Backgroundcolor());
-    canvas.CopyRect(cell, mask, tile, TCopyMode::SRCAND);
-    canvas.CopyRect(cell, image, tile, TCopyMode::SRCPAINT);
 }

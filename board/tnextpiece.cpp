@@ -6,6 +6,7 @@
 
 #include "pixelscale.h"
 #include "resources.h"
+#include "tiledrawing.h"
 
 namespace {
 
@@ -23,6 +24,39 @@ const QImage& maskedTile(const QString& imageName, const QString& maskName) {
                 tile.setPixel(x, y, 0);
     return *made.insert(imageName, tile);
 }
+
+// The preview's tiles on its painter, scaled to the screen: the flat looks as shapes at the
+// screen's pixels, the circle smoothed; the pictures every art pixel a whole square.
+class PreviewTiles : public TileSurface {
+public:
+    explicit PreviewTiles(QPainter& painter) : m_painter(painter) {}
+
+    void square(const QRect& shape, TColor color) override {
+        solid(color);
+        m_painter.drawRect(outlined(shape));
+    }
+    void round(const QRect& shape, TColor color) override {
+        solid(color);
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+        m_painter.drawEllipse(outlined(shape));
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    void picture(const QRect& cell, const TTileNames& names) override {
+        m_painter.drawImage(cell, maskedTile(names.image, names.mask));
+    }
+
+private:
+    // The pen's line runs through the middle of the shape's outer pixels.
+    static QRectF outlined(const QRect& shape) {
+        return QRectF(shape).adjusted(0.5, 0.5, -0.5, -0.5);
+    }
+    void solid(TColor color) {
+        m_painter.setPen(toQColor(color));
+        m_painter.setBrush(toQColor(color));
+    }
+
+    QPainter& m_painter;
+};
 
 }  // namespace
 
@@ -54,23 +88,8 @@ void TNextPiece::paintEvent(QPaintEvent*) {
     painter.scale(pixelScale(this), pixelScale(this));
     const QSize design = designSize(this);
     const int left = (design.width() - 3 * TileSize) / 2, top = (design.height() - TileSize) / 2;
-    for (size_t i = 0; i < m_colors.size(); ++i) {
-        const QRect cell(left + int(i) * TileSize, top, TileSize, TileSize);
-        const QColor color = toQColor(m_colors[i]);
-        // The flat looks as the well draws them: a square or a circle a pixel short of the cell.
-        const QRectF shape(cell.x() + 0.5, cell.y() + 0.5, TileSize - 2, TileSize - 2);
-        if (m_blockType == btFlatSquare) {
-            painter.setPen(color);
-            painter.setBrush(color);
-            painter.drawRect(shape);
-        } else if (m_blockType == btFlatRound) {
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(color);
-            painter.setBrush(color);
-            painter.drawEllipse(shape);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-        } else if (const auto names = tileNames(m_blockType, m_colors[i])) {
-            painter.drawImage(cell, maskedTile(names->image, names->mask));
-        }
-    }
+    PreviewTiles tiles(painter);
+    for (size_t i = 0; i < m_colors.size(); ++i)
+        drawTile(tiles, QRect(left + int(i) * TileSize, top, TileSize, TileSize), m_blockType,
+                 m_colors[i]);
 }

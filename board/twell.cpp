@@ -13,7 +13,7 @@ constexpr std::array<Direction, 4> RunDirections{{{1, 0}, {0, 1}, {1, 1}, {1, -1
 }  // namespace
 
 TWell::TWell() {
-    // The idle well shows one tile of every colour along the bottom.
+    // The idle well shows nine sample tiles, every colour among them, on its bottom two rows.
     constexpr std::array<int, 9> sampleColor{0, 1, 2, 3, 0, 4, 5, 6, 0};
     for (int col = 0; col < 9; ++col)
         SetCell(col, col % 2 == 0 ? 17 : 16, TileColors[size_t(sampleColor[size_t(col)])]);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "landingpass.h"
 #include "tcolor.h"
 #include "tpiece.h"
 
@@ -27,18 +28,6 @@ public:
     // The well has just been filled with red tiles and the game is over.
     virtual void gameEnded() = 0;
 };
-
-// One pass of a landing's search: the runs of three found so far by the landing, this pass's
-// included, and the tiles this pass removed.
-struct TLandingPass {
-    int RunsSoFar = 0;
-    int Tiles = 0;
-    bool operator==(const TLandingPass&) const = default;
-};
-
-// What a replayed pass of a landing shows: its marked tiles lit up, or as they were, or gone with
-// the tiles above still in place; then the well as the pass left it.
-enum class TPassFrame : quint8 { Lit, Plain, Gone, Settled };
 
 // What a step of the fall did.
 struct TStepResult {

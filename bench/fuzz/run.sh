@@ -26,8 +26,8 @@ mkdir -p "$out/corpus"
 # Qt is built position-independent, hence -fPIC.
 clang++-14 -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  $(pkg-config --cflags Qt6Core) -Iplatform \
-  bench/fuzz/inifile_fuzz.cpp platform/tinifile.cpp platform/initext.cpp platform/inidocument.cpp platform/filereplace.cpp \
+  $(pkg-config --cflags Qt6Core) -Isettings -Iplatform \
+  bench/fuzz/inifile_fuzz.cpp settings/tinifile.cpp settings/initext.cpp settings/inidocument.cpp settings/filereplace.cpp \
   $(pkg-config --libs Qt6Core) -o "$out/inifile_fuzz"
 
 # New inputs go to the build folder; the seeds in bench/fuzz/corpus stay as they are. Settings
