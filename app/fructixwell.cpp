@@ -54,7 +54,7 @@ WellStep FructixWell::stepDown(bool replay) {
     return {step.Landed, std::move(step.Passes), step.Value == TWell::GameOverResult};
 }
 
-void FructixWell::showPass(int pass, TPassFrame frame) {
+void FructixWell::showPass(int pass, PassFrame frame) {
     m_board.ShowPass(pass, frame);
     changed();
 }

@@ -19,7 +19,7 @@ public:
     void newGame() override;
     void stopGame() override;
     WellStep stepDown(bool replay) override;
-    void showPass(int pass, TPassFrame frame) override;
+    void showPass(int pass, PassFrame frame) override;
     void endReplay() override;
     bool rotate() override;
     bool moveLeft() override;

@@ -11,8 +11,8 @@ namespace {
 
 // The frames of a replayed pass, ReplayFramePeriod apart: two blinks of its tiles, the tiles gone,
 // the tiles above settled and the pass counted.
-constexpr TPassFrame PassFrames[] = {TPassFrame::Lit, TPassFrame::Plain, TPassFrame::Lit,
-                                     TPassFrame::Gone, TPassFrame::Settled};
+constexpr PassFrame PassFrames[] = {PassFrame::Lit, PassFrame::Plain, PassFrame::Lit,
+                                    PassFrame::Gone, PassFrame::Settled};
 
 }  // namespace
 
@@ -268,16 +268,16 @@ void GameSession::fallTick() {
         startReplay(std::move(step.passes));
         return;
     }
-    for (const TLandingPass& pass : step.passes) countPass(pass);
+    for (const LandingPass& pass : step.passes) countPass(pass);
     if (step.full) wellFull();
 }
 
-void GameSession::countPass(const TLandingPass& pass) {
+void GameSession::countPass(const LandingPass& pass) {
     // Each removed tile counts at the pace of its pass: the runs found so far set its points.
     for (int tile = 0; tile < pass.Tiles; ++tile) countTile(pass.RunsSoFar);
 }
 
-void GameSession::startReplay(std::vector<TLandingPass> passes) {
+void GameSession::startReplay(std::vector<LandingPass> passes) {
     m_replay = Replay{std::move(passes), 0, 0, 0, {}};
     m_well.showPass(0, PassFrames[0]);
     holdFall();
@@ -294,9 +294,9 @@ void GameSession::replayTick() {
         finishReplay(true);
         return;
     }
-    const TPassFrame frame = PassFrames[replay.frame];
+    const PassFrame frame = PassFrames[replay.frame];
     m_well.showPass(int(replay.pass), frame);
-    if (frame != TPassFrame::Settled) return;
+    if (frame != PassFrame::Settled) return;
     replay.counted = replay.pass + 1;
     countPass(replay.passes[replay.pass]);
 }

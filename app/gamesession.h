@@ -113,11 +113,11 @@ private:
     void hideMessage();
     QString idleMessage() const;
     void showReplayRunning();
-    void startReplay(std::vector<TLandingPass> passes);
+    void startReplay(std::vector<LandingPass> passes);
     // The rest of the count at once, the well as the rules left it; the moves waiting for the
     // next piece are made then, or forgotten.
     void finishReplay(bool makeWaitingMoves);
-    void countPass(const TLandingPass& pass);
+    void countPass(const LandingPass& pass);
     // A move or turn given while a replay runs waits for the next piece; true when it does.
     bool waitsForReplay(GameCommand command);
 
@@ -148,7 +148,7 @@ private:
     QString m_startKey;
     QString m_message;  // on show, empty while none is
     struct Replay {
-        std::vector<TLandingPass> passes;
+        std::vector<LandingPass> passes;
         size_t pass = 0;
         size_t frame = 0;    // into the frames of a pass
         size_t counted = 0;  // passes whose count is in

@@ -9,7 +9,7 @@
 // full for the next piece.
 struct WellStep {
     bool landed = false;
-    std::vector<TLandingPass> passes;
+    std::vector<LandingPass> passes;
     bool full = false;
 };
 
@@ -23,7 +23,7 @@ public:
     // With `replay`, a landing that removes tiles is shown pass by pass by the calls below; the
     // well has taken the whole landing all the same, and its step says so.
     virtual WellStep stepDown(bool replay) = 0;
-    virtual void showPass(int pass, TPassFrame frame) = 0;
+    virtual void showPass(int pass, PassFrame frame) = 0;
     // The well as it is, the next piece at the top: the replay, if any, is over.
     virtual void endReplay() = 0;
     // Each false when there was nothing to move: no piece in play, or a wall or tile in the way.

@@ -68,13 +68,13 @@ void setCounter(TCounter* counter, int digits, const QString& value) {
 
 // The captions above the counters, engraved in the skin's small bold capitals with their letters
 // spaced out; each window size draws them anew at its own size.
-void engraveCaptions(std::initializer_list<TEngravedLabel*> captions) {
+void engraveCaptions(std::initializer_list<EngravedLabel*> captions) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(9);
     font.setBold(true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
     font.setHintingPreference(QFont::PreferFullHinting);
-    for (TEngravedLabel* caption : captions) caption->SetDesignFont(font);
+    for (EngravedLabel* caption : captions) caption->SetDesignFont(font);
 }
 
 void applyButtons(Ui::TMainForm1& ui) {

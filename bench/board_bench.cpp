@@ -58,8 +58,8 @@ BENCHMARK(DrawnLandingWithATwoPassChain)->ArgName("picture")->Arg(0)->Arg(1);
 // well at the start of each pass, then every frame of both passes (two blinks, gone, settled) and
 // the end, each drawing only the cells it changes. Per landing; each frame is 1/11 of it.
 void ReplayedLandingWithATwoPassChain(benchmark::State& state) {
-    constexpr TPassFrame frames[] = {TPassFrame::Lit, TPassFrame::Plain, TPassFrame::Lit,
-                                     TPassFrame::Gone, TPassFrame::Settled};
+    constexpr PassFrame frames[] = {PassFrame::Lit, PassFrame::Plain, PassFrame::Lit,
+                                    PassFrame::Gone, PassFrame::Settled};
     TFructix board;
     prepareBoard(board, state.range(0) != 0);
     readyChainLanding(board);
@@ -74,7 +74,7 @@ void ReplayedLandingWithATwoPassChain(benchmark::State& state) {
         state.ResumeTiming();
         board.Step(true);
         for (int pass = 0; pass < 2; ++pass)
-            for (TPassFrame frame : frames) board.ShowPass(pass, frame);
+            for (PassFrame frame : frames) board.ShowPass(pass, frame);
         board.EndReplay();
     }
 }

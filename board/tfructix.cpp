@@ -85,7 +85,7 @@ TStepResult TFructix::Step(bool replay) {
     m_replaying = !m_passStarts.empty() && step.Value != TWell::GameOverResult;
     m_pass = 0;
     // The canvas shows the landed piece over the stack: the first pass's well as it is.
-    m_frame = TPassFrame::Plain;
+    m_frame = PassFrame::Plain;
     if (!m_replaying) m_passStarts.clear();
     // The next piece can be moved from the moment it enters, so it is seen from that moment too,
     // not a fall period later; a replayed landing shows it when the replay ends.
@@ -93,7 +93,7 @@ TStepResult TFructix::Step(bool replay) {
     return step;
 }
 
-void TFructix::ShowPass(int pass, TPassFrame frame) {
+void TFructix::ShowPass(int pass, PassFrame frame) {
     if (!m_replaying || pass < 0 || pass >= int(m_passStarts.size())) return;
     drawChangedCells([&] {
         m_pass = pass;
@@ -113,15 +113,15 @@ TColor TFructix::shownColor(int col, int row) const {
         return cell.Occupied ? cell.Color : Backgroundcolor();
     };
     if (!m_replaying) return colorOf(Cell(col, row));
-    if (m_frame == TPassFrame::Settled) {
+    if (m_frame == PassFrame::Settled) {
         const size_t next = size_t(m_pass) + 1;
         const TWell::Cells& after =
             next < m_passStarts.size() ? m_passStarts[next] : m_well.AllCells();
         return colorOf(after[size_t(col)][size_t(row)]);
     }
     const TCell& cell = m_passStarts[size_t(m_pass)][size_t(col)][size_t(row)];
-    if (cell.Marked && m_frame == TPassFrame::Lit) return clWhite;
-    if (cell.Marked && m_frame == TPassFrame::Gone) return Backgroundcolor();
+    if (cell.Marked && m_frame == PassFrame::Lit) return clWhite;
+    if (cell.Marked && m_frame == PassFrame::Gone) return Backgroundcolor();
     return colorOf(cell);
 }
 

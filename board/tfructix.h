@@ -58,7 +58,7 @@ public:
     TStepResult Step(bool replay = false);
     bool Replaying() const { return m_replaying; }
     // Each frame draws only the cells that differ from the frame before.
-    void ShowPass(int pass, TPassFrame frame);
+    void ShowPass(int pass, PassFrame frame);
     // The well as the rules left it, and the next piece at the top.
     void EndReplay();
     int MoveLeft() { return moveSideways(&TWell::MoveLeft); }
@@ -101,5 +101,5 @@ private:
     bool m_recording = false;
     bool m_replaying = false;
     int m_pass = 0;
-    TPassFrame m_frame = TPassFrame::Plain;
+    PassFrame m_frame = PassFrame::Plain;
 };

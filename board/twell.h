@@ -34,7 +34,7 @@ struct TStepResult {
     int Value = 0;        // 0, the number of runs found by a landing, or -99 when the game ended
     bool Moved = false;   // the piece went down one row (nothing landed)
     bool Landed = false;  // the piece came to rest and its tiles are part of the well
-    std::vector<TLandingPass> Passes;  // of the landing, in their order
+    std::vector<LandingPass> Passes;  // of the landing, in their order
 };
 
 // The rules of the well: cells, the falling piece, landing, runs of three, chains and the end of
@@ -80,7 +80,7 @@ public:
 
     int RemoveMatches(TWellListener& listener);
     // The passes of the last search for runs.
-    const std::vector<TLandingPass>& Passes() const { return m_passes; }
+    const std::vector<LandingPass>& Passes() const { return m_passes; }
 
 private:
     void ClearRow(int row);
@@ -105,5 +105,5 @@ private:
     bool m_playing = false;
     TPiece m_piece;
     int m_matchCount = 0;
-    std::vector<TLandingPass> m_passes;
+    std::vector<LandingPass> m_passes;
 };

@@ -381,34 +381,34 @@ protected:
 TEST_F(Replay, EachFrameDrawsOnlyTheCellsThatChange) {
     TStepResult step;
     EXPECT_EQ(drawing([&] { step = board.Step(true); }), Cells{}) << "the landed piece stays";
-    EXPECT_EQ(step.Passes, (std::vector<TLandingPass>{{1, 3}, {2, 3}}));
+    EXPECT_EQ(step.Passes, (std::vector<LandingPass>{{1, 3}, {2, 3}}));
     EXPECT_TRUE(board.Replaying());
     EXPECT_EQ(wellPicture(board, 2), (WellPicture{".........", "....MA..."})) << "rules all done";
 
     const Cells blueRow{{2, 17}, {3, 17}, {4, 17}}, yellowRow{{3, 17}, {4, 17}, {5, 17}};
     struct Frame {
         int pass;
-        TPassFrame frame;
+        PassFrame frame;
         Cells drawn;
     };
     const Frame frames[] = {
-        {0, TPassFrame::Lit, blueRow},
-        {0, TPassFrame::Plain, blueRow},
-        {0, TPassFrame::Lit, blueRow},
-        {0, TPassFrame::Gone, blueRow},
-        {0, TPassFrame::Settled, {{3, 16}, {3, 17}, {4, 15}, {4, 16}, {4, 17}}},
-        {1, TPassFrame::Lit, yellowRow},
-        {1, TPassFrame::Plain, yellowRow},
-        {1, TPassFrame::Lit, yellowRow},
-        {1, TPassFrame::Gone, yellowRow},
-        {1, TPassFrame::Settled, {{4, 16}, {4, 17}, {5, 16}, {5, 17}}},
+        {0, PassFrame::Lit, blueRow},
+        {0, PassFrame::Plain, blueRow},
+        {0, PassFrame::Lit, blueRow},
+        {0, PassFrame::Gone, blueRow},
+        {0, PassFrame::Settled, {{3, 16}, {3, 17}, {4, 15}, {4, 16}, {4, 17}}},
+        {1, PassFrame::Lit, yellowRow},
+        {1, PassFrame::Plain, yellowRow},
+        {1, PassFrame::Lit, yellowRow},
+        {1, PassFrame::Gone, yellowRow},
+        {1, PassFrame::Settled, {{4, 16}, {4, 17}, {5, 16}, {5, 17}}},
     };
     for (const Frame& f : frames) {
         EXPECT_EQ(drawing([&] { board.ShowPass(f.pass, f.frame); }), f.drawn)
             << "pass " << f.pass << ", frame " << int(f.frame);
         const auto [col, row] = *f.drawn.begin();
-        if (f.frame == TPassFrame::Lit || f.frame == TPassFrame::Gone) {
-            EXPECT_TRUE(shows(col, row, f.frame == TPassFrame::Lit ? clWhite : clBlack));
+        if (f.frame == PassFrame::Lit || f.frame == PassFrame::Gone) {
+            EXPECT_TRUE(shows(col, row, f.frame == PassFrame::Lit ? clWhite : clBlack));
         }
     }
     EXPECT_TRUE(shows(4, 17, TileColors[3]) && shows(5, 17, TileColors[1]));
@@ -420,7 +420,7 @@ TEST_F(Replay, EachFrameDrawsOnlyTheCellsThatChange) {
 
 TEST_F(Replay, ARepaintMidwayShowsTheFrameAndNoPiece) {
     board.Step(true);
-    board.ShowPass(0, TPassFrame::Gone);
+    board.ShowPass(0, PassFrame::Gone);
     board.SetBlockType(btGems);  // repaints the whole well
     EXPECT_TRUE(shows(2, 17, clBlack));
     EXPECT_TRUE(shows(3, 16, TileColors[2]));
@@ -441,7 +441,7 @@ TEST_F(Replay, WithoutItTheLandingIsShownAtOnceAndAResetEndsIt) {
     board.Step(true);
     board.StopGame();
     EXPECT_FALSE(board.Replaying());
-    board.ShowPass(0, TPassFrame::Lit);
+    board.ShowPass(0, PassFrame::Lit);
     EXPECT_TRUE(shows(2, 17, clBlack)) << "no frame of a replay that ended";
 }
 

@@ -726,7 +726,7 @@ TEST_F(Replay, ShowsEachPassInTurnItsCountAndSoundWhenItSettles) {
 // The same landings shown at once and pass by pass end with the same count, heard the same.
 struct LandingCase {
     const char* name;
-    std::vector<TLandingPass> passes;
+    std::vector<LandingPass> passes;
     int linesBefore;
 };
 

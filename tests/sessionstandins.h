@@ -22,7 +22,7 @@ public:
         replayAsked = replay;
         return std::exchange(next, WellStep{});
     }
-    void showPass(int pass, TPassFrame frame) override {
+    void showPass(int pass, PassFrame frame) override {
         const char* frames[] = {"lit", "plain", "gone", "settled"};
         calls.push_back("pass " + std::to_string(pass) + " " + frames[int(frame)]);
     }

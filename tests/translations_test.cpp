@@ -173,7 +173,7 @@ protected:
 // the title strip or the counter above and their own counter, the cut's walls included), and no
 // smaller than a pixel under the design's type, where they still read.
 TEST_P(PlayerLanguage, TheCaptionsAreEngravedInTheLanguageAndFitTheirPlace) {
-    const std::pair<TEngravedLabel * Ui::TMainForm1::*, const char*> captions[] = {
+    const std::pair<EngravedLabel * Ui::TMainForm1::*, const char*> captions[] = {
         {&Ui::TMainForm1::ScoreCaption1, "SCORE"},
         {&Ui::TMainForm1::LevelCaption1, "LEVEL"},
         {&Ui::TMainForm1::LinesCaption1, "LINES"}};
@@ -182,7 +182,7 @@ TEST_P(PlayerLanguage, TheCaptionsAreEngravedInTheLanguageAndFitTheirPlace) {
         startProgram();
         ASSERT_EQ(pixelScale(form.get()), factor) << "the screen is too small";
         for (const auto& [member, english] : captions) {
-            const TEngravedLabel* caption = ui().*member;
+            const EngravedLabel* caption = ui().*member;
             const QString text = QCoreApplication::translate("TMainForm1", english);
             EXPECT_EQ(caption->text(), text);
             const QFont font = caption->drawnFont();

@@ -161,7 +161,7 @@ TEST(RunSearch, ASecondPassSeesTheFirstPassesRuns) {
               (std::vector<std::string>{"delete 1", "delete 1", "delete 1", "pass", "delete 3",
                                         "delete 3", "delete 3", "delete 3", "pass"}));
     // What the game counts them by: each pass, the runs so far and the tiles it took.
-    EXPECT_EQ(well.Passes(), (std::vector<TLandingPass>{{1, 3}, {3, 4}}));
+    EXPECT_EQ(well.Passes(), (std::vector<LandingPass>{{1, 3}, {3, 4}}));
 }
 
 TEST(RunSearch, AnEmptyWellFindsNothingAndRepaintsNothing) {
@@ -241,7 +241,7 @@ TEST_F(PieceTest, ALandingThatCompletesARowReturnsItsRuns) {
         if (step.Moved) continue;
         EXPECT_TRUE(step.Landed);
         EXPECT_EQ(step.Value, 1);
-        EXPECT_EQ(step.Passes, (std::vector<TLandingPass>{{1, 3}}));
+        EXPECT_EQ(step.Passes, (std::vector<LandingPass>{{1, 3}}));
         break;
     }
     EXPECT_EQ(wellPicture(well, 3), (WellPicture{".........", ".....B...", ".....A..."}));

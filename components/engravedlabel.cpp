@@ -1,4 +1,4 @@
-#include "tengravedlabel.h"
+#include "engravedlabel.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -28,18 +28,18 @@ QRect inkIn(const QRect& area, const QFont& font, const QString& text, int depth
 
 }  // namespace
 
-TEngravedLabel::TEngravedLabel(QWidget* parent) : QLabel(parent) {
+EngravedLabel::EngravedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_designFont = font();
 }
 
-void TEngravedLabel::SetDesignFont(const QFont& font) {
+void EngravedLabel::SetDesignFont(const QFont& font) {
     m_designFont = font;
     update();
 }
 
-QFont TEngravedLabel::drawnFont() const {
+QFont EngravedLabel::drawnFont() const {
     const int factor = pixelScale(this);
     QFont font = m_designFont;
     const int size = qMax(1, m_designFont.pixelSize()) * factor;
@@ -61,11 +61,11 @@ QFont TEngravedLabel::drawnFont() const {
     return font;
 }
 
-QRect TEngravedLabel::inkRect() const {
+QRect EngravedLabel::inkRect() const {
     return inkIn(contentsRect(), drawnFont(), text(), pixelScale(this));
 }
 
-void TEngravedLabel::paintEvent(QPaintEvent*) {
+void EngravedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(drawnFont());
     // The cut's walls are a design pixel deep, as the skin's other bevels are.

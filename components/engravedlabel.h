@@ -9,9 +9,9 @@
 // size. The text stands on the label's bottom edge, so a taller label leaves room above for
 // accents and taller scripts; a text that does not fit its place is set tighter, then smaller,
 // rather than cut.
-class TEngravedLabel : public QLabel {
+class EngravedLabel : public QLabel {
 public:
-    explicit TEngravedLabel(QWidget* parent = nullptr);
+    explicit EngravedLabel(QWidget* parent = nullptr);
 
     // The font at the window's design size; the label grows it with the window.
     void SetDesignFont(const QFont& font);
