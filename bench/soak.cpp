@@ -4,7 +4,6 @@
 // memory or undefined-behaviour error ends it with a report. At the end the settings file must hold
 // exactly the table in memory.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "program.h"
 #include "sessionaccess.h"
 #include "sound.h"
+#include "testwindow.h"
 #include "tinifile.h"
 
 namespace {
@@ -43,21 +43,9 @@ public:
     int requests = 0;
 };
 
-// The game window as the soak plays it: keys as key events, commands as their actions, time as
-// its timers' ticks.
-class SoakWindow : public TMainForm1 {
+// The game window as the tests play it, and what its controller owns.
+class SoakWindow : public TestMainForm1 {
 public:
-    void run(Command command) { action(command)->trigger(); }
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QCoreApplication::sendEvent(this, &press);
-    }
-    void FormKeyUp(int key) {
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &release);
-    }
-    void Timer1Timer() { Timer1->OnTimer(this); }
-    void Timer3Timer() { m_replayTimer->OnTimer(this); }
     GameSession& session() { return GameControllerTestAccess::session(controller()); }
     GameStore& store() { return GameControllerTestAccess::store(controller()); }
 };
@@ -72,12 +60,12 @@ int playGame(SoakWindow& form, QRandomGenerator& chance) {
         // them (a frame with no replay running does nothing).
         const int pick = int(chance.bounded(10));
         if (pick < int(std::size(moves))) {
-            form.FormKeyDown(moves[pick], Qt::NoModifier);
-            form.FormKeyUp(moves[pick]);
+            form.keyDown(moves[pick], Qt::NoModifier);
+            form.keyUp(moves[pick]);
         } else if (pick < 8) {
             form.Timer1Timer();
         } else {
-            form.Timer3Timer();
+            form.replayTick();
         }
         ++ticks;
     }
@@ -117,7 +105,7 @@ int main(int argc, char** argv) {
     for (int game = 0; game < games; ++game) {
         ticks += playGame(form, chance);
         if (game % 100 == 99) {
-            form.FormKeyDown(Qt::Key_S, Qt::NoModifier);  // the sound switched: one more save
+            form.keyDown(Qt::Key_S, Qt::NoModifier);  // the sound switched: one more save
             std::printf("soak: %d games, %lld moves and ticks\n", game + 1, ticks);
         }
     }
