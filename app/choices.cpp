@@ -39,6 +39,9 @@ const ChoiceRow Rows[] = {
      QT_TRANSLATE_NOOP("Choices", "Ani&mations")},
     {Choice::Preview, "Preview", Switch, Switch[1].stored, ChoiceItems::Switch,
      QT_TRANSLATE_NOOP("Choices", "Show next &piece")},
+    // A game left unfinished comes back at the next start.
+    {Choice::Resume, "Resume", Switch, Switch[1].stored, ChoiceItems::Switch,
+     QT_TRANSLATE_NOOP("Choices", "&Resume unfinished game")},
 };
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include "gamesession.h"
 #include "gamestore.h"
@@ -12,6 +15,33 @@
 #include "padcontrol.h"
 #include "program.h"
 #include "settingslocation.h"
+
+namespace {
+
+// What the controller does with a kept game, for a test to follow: off unless switched on
+// (QT_LOGGING_RULES="tumblor.kept.info=true"). Each line gives the whole game on one line.
+Q_LOGGING_CATEGORY(keptLog, "tumblor.kept", QtWarningMsg)
+
+QString digits(const std::array<int, 3>& colours) {
+    return QStringLiteral("%1%2%3").arg(colours[0]).arg(colours[1]).arg(colours[2]);
+}
+
+QString summary(const KeptGame& game) {
+    return QStringLiteral("well %1 piece %2 at %3,%4 next %5 score %6 level %7 lines %8 tiles %9 "
+                          "speed %10 period %11")
+        .arg(game.well.rows.join(QLatin1Char('/')), digits(game.well.piece))
+        .arg(game.well.pieceColumn)
+        .arg(game.well.pieceRow)
+        .arg(digits(game.well.next))
+        .arg(game.score)
+        .arg(game.level)
+        .arg(game.lines)
+        .arg(game.blockCount)
+        .arg(game.baseInterval)
+        .arg(game.fallPeriod);
+}
+
+}  // namespace
 
 GameController::GameController(GameWell& well, GameView& view, QObject* parent)
     : QObject(parent),
@@ -28,6 +58,9 @@ GameController::GameController(GameWell& well, GameView& view, QObject* parent)
         });
     };
     action(GameCommand::PauseOrResume)->setEnabled(false);
+    // Leaving by the exit question or a signal, and the desktop session ending, keep the game.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { keepGameAtExit(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { keepGameAtExit(); });
     action(GameCommand::ToggleSound)->setCheckable(true);
     makeChoiceItems();
 }
@@ -86,6 +119,62 @@ void GameController::start() {
     // A damaged value is the choice of a fresh game, and is written back so.
     save();
     m_session->showIdle();
+    m_keptPath = QFileInfo(m_store->path()).dir().filePath(QStringLiteral("Tumblor.game"));
+    if (m_store->isOn(Choice::Resume) && QFileInfo::exists(m_keptPath)) resumeKeptGame();
+}
+
+// The game kept at the last exit comes back paused. One that cannot be read is set aside, so that
+// the next start does not stumble on it again, and the player is told where it went.
+void GameController::resumeKeptGame() {
+    try {
+        const KeptGame game = readKeptGame(m_keptPath);
+        m_session->resumeKept(game);
+        qCInfo(keptLog).noquote() << "resumed" << summary(game);
+        m_kept = game;
+        m_landingsKept = m_session->landings();
+        m_pausedKept = true;
+    } catch (const Exception& error) {
+        reportingErrors([&] {
+            const QString aside = setAsideKeptGame(m_keptPath);
+            qCInfo(keptLog).noquote() << "set aside" << aside;
+            m_view.showError(tr("The game kept from last time cannot be resumed. %1 It is set "
+                                "aside as %2.")
+                                 .arg(error.Message(), QDir::toNativeSeparators(aside)));
+        });
+    }
+}
+
+void GameController::keepChanges() {
+    const TGameState& game = m_session->state();
+    if (!game.Playing) return forgetKeptGame();
+    const bool landed = m_session->landings() != m_landingsKept;
+    const bool paused = game.Paused && !m_pausedKept;
+    if (landed || paused) keepGame();
+    m_pausedKept = game.Paused;
+}
+
+void GameController::keepGame() {
+    if (m_keptPath.isEmpty() || !m_store->isOn(Choice::Resume)) return;
+    const std::optional<KeptGame> game = m_session->keptGame();
+    if (!game || game == m_kept) return;
+    reportingErrors([&] {
+        writeKeptGame(m_keptPath, *game);
+        qCInfo(keptLog).noquote() << "kept" << summary(*game);
+        m_kept = game;
+        m_landingsKept = m_session->landings();
+    });
+}
+
+void GameController::forgetKeptGame() {
+    if (!m_kept && !QFileInfo::exists(m_keptPath)) return;
+    m_kept.reset();
+    reportingErrors([this] { removeKeptGame(m_keptPath); });
+    qCInfo(keptLog) << "forgotten";
+}
+
+void GameController::keepGameAtExit() {
+    m_session->finishReplayNow();
+    keepGame();
 }
 
 void GameController::startPads() {
@@ -126,6 +215,14 @@ void GameController::apply(Choice choice) {
         case Choice::Animations:
             m_session->setAnimations(m_store->isOn(choice));
             break;
+        case Choice::Resume:
+            // Off, no game is kept: the one kept goes. On again, the game in progress is kept.
+            if (m_starting) break;
+            if (m_store->isOn(choice))
+                keepGame();
+            else
+                forgetKeptGame();
+            break;
         case Choice::Background:
             m_view.showChoice(choice, m_store->backgroundPath(m_picturesFolder));
             return;
@@ -148,6 +245,7 @@ void GameController::chooseKeys(const KeyMap& keys) {
 // The invitation to start names the start key in force; the window shows every key.
 void GameController::keysChanged() {
     m_session->setStartKey(KeyMap::keyName(keys().keys(GameCommand::StartOrReset).first()));
+    m_session->setPauseKey(KeyMap::keyName(keys().keys(GameCommand::PauseOrResume).first()));
     m_view.showKeys(keys());
 }
 
@@ -181,11 +279,13 @@ void GameController::fallTick() {
 
 void GameController::replayTick() {
     m_session->replayTick();
+    keepChanges();
 }
 
 void GameController::focusLost() {
     if (m_pads) m_pads->inputClosed();
     m_session->focusLost();
+    keepGame();
 }
 
 void GameController::focusBack() {
@@ -194,6 +294,7 @@ void GameController::focusBack() {
 
 void GameController::hiddenToTray() {
     m_session->hiddenToTray();
+    keepGame();
 }
 
 void GameController::backFromTray() {
@@ -207,6 +308,7 @@ void GameController::toSession(const std::function<void()>& call) {
             end->rank > 0 ? m_view.askName(end->rank, end->suggestedName) : std::nullopt;
         m_session->finishGame(name);
     }
+    keepChanges();
 }
 
 void GameController::save() {

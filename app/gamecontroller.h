@@ -5,12 +5,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "choices.h"
 #include "commands.h"
 #include "gamecommand.h"
+#include "keptgame.h"
 
 class GameSession;
 class GameStore;
@@ -70,6 +72,11 @@ public:
         GameController& m_controller;
     };
 
+    // Where the game in progress is kept for the next start: beside the settings file.
+    const QString& keptGamePath() const { return m_keptPath; }
+    // The game in progress kept now, as the player leaves it (quitting, the desktop ending).
+    void keepGameAtExit();
+
 private:
     friend class GameControllerTestAccess;
 
@@ -82,6 +89,11 @@ private:
     void toSession(const std::function<void()>& call);
     void save();
     void reportingErrors(const std::function<void()>& work);
+    void resumeKeptGame();
+    // After each call into the session: a new landing or a pause is kept, an ended game forgotten.
+    void keepChanges();
+    void keepGame();
+    void forgetKeptGame();
 
     GameView& m_view;
     std::unique_ptr<GameStore> m_store;
@@ -91,4 +103,8 @@ private:
     std::unique_ptr<PadControl> m_pads;
     QString m_picturesFolder;  // the game's own, with its trailing separator
     bool m_starting = false;   // the choices read at start are saved once, at its end
+    QString m_keptPath;
+    std::optional<KeptGame> m_kept;  // as the file holds it; none when there is no file
+    int m_landingsKept = 0;
+    bool m_pausedKept = false;
 };

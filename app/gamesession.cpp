@@ -41,7 +41,8 @@ GameSession::GameSession(GameWell& well, GameStore& store, GameSessionListener& 
     : m_well(well),
       m_store(store),
       m_listener(listener),
-      m_startKey(KeyMap::keyName(KeyMap::defaultKeys(GameCommand::StartOrReset).first())) {
+      m_startKey(KeyMap::keyName(KeyMap::defaultKeys(GameCommand::StartOrReset).first())),
+      m_pauseKey(KeyMap::keyName(KeyMap::defaultKeys(GameCommand::PauseOrResume).first())) {
 }
 
 void GameSession::play(const char* fileName) {
@@ -256,6 +257,33 @@ void GameSession::showHiScores() {
     m_listener.showHiScores(m_store.table(), m_game.HiScoreRank);
 }
 
+// ---- A game kept for the next start ----------------------------------------------------------
+
+std::optional<KeptGame> GameSession::keptGame() const {
+    if (!m_game.Playing || m_replay || m_ending) return std::nullopt;
+    return KeptGame{m_well.state(), m_game.Score, m_game.Level,        m_game.Lines,
+                    m_game.BlockCount, m_game.BaseInterval, m_fallPeriod};
+}
+
+void GameSession::resumeKept(const KeptGame& game) {
+    finishReplay(false);
+    m_well.resume(game.well);
+    m_game = TGameState{};
+    m_game.Score = game.score;
+    m_game.Level = game.level;
+    m_game.Lines = game.lines;
+    m_game.BlockCount = game.blockCount;
+    m_game.BaseInterval = game.baseInterval;
+    setFallPeriod(game.fallPeriod);
+    showCount();
+    setRunning(true);
+    // Paused, as the player left it: nothing falls until they say so.
+    setFallRunning(false);
+    m_game.Paused = true;
+    m_listener.showPaused(true);
+    showMessage(tr("Press %1 to Resume or %2 to Reset").arg(m_pauseKey, m_startKey));
+}
+
 // ---- The fall and the count -------------------------------------------------------------------
 
 void GameSession::fallTick() {
@@ -269,7 +297,10 @@ void GameSession::fallTick() {
         return;
     }
     for (const LandingPass& pass : step.passes) countPass(pass);
-    if (step.full) wellFull();
+    if (step.full)
+        wellFull();
+    else if (step.landed)
+        ++m_landings;
 }
 
 void GameSession::countPass(const LandingPass& pass) {
@@ -309,6 +340,7 @@ void GameSession::finishReplay(bool makeWaitingMoves) {
         countPass(replay.passes[pass]);
     m_well.endReplay();
     releaseFall();
+    ++m_landings;
     if (makeWaitingMoves)
         for (GameCommand command : replay.waiting) perform(command);
 }

@@ -11,6 +11,7 @@
 #include "gamestate.h"
 #include "gamestore.h"
 #include "gamewell.h"
+#include "keptgame.h"
 
 // The fall's period at the first level at each game speed (Choice::Speed), in milliseconds.
 inline constexpr int SpeedPeriods[] = {EasyFallPeriod, 800, 600};
@@ -31,6 +32,8 @@ public:
     void showIdle();
     // The key the invitation to start names ("Press F2 to Start"): the start key the player has.
     void setStartKey(const QString& name);
+    // The key a kept game's message names for resuming it: the pause key the player has.
+    void setPauseKey(const QString& name) { m_pauseKey = name; }
 
     // A command given once, by its button or its menu item: the moves act only while a game runs
     // unpaused, the pause only in a game.
@@ -85,6 +88,16 @@ public:
     // Enters the ended game in the table under the name the player gave (none: the stand-in
     // for no name), saves and shows the table, and returns the window to idle.
     void finishGame(const std::optional<QString>& name);
+
+    // The game in progress as its last landing left it, to keep for the next start: none while
+    // no game runs, while a landing is replayed (its count is not all in) or once it has ended.
+    std::optional<KeptGame> keptGame() const;
+    // Landings counted whole since the session began: each one is worth keeping.
+    int landings() const { return m_landings; }
+    // A kept game back as it was, paused, with a message naming the keys that resume and reset it.
+    void resumeKept(const KeptGame& game);
+    // A landing being replayed ends at once with its whole count, as when the player leaves.
+    void finishReplayNow() { finishReplay(false); }
 
     const TGameState& state() const { return m_game; }
     // Whether the game's fall is on, apart from any hold.
@@ -146,6 +159,8 @@ private:
     bool m_ending = false;  // between the well filling up and finishGame
     bool m_endTold = false;
     QString m_startKey;
+    QString m_pauseKey;
+    int m_landings = 0;
     QString m_message;  // on show, empty while none is
     struct Replay {
         std::vector<LandingPass> passes;

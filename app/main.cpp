@@ -11,6 +11,7 @@
 #include "help.h"
 #include "mainform.h"
 #include "program.h"
+#include "quitsignals.h"
 #include "translations.h"
 
 namespace {
@@ -28,6 +29,7 @@ int runGame(int argc, char** argv) {
         QStringLiteral("Tumblor needs a graphical desktop: no display could be opened"));
     QApplication app(argc, argv);
     opening.opened();
+    quitOnTerminationSignals();
     installTranslations(app, ProgramDataDir() + QStringLiteral("translations"));
     fonts.applicationCreated();
     Application.Title = ProductName;
