@@ -26,6 +26,27 @@ QString colourName(TColor color) {
     return QCoreApplication::translate("Accessibility", "unknown");
 }
 
+// The colour's index among the tile colours, or -1 for none of them.
+int colourIndex(TColor color) {
+    for (size_t i = 0; i < TileColors.size(); ++i)
+        if (TileColors[i] == color) return int(i);
+    return -1;
+}
+
+// An index outside the tile colours is taken as the first: a state is checked before it is
+// given back, and a well must never read outside its colours.
+TColor colourAt(int index) {
+    return index >= 0 && index < int(TileColors.size()) ? TileColors[size_t(index)] : TileColors[0];
+}
+
+std::array<int, 3> indices(const std::array<TColor, 3>& colors) {
+    return {colourIndex(colors[0]), colourIndex(colors[1]), colourIndex(colors[2])};
+}
+
+std::array<TColor, 3> colours(const std::array<int, 3>& indices) {
+    return {colourAt(indices[0]), colourAt(indices[1]), colourAt(indices[2])};
+}
+
 }  // namespace
 
 FructixWell::FructixWell(TFructix& board, TNextPiece& preview)
@@ -88,6 +109,40 @@ bool FructixWell::drop() {
     const bool moved = m_board.DropPiece();
     changed();
     return moved;
+}
+
+WellState FructixWell::state() const {
+    // The rules' own cells and piece: while a landing is replayed they are already the well it
+    // left and the piece that comes next.
+    WellState state;
+    for (int row = 0; row < m_board.Rows(); ++row) {
+        QString line;
+        for (int col = 0; col < m_board.Columns(); ++col) {
+            const TCell& cell = m_board.Cell(col, row);
+            const int index = cell.Occupied ? colourIndex(cell.Color) : -1;
+            line += index < 0 ? QLatin1Char('.') : QLatin1Char(char('0' + index));
+        }
+        state.rows << line;
+    }
+    const TPiece& piece = m_board.Piece();
+    state.piece = indices(piece.Colors);
+    state.pieceColumn = piece.Col;
+    state.pieceRow = piece.Row;
+    state.next = indices(piece.Next);
+    return state;
+}
+
+void FructixWell::resume(const WellState& state) {
+    m_board.ClearBoard();
+    for (int row = 0; row < m_board.Rows() && row < state.rows.size(); ++row) {
+        const QString& line = state.rows[row];
+        for (int col = 0; col < m_board.Columns() && col < line.size(); ++col)
+            if (const int index = line[col].digitValue(); index >= 0)
+                m_board.SetCell(col, row, colourAt(index));
+    }
+    m_board.ResumeGame(state.pieceColumn, state.pieceRow, colours(state.piece),
+                       colours(state.next));
+    changed();
 }
 
 void FructixWell::showTileSet(int index) {

@@ -25,6 +25,8 @@ public:
     bool moveLeft() override;
     bool moveRight() override;
     bool drop() override;
+    WellState state() const override;
+    void resume(const WellState& state) override;
 
     // The tile set at `index` among the values of the tile set choice, in the well and preview.
     void showTileSet(int index);

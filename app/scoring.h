@@ -4,6 +4,8 @@
 inline constexpr int MaxScore = 999'999'999;
 inline constexpr int MaxLevel = 999;
 inline constexpr int MaxLines = 9999;
+// Every third tile removed credits a line, and the count of tiles starts again.
+inline constexpr int TilesPerLine = 3;
 
 inline int wrapped(long long value, int top) {
     return value > top ? 0 : int(value);

@@ -60,6 +60,14 @@ void TFructix::NewGame() {
     Paint();
 }
 
+void TFructix::ResumeGame(int col, int row, const std::array<TColor, 3>& colors,
+                          const std::array<TColor, 3>& next) {
+    m_replaying = false;
+    m_passStarts.clear();
+    m_well.ResumeGame(col, row, colors, next);
+    Paint();
+}
+
 void TFructix::StopGame() {
     m_replaying = false;
     m_well.StopGame();

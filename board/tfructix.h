@@ -49,6 +49,10 @@ public:
 
     void NewGame();
     void StopGame();
+    // Plays on in the cells as they stand (ClearBoard and SetCell lay them first), the piece at
+    // its place: no replay, the well and the piece painted at once.
+    void ResumeGame(int col, int row, const std::array<TColor, 3>& colors,
+                    const std::array<TColor, 3>& next);
     // The design's step, its result as one number (TStepResult::Value); the game calls Step.
     int StepDown() { return Step().Value; }
     // The same step, with all it did: the landing's passes, the end of the game. With `replay`, a

@@ -15,8 +15,9 @@ constexpr std::array<Direction, 4> RunDirections{{{1, 0}, {0, 1}, {1, 1}, {1, -1
 TWell::TWell() {
     // The idle well shows nine sample tiles, every colour among them, on its bottom two rows.
     constexpr std::array<int, 9> sampleColor{0, 1, 2, 3, 0, 4, 5, 6, 0};
-    for (int col = 0; col < 9; ++col)
-        SetCell(col, col % 2 == 0 ? 17 : 16, TileColors[size_t(sampleColor[size_t(col)])]);
+    for (int col = 0; col < GameColumns; ++col)
+        SetCell(col, GameRows - (col % 2 == 0 ? 1 : 2),
+                TileColors[size_t(sampleColor[size_t(col)])]);
     m_piece.SetPos(m_columns / 2, 0);
 }
 
@@ -37,6 +38,14 @@ void TWell::NewGame() {
     m_playing = true;
     // Always column 4, whatever the width: the well of the game is nine columns wide.
     m_piece.SetPos(4, 0);
+}
+
+void TWell::ResumeGame(int col, int row, const std::array<TColor, 3>& colors,
+                       const std::array<TColor, 3>& next) {
+    m_playing = true;
+    m_piece.SetPos(col, row);
+    m_piece.Colors = colors;
+    m_piece.Next = next;
 }
 
 void TWell::StopGame() {

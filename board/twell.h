@@ -44,6 +44,9 @@ public:
     static constexpr int MaxColumns = 27;
     static constexpr int MaxRows = 60;
     static constexpr int GameOverResult = -99;
+    // The well the game is played in, and every well starts as.
+    static constexpr int GameColumns = 9;
+    static constexpr int GameRows = 18;
     // Every cell, by column and row, with the one empty column and row beyond the largest board.
     using Cells = std::array<std::array<TCell, MaxRows + 1>, MaxColumns + 1>;
 
@@ -70,6 +73,10 @@ public:
 
     void NewGame();
     void StopGame();
+    // A game goes on from where it was left: the cells as they stand, the piece at its place with
+    // its colours, and the colours of the piece after it.
+    void ResumeGame(int col, int row, const std::array<TColor, 3>& colors,
+                    const std::array<TColor, 3>& next);
     TStepResult StepDown(TWellListener& listener);
     int MoveLeft() { return moveSideways(-1); }
     int MoveRight() { return moveSideways(+1); }
@@ -99,8 +106,8 @@ private:
     // One column and one row more than the largest board, so that the cell right of the last
     // column and the one below the last row can always be read, and are always empty.
     Cells m_board{};
-    int m_columns = 9;
-    int m_rows = 18;
+    int m_columns = GameColumns;
+    int m_rows = GameRows;
     TColor m_background = clBlack;
     bool m_playing = false;
     TPiece m_piece;

@@ -35,15 +35,26 @@ public:
         return dropMoves;
     }
 
+    WellState state() const override {
+        calls.push_back("state");
+        return well;
+    }
+    void resume(const WellState& state) override {
+        calls.push_back("resume");
+        well = state;
+    }
+
     bool call(const char* name) {
         calls.push_back(name);
         return true;
     }
 
-    std::vector<std::string> calls;
+    // state() is asked of a const well, and is written down all the same.
+    mutable std::vector<std::string> calls;
     WellStep next;  // what the next step returns
     bool dropMoves = true;
     bool replayAsked = false;
+    WellState well;  // what state() returns and resume() keeps
 };
 
 // Every report of the session, one line each.
