@@ -87,10 +87,6 @@ QByteArray encode(const KeptGame& game) {
     return text.toUtf8();
 }
 
-}  // namespace
-
-namespace {
-
 // Far more than a kept game ever takes: a larger file is not one, and is not read whole.
 constexpr qint64 MaxFileSize = 64 * 1024;
 
