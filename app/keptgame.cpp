@@ -64,9 +64,12 @@ struct Counter {
     int KeptGame::*field;
 };
 constexpr Counter Counters[] = {
-    {"Score", &KeptGame::score},         {"Level", &KeptGame::level},
-    {"Lines", &KeptGame::lines},         {"BlockCount", &KeptGame::blockCount},
-    {"BaseInterval", &KeptGame::baseInterval}, {"FallPeriod", &KeptGame::fallPeriod},
+    {"Score", &KeptGame::score},
+    {"Level", &KeptGame::level},
+    {"Lines", &KeptGame::lines},
+    {"BlockCount", &KeptGame::blockCount},
+    {"BaseInterval", &KeptGame::baseInterval},
+    {"FallPeriod", &KeptGame::fallPeriod},
 };
 
 QByteArray encode(const KeptGame& game) {
@@ -83,10 +86,6 @@ QByteArray encode(const KeptGame& game) {
         text += QStringLiteral("%1=%2\n").arg(rowKey(row), well.rows[row]);
     return text.toUtf8();
 }
-
-}  // namespace
-
-namespace {
 
 // Far more than a kept game ever takes: a larger file is not one, and is not read whole.
 constexpr qint64 MaxFileSize = 64 * 1024;
@@ -142,7 +141,8 @@ public:
         bool ok = false;
         const int value = text(key).toInt(&ok);
         if (!ok)
-            throw impossible(m_path, QCoreApplication::translate("KeptGame", "a value is not a number"));
+            throw impossible(m_path,
+                             QCoreApplication::translate("KeptGame", "a value is not a number"));
         return value;
     }
 
@@ -154,9 +154,9 @@ private:
 void checkVersion(const Values& values, const QString& path) {
     const int version = values.number(QStringLiteral("Version"));
     if (version > FileVersion)
-        throw damaged(
-            QT_TRANSLATE_NOOP("KeptGame", "The kept game %1 comes from a newer version of Tumblor."),
-            path);
+        throw damaged(QT_TRANSLATE_NOOP("KeptGame",
+                                        "The kept game %1 comes from a newer version of Tumblor."),
+                      path);
     if (version < FileVersion)
         throw impossible(path, QCoreApplication::translate("KeptGame", "its version is unknown"));
 }
@@ -216,8 +216,8 @@ void removeKeptGame(const QString& path) {
 QString setAsideKeptGame(const QString& path) {
     const QByteArray from = QFile::encodeName(path);
     for (int attempt = 1; attempt <= 1000; ++attempt) {
-        const QString to =
-            path + (attempt == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(attempt));
+        const QString to = path + (attempt == 1 ? QStringLiteral(".damaged")
+                                                : QStringLiteral(".damaged-%1").arg(attempt));
         if (renameWithoutReplacing(from, QFile::encodeName(to))) return to;
         if (errno == ENOENT) return {};
         if (errno != EEXIST) break;

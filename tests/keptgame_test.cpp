@@ -35,9 +35,9 @@ struct RealWell {
 void playSomeMoves(RealWell& real) {
     real.board.SetColorIndexSource(colorSequence({0, 1, 2, 3, 4, 5, 6, 2, 5}));
     real.well.newGame();
-    const std::vector<std::function<bool()>> moves = {
-        [&] { return real.well.moveLeft(); }, [&] { return real.well.moveRight(); },
-        [&] { return real.well.rotate(); }};
+    const std::vector<std::function<bool()>> moves = {[&] { return real.well.moveLeft(); },
+                                                      [&] { return real.well.moveRight(); },
+                                                      [&] { return real.well.rotate(); }};
     for (int piece = 0; piece < 7; ++piece) {
         for (int m = 0; m <= piece % 4; ++m) moves[size_t(piece % 2)]();
         if (piece % 3 == 0) real.well.rotate();
@@ -214,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ExtraRow", {}, [](QByteArray& b) { b += "Row19=.........\n"; }, "18 rows"},
         DamageCase{"TileColour7", cell(1, 16, '7'), {}, "colour is unknown"},
         DamageCase{"TileLetter", cell(1, 16, 'x'), {}, "colour is unknown"},
-        DamageCase{"PieceColour", [](KeptGame& g) { g.well.piece[1] = 7; }, {}, "colour is unknown"},
+        DamageCase{
+            "PieceColour", [](KeptGame& g) { g.well.piece[1] = 7; }, {}, "colour is unknown"},
         DamageCase{"NextColour", [](KeptGame& g) { g.well.next[2] = -1; }, {}, "colour is unknown"},
         DamageCase{"PieceLeftOfWell", [](KeptGame& g) { g.well.pieceColumn = -1; }, {}, "outside"},
         DamageCase{"PieceRightOfWell", [](KeptGame& g) { g.well.pieceColumn = 9; }, {}, "outside"},
@@ -251,10 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"LinesTooHigh", [](KeptGame& g) { g.lines = MaxLines + 1; }, {}, "range"},
         DamageCase{"ThirdTileUncredited", [](KeptGame& g) { g.blockCount = 3; }, {}, "range"},
         DamageCase{"NoFall", [](KeptGame& g) { g.fallPeriod = 0; }, {}, "pace"},
-        DamageCase{"SlowerThanEasy",
-                   [](KeptGame& g) { g.fallPeriod = EasyFallPeriod + 1; },
-                   {},
-                   "pace"},
+        DamageCase{
+            "SlowerThanEasy", [](KeptGame& g) { g.fallPeriod = EasyFallPeriod + 1; }, {}, "pace"},
         DamageCase{"NegativeBase", [](KeptGame& g) { g.baseInterval = -800; }, {}, "pace"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
