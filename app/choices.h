@@ -13,6 +13,7 @@ enum class Choice {
     FullScreen,
     Animations,
     Preview,
+    Resume,
     Background,
     Keys
 };

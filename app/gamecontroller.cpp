@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <utility>
 
 #include "gamesession.h"
 #include "gamestore.h"
@@ -27,8 +28,9 @@ QString digits(const std::array<int, 3>& colours) {
 }
 
 QString summary(const KeptGame& game) {
-    return QStringLiteral("well %1 piece %2 at %3,%4 next %5 score %6 level %7 lines %8 tiles %9 "
-                          "speed %10 period %11")
+    return QStringLiteral(
+               "well %1 piece %2 at %3,%4 next %5 score %6 level %7 lines %8 tiles %9 "
+               "speed %10 period %11")
         .arg(game.well.rows.join(QLatin1Char('/')), digits(game.well.piece))
         .arg(game.well.pieceColumn)
         .arg(game.well.pieceRow)
@@ -157,12 +159,17 @@ void GameController::keepGame() {
     if (m_keptPath.isEmpty() || !m_store->isOn(Choice::Resume)) return;
     const std::optional<KeptGame> game = m_session->keptGame();
     if (!game || game == m_kept) return;
-    reportingErrors([&] {
+    try {
         writeKeptGame(m_keptPath, *game);
         qCInfo(keptLog).noquote() << "kept" << summary(*game);
         m_kept = game;
         m_landingsKept = m_session->landings();
-    });
+        m_keepFailing = false;
+    } catch (const Exception& error) {
+        // Said once: a folder that cannot be written to would otherwise stop the game with a
+        // box at every landing. A write that works again may fail and be said again.
+        if (!std::exchange(m_keepFailing, true)) m_view.showError(error.Message());
+    }
 }
 
 void GameController::forgetKeptGame() {

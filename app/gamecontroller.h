@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <functional>
@@ -27,6 +28,8 @@ class QAction;
 // choices are kept here, in the settings file, and shown. It owns the settings, the session, the
 // commands' actions and the pads, and knows the window only as a view.
 class GameController : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(GameController)
+
 public:
     GameController(GameWell& well, GameView& view, QObject* parent);
     ~GameController() override;
@@ -107,4 +110,5 @@ private:
     std::optional<KeptGame> m_kept;  // as the file holds it; none when there is no file
     int m_landingsKept = 0;
     bool m_pausedKept = false;
+    bool m_keepFailing = false;  // the last write of the kept game failed, and was said
 };

@@ -261,7 +261,7 @@ void GameSession::showHiScores() {
 
 std::optional<KeptGame> GameSession::keptGame() const {
     if (!m_game.Playing || m_replay || m_ending) return std::nullopt;
-    return KeptGame{m_well.state(), m_game.Score, m_game.Level,        m_game.Lines,
+    return KeptGame{m_well.state(),    m_game.Score,        m_game.Level, m_game.Lines,
                     m_game.BlockCount, m_game.BaseInterval, m_fallPeriod};
 }
 

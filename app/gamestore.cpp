@@ -142,8 +142,7 @@ void GameStore::save() const {
     for (Choice choice : {Choice::Size, Choice::Volume, Choice::Speed, Choice::TileSet})
         writeChoice(ini, *this, choice);
     if (!m_lastName.isEmpty()) writeKey(ini, LastNameKey, m_lastName);
-    for (Choice choice :
-         {Choice::Animations, Choice::Preview, Choice::FullScreen, Choice::Resume})
+    for (Choice choice : {Choice::Animations, Choice::Preview, Choice::FullScreen, Choice::Resume})
         writeChoice(ini, *this, choice);
     const QString keys = QString::fromLatin1(choiceRow(Choice::Keys).setting);
     for (const QString& name : m_keyLinesRemoved) ini.DeleteKey(keys, name);

@@ -1,11 +1,11 @@
 #include "quitsignals.h"
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
 
 namespace {
 
@@ -24,7 +24,8 @@ void quitOnTerminationSignals() {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
     signalWriteEnd = ends[0];
     ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
-    auto* notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, QCoreApplication::instance());
+    auto* notifier =
+        new QSocketNotifier(ends[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [fd = ends[1]] {
         char byte;
         [[maybe_unused]] const ssize_t read = ::read(fd, &byte, 1);

@@ -51,7 +51,7 @@ TEST_F(MainFormTest, FirstStartShowsTheIdleWindowAndWritesTheSettings) {
               // 1x: twice the window's height does not fit the test screen.
               "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\n"
               "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"
-              "FullScreen=0\r\n");
+              "FullScreen=0\r\nResume=1\r\n");
     EXPECT_EQ(board().BackGroundType(), btColor) << "no picture in the Graphics folder";
 }
 
@@ -1203,6 +1203,7 @@ TEST_F(MainFormTest, TheOptionsMenuListsEveryCommandInItsPlace) {
                             "&Full Screen\tF11",
                             "Ani&mations *",
                             "Show next &piece *",
+                            "&Resume unfinished game *",
                             "---",
                             "High-S&core ",
                             "&About...",

@@ -13,13 +13,14 @@ protected:
     QString keptPath() const { return folder.filePath(QStringLiteral("Tumblor.game")); }
     bool kept() const { return QFileInfo::exists(keptPath()); }
     KeptGame keptNow() { return readKeptGame(keptPath()); }
+    // The program started again as a player starts it: the pieces' colours its own.
     void restartProgram() {
         form.reset();
-        startProgram();
+        form = std::make_unique<TestMainForm1>();
     }
-    // Plays a game to its third landing, each piece dropped where it starts.
+    // Starts a game and plays it to its third landing, each piece dropped where it starts.
     void playThreeLandings() {
-        form->run(GameCommand::StartOrReset);
+        if (!game().Playing) form->run(GameCommand::StartOrReset);
         for (int landing = 0; landing < 3; ++landing) {
             form->keyDown(Qt::Key_Down, Qt::NoModifier);
             form->keyUp(Qt::Key_Down);

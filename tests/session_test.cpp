@@ -979,7 +979,7 @@ TEST(Store, AFreshFileListsEveryKeyInItsPlace) {
               "[2]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[3]\r\nName=Unknown\r\nScore=0\r\nLevel=1\r\nLines=0\r\n"
               "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nVolume=100\r\nSpeed=Easy\r\n"
-              "TileSet=Gems\r\nAnimations=1\r\nPreview=1\r\nFullScreen=0\r\n");
+              "TileSet=Gems\r\nAnimations=1\r\nPreview=1\r\nFullScreen=0\r\nResume=1\r\n");
 }
 
 }  // namespace

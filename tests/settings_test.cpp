@@ -50,7 +50,7 @@ QByteArray fileOf(const Table& table, const char* sound = "On", const QByteArray
     return bytes + "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=" + sound +
            "\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\n" +
            (lastName.isEmpty() ? QByteArray() : "LastName=" + lastName + "\r\n") +
-           "Animations=1\r\nPreview=1\r\nFullScreen=0\r\n";
+           "Animations=1\r\nPreview=1\r\nFullScreen=0\r\nResume=1\r\n";
 }
 
 Table tableOf(const char* s1, const char* s2, const char* s3) {
@@ -333,9 +333,9 @@ TEST_F(SettingsTest, WithSoundOffAWholeGameIsSilentToItsEnd) {
     form->run(GameCommand::StartOrReset);  // a reset
     endGameAfter(2);
     EXPECT_EQ(sounds.played, QStringList{});
-    EXPECT_TRUE(
-        settings().endsWith("\r\nSound=Off\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\n"
-                            "TileSet=Gems\r\nAnimations=1\r\nPreview=1\r\nFullScreen=0\r\n"));
+    EXPECT_TRUE(settings().endsWith(
+        "\r\nSound=Off\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\n"
+        "TileSet=Gems\r\nAnimations=1\r\nPreview=1\r\nFullScreen=0\r\nResume=1\r\n"));
     EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
 }
 
@@ -362,7 +362,7 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
         "[3]\r\nName=Cid\r\nScore=50\r\nLevel=2\r\nLines=12\r\n"
         "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nSparkle=7\r\n"
         "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"
-        "FullScreen=0\r\n"
+        "FullScreen=0\r\nResume=1\r\n"
         "[Later]\r\n; nothing yet\r\n";
     writeFile("Tumblor.ini", handMade);
     startProgram();
@@ -382,7 +382,7 @@ TEST_F(SettingsTest, WhatWasAddedByHandSurvivesEverySave) {
               "[3]\r\nName=Bob\r\nScore=100\r\nLevel=5\r\nLines=41\r\n"
               "[Options]\r\nBackground=DefaultBack.jpg\r\nSound=On\r\nSize=1\r\nSparkle=7\r\n"
               "Volume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"
-              "FullScreen=0\r\nLastName=Dee\r\n"
+              "FullScreen=0\r\nResume=1\r\nLastName=Dee\r\n"
               "[Later]\r\n; nothing yet\r\n");
 }
 
@@ -467,7 +467,7 @@ QByteArray fileOfSave(int save) {
     return bytes + "[Options]\r\nBackground=Back" + QByteArray::number(save) +
            ".jpg\r\nSound=" + (save % 2 == 0 ? "On" : "Off") +
            "\r\nSize=1\r\nVolume=100\r\nSpeed=Easy\r\nTileSet=Gems\r\nAnimations=1\r\nPreview=1\r\n"
-           "FullScreen=0\r\n";
+           "FullScreen=0\r\nResume=1\r\n";
 }
 
 // The number of the save the file came from, or -1 when it is no table any save wrote.
@@ -680,10 +680,14 @@ TEST_P(UnwritableSettings, IsReportedAtEachSaveAndTheGameGoesOn) {
     EXPECT_FALSE(form->action(GameCommand::ToggleSound)->isChecked());
 
     // The result enters the table in memory; the failed save ends the check before the window.
+    // The game in progress cannot be kept there either: said once, at the first landing.
     dialogs.boxes.clear();
     dialogs.answers.push_back(QStringLiteral("Ann"));
     endGameAfter(3);
-    EXPECT_EQ(errorBoxes(), unableToWrite());
+    const QString keptGameUnwritable =
+        QStringLiteral("Unable to write to ") + programFolder + QStringLiteral("/Tumblor.game\n");
+    EXPECT_EQ(errorBoxes(),
+              (GetParam().settingsIsAFolder ? QString() : keptGameUnwritable) + unableToWrite());
     EXPECT_TRUE(views.empty());
     EXPECT_EQ(entriesIn(store()), (QStringList{"Ann 45 1 3", "Unknown 0 1 0", "Unknown 0 1 0"}));
     EXPECT_TRUE(messageShows("Game Over!"));

@@ -126,6 +126,10 @@
         <source>Show next &amp;piece</source>
         <translation>Nächstes Teil &amp;zeigen</translation>
     </message>
+    <message>
+        <source>&amp;Resume unfinished game</source>
+        <translation>&amp;Unterbrochenes Spiel fortsetzen</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -367,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>GameController</name>
+    <message>
+        <source>The game kept from last time cannot be resumed. %1 It is set aside as %2.</source>
+        <translation>Das vom letzten Mal aufbewahrte Spiel kann nicht fortgesetzt werden. %1 Es wurde als %2 beiseitegelegt.</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>Game Paused</source>
@@ -383,6 +394,10 @@
     <message>
         <source>Press %1 to Start</source>
         <translation>%1 zum Starten</translation>
+    </message>
+    <message>
+        <source>Press %1 to Resume or %2 to Reset</source>
+        <translation>%1: Fortsetzen, %2: Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -402,6 +417,69 @@
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
         <translation>Die Hilfedatei %1 ist beschädigt: sie ist keine Hilfeseite. Wenn Sie das Spiel neu installieren, ist sie wieder in Ordnung.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The kept game %1 cannot be read.</source>
+        <translation>Das aufbewahrte Spiel %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 is cut short.</source>
+        <translation>Das aufbewahrte Spiel %1 ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 holds a game that cannot be: %2.</source>
+        <translation>Das aufbewahrte Spiel %1 enthält ein unmögliches Spiel: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not hold a kept game.</source>
+        <translation>Die Datei %1 enthält kein aufbewahrtes Spiel.</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>ein Wert ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>The kept game %1 comes from a newer version of Tumblor.</source>
+        <translation>Das aufbewahrte Spiel %1 stammt aus einer neueren Version von Tumblor.</translation>
+    </message>
+    <message>
+        <source>its version is unknown</source>
+        <translation>seine Version ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the well is not %1 columns wide and %2 rows high</source>
+        <translation>das Spielfeld ist nicht %1 Spalten breit und %2 Reihen hoch</translation>
+    </message>
+    <message>
+        <source>a colour is unknown</source>
+        <translation>eine Farbe ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the falling piece is outside the well or on a tile</source>
+        <translation>das fallende Teil liegt außerhalb des Spielfelds oder auf einem Stein</translation>
+    </message>
+    <message>
+        <source>a tile stands in the top row</source>
+        <translation>ein Stein steht in der obersten Reihe</translation>
+    </message>
+    <message>
+        <source>a tile floats above an empty cell</source>
+        <translation>ein Stein schwebt über einem leeren Feld</translation>
+    </message>
+    <message>
+        <source>three tiles of one colour stand in a line</source>
+        <translation>drei Steine einer Farbe stehen in einer Linie</translation>
+    </message>
+    <message>
+        <source>a count is out of its range</source>
+        <translation>ein Zähler liegt außerhalb seines Bereichs</translation>
+    </message>
+    <message>
+        <source>the pace is not one the game can have</source>
+        <translation>das Tempo ist keines, das das Spiel haben kann</translation>
     </message>
 </context>
 <context>
@@ -540,6 +618,10 @@
     <message>
         <source>Pad %1</source>
         <translation>Gamepad %1</translation>
+    </message>
+    <message>
+        <source>An unfinished game waits for the next start.</source>
+        <translation>Ein unbeendetes Spiel wartet auf den nächsten Start.</translation>
     </message>
 </context>
 <context>

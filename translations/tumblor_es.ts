@@ -126,6 +126,10 @@
         <source>Show next &amp;piece</source>
         <translation>Most&amp;rar la pieza siguiente</translation>
     </message>
+    <message>
+        <source>&amp;Resume unfinished game</source>
+        <translation>&amp;Reanudar partida sin terminar</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -367,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>GameController</name>
+    <message>
+        <source>The game kept from last time cannot be resumed. %1 It is set aside as %2.</source>
+        <translation>La partida guardada de la última vez no se puede reanudar. %1 Se ha apartado como %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>Game Paused</source>
@@ -383,6 +394,10 @@
     <message>
         <source>Press %1 to Start</source>
         <translation>Pulsa %1 para jugar</translation>
+    </message>
+    <message>
+        <source>Press %1 to Resume or %2 to Reset</source>
+        <translation>%1: reanudar, %2: reiniciar</translation>
     </message>
 </context>
 <context>
@@ -402,6 +417,69 @@
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
         <translation>El archivo de ayuda %1 está dañado: no es una página de ayuda. Instalar de nuevo el juego lo repara.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The kept game %1 cannot be read.</source>
+        <translation>No se puede leer la partida guardada %1.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 is cut short.</source>
+        <translation>La partida guardada %1 está incompleta.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 holds a game that cannot be: %2.</source>
+        <translation>La partida guardada %1 contiene una partida imposible: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not hold a kept game.</source>
+        <translation>El archivo %1 no contiene una partida guardada.</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>un valor no es un número</translation>
+    </message>
+    <message>
+        <source>The kept game %1 comes from a newer version of Tumblor.</source>
+        <translation>La partida guardada %1 es de una versión más reciente de Tumblor.</translation>
+    </message>
+    <message>
+        <source>its version is unknown</source>
+        <translation>su versión es desconocida</translation>
+    </message>
+    <message>
+        <source>the well is not %1 columns wide and %2 rows high</source>
+        <translation>el pozo no tiene %1 columnas de ancho y %2 filas de alto</translation>
+    </message>
+    <message>
+        <source>a colour is unknown</source>
+        <translation>un color es desconocido</translation>
+    </message>
+    <message>
+        <source>the falling piece is outside the well or on a tile</source>
+        <translation>la pieza que cae está fuera del pozo o sobre una ficha</translation>
+    </message>
+    <message>
+        <source>a tile stands in the top row</source>
+        <translation>hay una ficha en la fila superior</translation>
+    </message>
+    <message>
+        <source>a tile floats above an empty cell</source>
+        <translation>una ficha flota sobre una casilla vacía</translation>
+    </message>
+    <message>
+        <source>three tiles of one colour stand in a line</source>
+        <translation>tres fichas de un color están en línea</translation>
+    </message>
+    <message>
+        <source>a count is out of its range</source>
+        <translation>un contador está fuera de su rango</translation>
+    </message>
+    <message>
+        <source>the pace is not one the game can have</source>
+        <translation>el ritmo no es uno que el juego pueda tener</translation>
     </message>
 </context>
 <context>
@@ -540,6 +618,10 @@
     <message>
         <source>Pad %1</source>
         <translation>Mando %1</translation>
+    </message>
+    <message>
+        <source>An unfinished game waits for the next start.</source>
+        <translation>Una partida sin terminar espera al próximo inicio.</translation>
     </message>
 </context>
 <context>

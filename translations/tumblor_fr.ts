@@ -126,6 +126,10 @@
         <source>Show next &amp;piece</source>
         <translation>Afficher la pièce s&amp;uivante</translation>
     </message>
+    <message>
+        <source>&amp;Resume unfinished game</source>
+        <translation>&amp;Reprendre la partie inachevée</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -367,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>GameController</name>
+    <message>
+        <source>The game kept from last time cannot be resumed. %1 It is set aside as %2.</source>
+        <translation>La partie gardée la dernière fois ne peut pas être reprise. %1 Elle est mise de côté sous %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>Game Paused</source>
@@ -383,6 +394,10 @@
     <message>
         <source>Press %1 to Start</source>
         <translation>%1 pour commencer</translation>
+    </message>
+    <message>
+        <source>Press %1 to Resume or %2 to Reset</source>
+        <translation>%1 : reprendre, %2 : réinitialiser</translation>
     </message>
 </context>
 <context>
@@ -402,6 +417,69 @@
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
         <translation>Le fichier d&apos;aide %1 est endommagé : ce n&apos;est pas une page d&apos;aide. Réinstaller le jeu le répare.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The kept game %1 cannot be read.</source>
+        <translation>La partie gardée %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 is cut short.</source>
+        <translation>La partie gardée %1 est tronquée.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 holds a game that cannot be: %2.</source>
+        <translation>La partie gardée %1 contient une partie impossible : %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not hold a kept game.</source>
+        <translation>Le fichier %1 ne contient pas de partie gardée.</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>une valeur n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>The kept game %1 comes from a newer version of Tumblor.</source>
+        <translation>La partie gardée %1 vient d'une version plus récente de Tumblor.</translation>
+    </message>
+    <message>
+        <source>its version is unknown</source>
+        <translation>sa version est inconnue</translation>
+    </message>
+    <message>
+        <source>the well is not %1 columns wide and %2 rows high</source>
+        <translation>le puits ne fait pas %1 colonnes de large et %2 rangées de haut</translation>
+    </message>
+    <message>
+        <source>a colour is unknown</source>
+        <translation>une couleur est inconnue</translation>
+    </message>
+    <message>
+        <source>the falling piece is outside the well or on a tile</source>
+        <translation>la pièce qui tombe est hors du puits ou sur une tuile</translation>
+    </message>
+    <message>
+        <source>a tile stands in the top row</source>
+        <translation>une tuile se trouve dans la rangée du haut</translation>
+    </message>
+    <message>
+        <source>a tile floats above an empty cell</source>
+        <translation>une tuile flotte au-dessus d'une case vide</translation>
+    </message>
+    <message>
+        <source>three tiles of one colour stand in a line</source>
+        <translation>trois tuiles d'une couleur sont alignées</translation>
+    </message>
+    <message>
+        <source>a count is out of its range</source>
+        <translation>un compteur sort de sa plage</translation>
+    </message>
+    <message>
+        <source>the pace is not one the game can have</source>
+        <translation>la cadence n'est pas une que le jeu peut avoir</translation>
     </message>
 </context>
 <context>
@@ -540,6 +618,10 @@
     <message>
         <source>Pad %1</source>
         <translation>Manette %1</translation>
+    </message>
+    <message>
+        <source>An unfinished game waits for the next start.</source>
+        <translation>Une partie inachevée attend le prochain démarrage.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Show next &amp;piece</source>
         <translation>&amp;Mostra il prossimo pezzo</translation>
     </message>
+    <message>
+        <source>&amp;Resume unfinished game</source>
+        <translation>&amp;Riprendi la partita interrotta</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -367,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>GameController</name>
+    <message>
+        <source>The game kept from last time cannot be resumed. %1 It is set aside as %2.</source>
+        <translation>La partita conservata l'ultima volta non può essere ripresa. %1 È stata messa da parte come %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>Game Paused</source>
@@ -383,6 +394,10 @@
     <message>
         <source>Press %1 to Start</source>
         <translation>Premi %1 per iniziare</translation>
+    </message>
+    <message>
+        <source>Press %1 to Resume or %2 to Reset</source>
+        <translation>%1: riprendi, %2: azzera</translation>
     </message>
 </context>
 <context>
@@ -402,6 +417,69 @@
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
         <translation>Il file della guida %1 è danneggiato: non è una pagina della guida. Reinstallare il gioco lo ripara.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The kept game %1 cannot be read.</source>
+        <translation>Impossibile leggere la partita conservata %1.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 is cut short.</source>
+        <translation>La partita conservata %1 è troncata.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 holds a game that cannot be: %2.</source>
+        <translation>La partita conservata %1 contiene una partita impossibile: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not hold a kept game.</source>
+        <translation>Il file %1 non contiene una partita conservata.</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>un valore non è un numero</translation>
+    </message>
+    <message>
+        <source>The kept game %1 comes from a newer version of Tumblor.</source>
+        <translation>La partita conservata %1 proviene da una versione più recente di Tumblor.</translation>
+    </message>
+    <message>
+        <source>its version is unknown</source>
+        <translation>la sua versione è sconosciuta</translation>
+    </message>
+    <message>
+        <source>the well is not %1 columns wide and %2 rows high</source>
+        <translation>il pozzo non è largo %1 colonne e alto %2 righe</translation>
+    </message>
+    <message>
+        <source>a colour is unknown</source>
+        <translation>un colore è sconosciuto</translation>
+    </message>
+    <message>
+        <source>the falling piece is outside the well or on a tile</source>
+        <translation>il pezzo che cade è fuori dal pozzo o su una tessera</translation>
+    </message>
+    <message>
+        <source>a tile stands in the top row</source>
+        <translation>una tessera sta nella riga più alta</translation>
+    </message>
+    <message>
+        <source>a tile floats above an empty cell</source>
+        <translation>una tessera fluttua sopra una casella vuota</translation>
+    </message>
+    <message>
+        <source>three tiles of one colour stand in a line</source>
+        <translation>tre tessere di un colore sono in fila</translation>
+    </message>
+    <message>
+        <source>a count is out of its range</source>
+        <translation>un contatore è fuori dal suo intervallo</translation>
+    </message>
+    <message>
+        <source>the pace is not one the game can have</source>
+        <translation>il ritmo non è uno che il gioco possa avere</translation>
     </message>
 </context>
 <context>
@@ -540,6 +618,10 @@
     <message>
         <source>Pad %1</source>
         <translation>Controller %1</translation>
+    </message>
+    <message>
+        <source>An unfinished game waits for the next start.</source>
+        <translation>Una partita interrotta aspetta il prossimo avvio.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Show next &amp;piece</source>
         <translation>次のピースを表示(&amp;P)</translation>
     </message>
+    <message>
+        <source>&amp;Resume unfinished game</source>
+        <translation>中断したゲームを再開(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -367,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>GameController</name>
+    <message>
+        <source>The game kept from last time cannot be resumed. %1 It is set aside as %2.</source>
+        <translation>前回保存したゲームを再開できません。%1 %2 として別に保管しました。</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>Game Paused</source>
@@ -383,6 +394,10 @@
     <message>
         <source>Press %1 to Start</source>
         <translation>%1で開始</translation>
+    </message>
+    <message>
+        <source>Press %1 to Resume or %2 to Reset</source>
+        <translation>%1: 再開　%2: リセット</translation>
     </message>
 </context>
 <context>
@@ -402,6 +417,69 @@
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
         <translation>ヘルプファイル %1 は壊れています: ヘルプページではありません。ゲームを再インストールすると直ります。</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The kept game %1 cannot be read.</source>
+        <translation>保存したゲーム %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The kept game %1 is cut short.</source>
+        <translation>保存したゲーム %1 は途中で切れています。</translation>
+    </message>
+    <message>
+        <source>The kept game %1 holds a game that cannot be: %2.</source>
+        <translation>保存したゲーム %1 はありえないゲームです: %2。</translation>
+    </message>
+    <message>
+        <source>The file %1 does not hold a kept game.</source>
+        <translation>ファイル %1 は保存したゲームではありません。</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>数値でない値があります</translation>
+    </message>
+    <message>
+        <source>The kept game %1 comes from a newer version of Tumblor.</source>
+        <translation>保存したゲーム %1 は新しいバージョンの Tumblor のものです。</translation>
+    </message>
+    <message>
+        <source>its version is unknown</source>
+        <translation>バージョンが不明です</translation>
+    </message>
+    <message>
+        <source>the well is not %1 columns wide and %2 rows high</source>
+        <translation>フィールドが幅 %1 列、高さ %2 段ではありません</translation>
+    </message>
+    <message>
+        <source>a colour is unknown</source>
+        <translation>不明な色があります</translation>
+    </message>
+    <message>
+        <source>the falling piece is outside the well or on a tile</source>
+        <translation>落ちているピースがフィールドの外かタイルの上にあります</translation>
+    </message>
+    <message>
+        <source>a tile stands in the top row</source>
+        <translation>一番上の段にタイルがあります</translation>
+    </message>
+    <message>
+        <source>a tile floats above an empty cell</source>
+        <translation>空きマスの上にタイルが浮いています</translation>
+    </message>
+    <message>
+        <source>three tiles of one colour stand in a line</source>
+        <translation>同じ色のタイルが3つ並んでいます</translation>
+    </message>
+    <message>
+        <source>a count is out of its range</source>
+        <translation>カウンターが範囲外です</translation>
+    </message>
+    <message>
+        <source>the pace is not one the game can have</source>
+        <translation>ゲームではありえない速さです</translation>
     </message>
 </context>
 <context>
@@ -540,6 +618,10 @@
     <message>
         <source>Pad %1</source>
         <translation>コントローラー %1</translation>
+    </message>
+    <message>
+        <source>An unfinished game waits for the next start.</source>
+        <translation>中断したゲームは次の起動時に再開できます。</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Show next &amp;piece</source>
         <translation>&amp;Volgende blok tonen</translation>
     </message>
+    <message>
+        <source>&amp;Resume unfinished game</source>
+        <translation>&amp;Onafgemaakt spel hervatten</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -367,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>GameController</name>
+    <message>
+        <source>The game kept from last time cannot be resumed. %1 It is set aside as %2.</source>
+        <translation>Het bewaarde spel van de vorige keer kan niet worden hervat. %1 Het is opzijgezet als %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>Game Paused</source>
@@ -383,6 +394,10 @@
     <message>
         <source>Press %1 to Start</source>
         <translation>Start met %1</translation>
+    </message>
+    <message>
+        <source>Press %1 to Resume or %2 to Reset</source>
+        <translation>%1: hervatten, %2: terugzetten</translation>
     </message>
 </context>
 <context>
@@ -402,6 +417,69 @@
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
         <translation>Het helpbestand %1 is beschadigd: het is geen helppagina. Installeer het spel opnieuw om dit te herstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The kept game %1 cannot be read.</source>
+        <translation>Het bewaarde spel %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 is cut short.</source>
+        <translation>Het bewaarde spel %1 is afgebroken.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 holds a game that cannot be: %2.</source>
+        <translation>Het bewaarde spel %1 bevat een onmogelijk spel: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not hold a kept game.</source>
+        <translation>Het bestand %1 bevat geen bewaard spel.</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>een waarde is geen getal</translation>
+    </message>
+    <message>
+        <source>The kept game %1 comes from a newer version of Tumblor.</source>
+        <translation>Het bewaarde spel %1 komt uit een nieuwere versie van Tumblor.</translation>
+    </message>
+    <message>
+        <source>its version is unknown</source>
+        <translation>de versie is onbekend</translation>
+    </message>
+    <message>
+        <source>the well is not %1 columns wide and %2 rows high</source>
+        <translation>de put is niet %1 kolommen breed en %2 rijen hoog</translation>
+    </message>
+    <message>
+        <source>a colour is unknown</source>
+        <translation>een kleur is onbekend</translation>
+    </message>
+    <message>
+        <source>the falling piece is outside the well or on a tile</source>
+        <translation>het vallende blok ligt buiten de put of op een tegel</translation>
+    </message>
+    <message>
+        <source>a tile stands in the top row</source>
+        <translation>er staat een tegel in de bovenste rij</translation>
+    </message>
+    <message>
+        <source>a tile floats above an empty cell</source>
+        <translation>een tegel zweeft boven een leeg vak</translation>
+    </message>
+    <message>
+        <source>three tiles of one colour stand in a line</source>
+        <translation>drie tegels van één kleur staan op een lijn</translation>
+    </message>
+    <message>
+        <source>a count is out of its range</source>
+        <translation>een teller valt buiten zijn bereik</translation>
+    </message>
+    <message>
+        <source>the pace is not one the game can have</source>
+        <translation>het tempo is er geen dat het spel kan hebben</translation>
     </message>
 </context>
 <context>
@@ -540,6 +618,10 @@
     <message>
         <source>Pad %1</source>
         <translation>Gamepad %1</translation>
+    </message>
+    <message>
+        <source>An unfinished game waits for the next start.</source>
+        <translation>Een onafgemaakt spel wacht op de volgende start.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Show next &amp;piece</source>
         <translation>Pokaż następny k&amp;locek</translation>
     </message>
+    <message>
+        <source>&amp;Resume unfinished game</source>
+        <translation>&amp;Wznów przerwaną grę</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -367,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>GameController</name>
+    <message>
+        <source>The game kept from last time cannot be resumed. %1 It is set aside as %2.</source>
+        <translation>Gry zachowanej ostatnim razem nie można wznowić. %1 Odłożono ją jako %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>Game Paused</source>
@@ -383,6 +394,10 @@
     <message>
         <source>Press %1 to Start</source>
         <translation>Wciśnij %1, by zacząć</translation>
+    </message>
+    <message>
+        <source>Press %1 to Resume or %2 to Reset</source>
+        <translation>%1: wznów, %2: resetuj</translation>
     </message>
 </context>
 <context>
@@ -402,6 +417,69 @@
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
         <translation>Plik pomocy %1 jest uszkodzony: to nie jest strona pomocy. Ponowna instalacja gry go naprawi.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The kept game %1 cannot be read.</source>
+        <translation>Nie można odczytać zachowanej gry %1.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 is cut short.</source>
+        <translation>Zachowana gra %1 jest ucięta.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 holds a game that cannot be: %2.</source>
+        <translation>Zachowana gra %1 zawiera niemożliwą grę: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not hold a kept game.</source>
+        <translation>Plik %1 nie zawiera zachowanej gry.</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>wartość nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>The kept game %1 comes from a newer version of Tumblor.</source>
+        <translation>Zachowana gra %1 pochodzi z nowszej wersji Tumblor.</translation>
+    </message>
+    <message>
+        <source>its version is unknown</source>
+        <translation>jej wersja jest nieznana</translation>
+    </message>
+    <message>
+        <source>the well is not %1 columns wide and %2 rows high</source>
+        <translation>studnia nie ma %1 kolumn szerokości i %2 rzędów wysokości</translation>
+    </message>
+    <message>
+        <source>a colour is unknown</source>
+        <translation>kolor jest nieznany</translation>
+    </message>
+    <message>
+        <source>the falling piece is outside the well or on a tile</source>
+        <translation>spadający klocek jest poza studnią lub na płytce</translation>
+    </message>
+    <message>
+        <source>a tile stands in the top row</source>
+        <translation>płytka stoi w najwyższym rzędzie</translation>
+    </message>
+    <message>
+        <source>a tile floats above an empty cell</source>
+        <translation>płytka wisi nad pustym polem</translation>
+    </message>
+    <message>
+        <source>three tiles of one colour stand in a line</source>
+        <translation>trzy płytki jednego koloru stoją w linii</translation>
+    </message>
+    <message>
+        <source>a count is out of its range</source>
+        <translation>licznik jest poza swoim zakresem</translation>
+    </message>
+    <message>
+        <source>the pace is not one the game can have</source>
+        <translation>tempo nie jest takie, jakie gra może mieć</translation>
     </message>
 </context>
 <context>
@@ -540,6 +618,10 @@
     <message>
         <source>Pad %1</source>
         <translation>Kontroler %1</translation>
+    </message>
+    <message>
+        <source>An unfinished game waits for the next start.</source>
+        <translation>Przerwana gra czeka na następne uruchomienie.</translation>
     </message>
 </context>
 <context>

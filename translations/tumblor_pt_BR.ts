@@ -126,6 +126,10 @@
         <source>Show next &amp;piece</source>
         <translation>Mostrar a pró&amp;xima peça</translation>
     </message>
+    <message>
+        <source>&amp;Resume unfinished game</source>
+        <translation>&amp;Retomar jogo interrompido</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -367,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>GameController</name>
+    <message>
+        <source>The game kept from last time cannot be resumed. %1 It is set aside as %2.</source>
+        <translation>O jogo guardado da última vez não pode ser retomado. %1 Ele foi posto de lado como %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>Game Paused</source>
@@ -383,6 +394,10 @@
     <message>
         <source>Press %1 to Start</source>
         <translation>Aperte %1 para jogar</translation>
+    </message>
+    <message>
+        <source>Press %1 to Resume or %2 to Reset</source>
+        <translation>%1: retomar, %2: reiniciar</translation>
     </message>
 </context>
 <context>
@@ -402,6 +417,69 @@
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
         <translation>O arquivo de ajuda %1 está danificado: não é uma página de ajuda. Instalar o jogo de novo resolve isso.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The kept game %1 cannot be read.</source>
+        <translation>Não é possível ler o jogo guardado %1.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 is cut short.</source>
+        <translation>O jogo guardado %1 está incompleto.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 holds a game that cannot be: %2.</source>
+        <translation>O jogo guardado %1 contém um jogo impossível: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not hold a kept game.</source>
+        <translation>O arquivo %1 não contém um jogo guardado.</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>um valor não é um número</translation>
+    </message>
+    <message>
+        <source>The kept game %1 comes from a newer version of Tumblor.</source>
+        <translation>O jogo guardado %1 é de uma versão mais nova do Tumblor.</translation>
+    </message>
+    <message>
+        <source>its version is unknown</source>
+        <translation>a versão dele é desconhecida</translation>
+    </message>
+    <message>
+        <source>the well is not %1 columns wide and %2 rows high</source>
+        <translation>o poço não tem %1 colunas de largura e %2 linhas de altura</translation>
+    </message>
+    <message>
+        <source>a colour is unknown</source>
+        <translation>uma cor é desconhecida</translation>
+    </message>
+    <message>
+        <source>the falling piece is outside the well or on a tile</source>
+        <translation>a peça que cai está fora do poço ou sobre um bloco</translation>
+    </message>
+    <message>
+        <source>a tile stands in the top row</source>
+        <translation>há um bloco na linha de cima</translation>
+    </message>
+    <message>
+        <source>a tile floats above an empty cell</source>
+        <translation>um bloco flutua sobre uma casa vazia</translation>
+    </message>
+    <message>
+        <source>three tiles of one colour stand in a line</source>
+        <translation>três blocos de uma cor estão em linha</translation>
+    </message>
+    <message>
+        <source>a count is out of its range</source>
+        <translation>um contador está fora do seu intervalo</translation>
+    </message>
+    <message>
+        <source>the pace is not one the game can have</source>
+        <translation>o ritmo não é um que o jogo possa ter</translation>
     </message>
 </context>
 <context>
@@ -540,6 +618,10 @@
     <message>
         <source>Pad %1</source>
         <translation>Controle %1</translation>
+    </message>
+    <message>
+        <source>An unfinished game waits for the next start.</source>
+        <translation>Um jogo interrompido espera o próximo início.</translation>
     </message>
 </context>
 <context>

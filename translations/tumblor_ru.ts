@@ -126,6 +126,10 @@
         <source>Show next &amp;piece</source>
         <translation>Показывать с&amp;ледующую фигуру</translation>
     </message>
+    <message>
+        <source>&amp;Resume unfinished game</source>
+        <translation>&amp;Продолжать прерванную игру</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -367,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>GameController</name>
+    <message>
+        <source>The game kept from last time cannot be resumed. %1 It is set aside as %2.</source>
+        <translation>Игру, сохранённую в прошлый раз, нельзя продолжить. %1 Она отложена как %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>Game Paused</source>
@@ -383,6 +394,10 @@
     <message>
         <source>Press %1 to Start</source>
         <translation>%1 — старт</translation>
+    </message>
+    <message>
+        <source>Press %1 to Resume or %2 to Reset</source>
+        <translation>%1 — продолжить, %2 — сбросить</translation>
     </message>
 </context>
 <context>
@@ -402,6 +417,69 @@
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
         <translation>Файл справки %1 повреждён: это не страница справки. Переустановка игры это исправит.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The kept game %1 cannot be read.</source>
+        <translation>Не удаётся прочитать сохранённую игру %1.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 is cut short.</source>
+        <translation>Сохранённая игра %1 обрывается.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 holds a game that cannot be: %2.</source>
+        <translation>Сохранённая игра %1 содержит невозможную игру: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not hold a kept game.</source>
+        <translation>Файл %1 не содержит сохранённой игры.</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>значение не является числом</translation>
+    </message>
+    <message>
+        <source>The kept game %1 comes from a newer version of Tumblor.</source>
+        <translation>Сохранённая игра %1 создана более новой версией Tumblor.</translation>
+    </message>
+    <message>
+        <source>its version is unknown</source>
+        <translation>её версия неизвестна</translation>
+    </message>
+    <message>
+        <source>the well is not %1 columns wide and %2 rows high</source>
+        <translation>стакан не имеет ширину %1 столбцов и высоту %2 рядов</translation>
+    </message>
+    <message>
+        <source>a colour is unknown</source>
+        <translation>цвет неизвестен</translation>
+    </message>
+    <message>
+        <source>the falling piece is outside the well or on a tile</source>
+        <translation>падающая фигура вне стакана или на плитке</translation>
+    </message>
+    <message>
+        <source>a tile stands in the top row</source>
+        <translation>в верхнем ряду стоит плитка</translation>
+    </message>
+    <message>
+        <source>a tile floats above an empty cell</source>
+        <translation>плитка висит над пустой клеткой</translation>
+    </message>
+    <message>
+        <source>three tiles of one colour stand in a line</source>
+        <translation>три плитки одного цвета стоят в линию</translation>
+    </message>
+    <message>
+        <source>a count is out of its range</source>
+        <translation>счётчик вне своего диапазона</translation>
+    </message>
+    <message>
+        <source>the pace is not one the game can have</source>
+        <translation>такого темпа в игре быть не может</translation>
     </message>
 </context>
 <context>
@@ -540,6 +618,10 @@
     <message>
         <source>Pad %1</source>
         <translation>Геймпад %1</translation>
+    </message>
+    <message>
+        <source>An unfinished game waits for the next start.</source>
+        <translation>Прерванная игра ждёт следующего запуска.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Show next &amp;piece</source>
         <translation>显示下一个方块柱(&amp;P)</translation>
     </message>
+    <message>
+        <source>&amp;Resume unfinished game</source>
+        <translation>恢复未完成的游戏(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -367,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>GameController</name>
+    <message>
+        <source>The game kept from last time cannot be resumed. %1 It is set aside as %2.</source>
+        <translation>上次保存的游戏无法恢复。%1 已将其另存为 %2。</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>Game Paused</source>
@@ -383,6 +394,10 @@
     <message>
         <source>Press %1 to Start</source>
         <translation>按 %1 开始</translation>
+    </message>
+    <message>
+        <source>Press %1 to Resume or %2 to Reset</source>
+        <translation>%1：继续　%2：重置</translation>
     </message>
 </context>
 <context>
@@ -402,6 +417,69 @@
     <message>
         <source>The help file %1 is damaged: it is not a help page. Installing the game again mends it.</source>
         <translation>帮助文件 %1 已损坏：它不是帮助页面。重新安装游戏即可修复。</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The kept game %1 cannot be read.</source>
+        <translation>无法读取保存的游戏 %1。</translation>
+    </message>
+    <message>
+        <source>The kept game %1 is cut short.</source>
+        <translation>保存的游戏 %1 不完整。</translation>
+    </message>
+    <message>
+        <source>The kept game %1 holds a game that cannot be: %2.</source>
+        <translation>保存的游戏 %1 包含一个不可能的游戏：%2。</translation>
+    </message>
+    <message>
+        <source>The file %1 does not hold a kept game.</source>
+        <translation>文件 %1 不包含保存的游戏。</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>有一个值不是数字</translation>
+    </message>
+    <message>
+        <source>The kept game %1 comes from a newer version of Tumblor.</source>
+        <translation>保存的游戏 %1 来自更新版本的 Tumblor。</translation>
+    </message>
+    <message>
+        <source>its version is unknown</source>
+        <translation>其版本未知</translation>
+    </message>
+    <message>
+        <source>the well is not %1 columns wide and %2 rows high</source>
+        <translation>游戏区不是 %1 列宽、%2 行高</translation>
+    </message>
+    <message>
+        <source>a colour is unknown</source>
+        <translation>有一种颜色未知</translation>
+    </message>
+    <message>
+        <source>the falling piece is outside the well or on a tile</source>
+        <translation>下落的方块柱在游戏区外或压在方块上</translation>
+    </message>
+    <message>
+        <source>a tile stands in the top row</source>
+        <translation>最上面一行有方块</translation>
+    </message>
+    <message>
+        <source>a tile floats above an empty cell</source>
+        <translation>有方块悬在空格上方</translation>
+    </message>
+    <message>
+        <source>three tiles of one colour stand in a line</source>
+        <translation>三个同色方块连成一线</translation>
+    </message>
+    <message>
+        <source>a count is out of its range</source>
+        <translation>有计数超出范围</translation>
+    </message>
+    <message>
+        <source>the pace is not one the game can have</source>
+        <translation>速度不是游戏可能有的</translation>
     </message>
 </context>
 <context>
@@ -540,6 +618,10 @@
     <message>
         <source>Pad %1</source>
         <translation>游戏手柄 %1</translation>
+    </message>
+    <message>
+        <source>An unfinished game waits for the next start.</source>
+        <translation>未完成的游戏会在下次启动时继续。</translation>
     </message>
 </context>
 <context>
