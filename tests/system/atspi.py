@@ -51,6 +51,16 @@ def game_app(seconds=20):
     return None
 
 
+def until(predicate, seconds=5):
+    """True once predicate() is, within that many seconds."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if predicate():
+            return True
+        time.sleep(0.1)
+    return predicate()
+
+
 def nodes(node):
     yield node
     for i in range(node.childCount):
@@ -114,20 +124,22 @@ def keys_chosen():
         found = re.search(r"in column (\d) of 9", well.description if well else "")
         return int(found.group(1)) if found else None
 
+    # Each wait is for the column the well's description reports. The arrow's press is followed by
+    # Right's: the piece ends in column 3 only if the arrow moved it nowhere.
     key("F2")
-    time.sleep(0.5)
+    until(lambda: column() is not None)
     start = column()
     for _ in range(8):
         key("a")
-    time.sleep(0.3)
-    if column() != 1:
+    if not until(lambda: column() == 1):
         fail("A pressed 8 times from column %r left the piece in column %r" % (start, column()))
     key("Right")
-    time.sleep(0.3)
+    if not until(lambda: column() == 2):
+        fail("Right from column 1 left the piece in column %r" % column())
     key("Left")
-    time.sleep(0.3)
-    if column() != 2:
-        fail("Right then the Left arrow left the piece in column %r, not 2" % column())
+    key("Right")
+    if not until(lambda: column() == 3):
+        fail("the Left arrow and Right from column 2 left the piece in column %r, not 3" % column())
     print("%d failures" % len(failures))
     return 1 if failures else 0
 

@@ -25,11 +25,22 @@ start_game at_design_size
 focus_game
 shows_the_picture && fail "the well shows the picture before it was chosen"
 
+# A viewable window of the game that is neither its main window nor a dialog: the menu.
+menu_open() {
+  local w
+  for w in $(game_windows --onlyvisible); do
+    [ "$w" = "$MAIN" ] || window_type "$w" | grep -q -e _DIALOG -e _TOOLTIP || return 0
+  done
+  return 1
+}
+dialog_has_focus() { find_dialog && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$DIALOG" ]; }
+
 click_in "$MAIN" 21 22  # the options menu
-sleep 1
+wait_until 10 menu_open || fail "the options menu did not open"
 xdotool key b
 wait_until 10 find_dialog || fail "no picture dialog came"
-sleep 1
+# What is typed goes to the dialog's file name once the dialog holds the keyboard.
+wait_until 10 dialog_has_focus || fail "the picture dialog did not take the keyboard"
 xdotool type --delay 20 "$PICTURE"
 xdotool key Return
 wait_until 10 no_dialog || fail "the picture dialog did not close"

@@ -123,11 +123,13 @@ for FACTOR in 2 3; do
   focus_game
   xdotool key ctrl+q
   check_caption "Confirm"
-  # Its focused default button, Yes, has the focus mark drawn around its picture and text.
-  sleep 0.5
-  import -window "$DIALOG" -depth 8 "ppm:$work/exit-${FACTOR}x.ppm"
-  python3 "$PIXELS" ring "$work/exit-${FACTOR}x.ppm" 308cc6 ||
-    fail "${FACTOR}x: the exit question's default button is cut"
+  # Its focused default button, Yes, has the focus mark drawn around its picture and text, once
+  # the dialog has painted it.
+  ringed() {
+    import -window "$DIALOG" -depth 8 "ppm:$work/exit-${FACTOR}x.ppm" 2>/dev/null &&
+      python3 "$PIXELS" ring "$work/exit-${FACTOR}x.ppm" 308cc6 >"$work/ring.log" 2>&1
+  }
+  wait_until 5 ringed || { cat "$work/ring.log" >&2; fail "${FACTOR}x: the exit question's default button is cut"; }
   echo "${FACTOR}x: the exit question's Yes whole inside its focus mark"
   close_with Escape
   stop_game

@@ -8,7 +8,7 @@ need_command timeout
 
 want="Tumblor needs a graphical desktop: no display could be opened"
 game=$(fresh_game_copy)
-trap 'rm -rf "$game"' EXIT
+trap 'rm -rf "$game" ${HELD_LOCK:+"$HELD_LOCK"}' EXIT
 
 # run_game [ENV...] COMMAND...: the game with only the given display settings; sets STATUS and
 # ERRORS.
@@ -19,18 +19,27 @@ run_game() {
   ERRORS=$(cat "$game/err.log")
 }
 
+# A display number no server has, held for this test by an X lock file naming the test's own
+# process: an X server started meanwhile by a test beside this one passes it by.
 free_display() {
   local n
   for n in $(seq 120 199); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { echo ":$n"; return; }
+    [ -e /tmp/.X11-unix/X$n ] && continue
+    if (set -o noclobber && printf '%10d\n' $$ >/tmp/.X$n-lock) 2>/dev/null; then
+      HELD_LOCK=/tmp/.X$n-lock
+      echo ":$n"
+      return
+    fi
   done
 }
+HELD_LOCK=
 
 for case in "no display" "a display where no server answers"; do
   if [ "$case" = "no display" ]; then
     run_game timeout -s KILL 30 ./tumblor
   else
-    run_game DISPLAY="$(free_display)" timeout -s KILL 30 ./tumblor
+    free_display >"$game/display"
+    run_game DISPLAY="$(cat "$game/display")" timeout -s KILL 30 ./tumblor
   fi
   [ "$STATUS" -eq 1 ] || { echo "FAILED: with $case the game ended with status $STATUS" >&2; cat "$game/err.log" >&2; exit 1; }
   [ "$ERRORS" = "$want" ] || { echo "FAILED: with $case the game said:" >&2; cat "$game/err.log" >&2; exit 1; }

@@ -138,6 +138,10 @@ if [ "${1:-}" = "--inside" ]; then
   exit
 fi
 
+# The stages named on the command line, or all of them: plays, game, volume, silent, quit.
+stages=" ${*:-plays game volume silent quit} "
+stage_wanted() { [[ $stages == *" $1 "* ]]; }
+
 need_command python3 pactl paplay Xvfb xdotool timeout
 [ -x "$BUILD_DIR/soundplay" ] || skip_or_fail "$BUILD_DIR/soundplay is not built"
 
@@ -146,33 +150,39 @@ game=$(fresh_game_copy)
 trap 'rm -rf "$work" "$game"' EXIT
 
 status=0
-echo "== plays through the sound output, on a machine busy on every core"
-read -r -a plan < <(python3 "$here/soundcheck.py" plan "$game/Sound" "$work/plan.json")
-python3 "$SOUND_RECORDER" -o "$work/plays.wav" -- bash "$0" --inside "$work" "$game" plays \
-  "$BUILD_DIR/soundplay" "$game" "${plan[@]}" >"$work/plays.out" 2>"$work/plays.err" || {
-  echo "soundplay failed" >&2; cat "$work/plays.err" >&2; status=1; }
-grep -v '^REQUEST' "$work/plays.out" | tail -n 1
-python3 "$here/soundcheck.py" plays "$work/plan.json" "$work/plays.out" "$work/plays.out" \
-  "$work/plays.wav" || status=1
-
-echo "== F2 in the game window"
-python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" game 10 >"$work/game.out" 2>"$work/game.err" || {
-  echo "driving the game failed" >&2; cat "$work/game.err" >&2; status=1; }
-python3 "$here/soundcheck.py" repeats "$game/Sound/Start.wav" 10 "$work/game.out" || status=1
-
-echo "== the volume's steps"
-python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" volume 25 50 75 100 >"$work/volume.out" 2>"$work/volume.err" || {
-  echo "driving the game failed" >&2; cat "$work/volume.err" >&2; status=1; }
-python3 "$here/soundcheck.py" volumes "$game/Sound/Start.wav" "$work/volume.out" 25 50 75 100 || status=1
-
-echo "== a whole game with the sound off"
-python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" silent >"$work/silent.out" 2>"$work/silent.err" || {
-  echo "playing the game failed" >&2; cat "$work/silent.err" >&2; status=1; }
-grep -v '^SOUND' "$work/silent.out"
-grep -qx '0 sounds heard' "$work/silent.out" || { echo "FAILED: sounds were heard with the sound off" >&2; status=1; }
-
-echo "== quitting while a sound plays"
-python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" quit 200 5 >"$work/quit.out" 2>"$work/quit.err" || {
-  echo "quitting the game failed" >&2; cat "$work/quit.err" >&2; status=1; }
-grep -v -e '^ *[0-9.]* s ' -e '^SOUND ' -e 'sounds heard' "$work/quit.out" || true
+if stage_wanted plays; then
+  echo "== plays through the sound output, on a machine busy on every core"
+  read -r -a plan < <(python3 "$here/soundcheck.py" plan "$game/Sound" "$work/plan.json")
+  python3 "$SOUND_RECORDER" -o "$work/plays.wav" -- bash "$0" --inside "$work" "$game" plays \
+    "$BUILD_DIR/soundplay" "$game" "${plan[@]}" >"$work/plays.out" 2>"$work/plays.err" || {
+    echo "soundplay failed" >&2; cat "$work/plays.err" >&2; status=1; }
+  grep -v '^REQUEST' "$work/plays.out" | tail -n 1
+  python3 "$here/soundcheck.py" plays "$work/plan.json" "$work/plays.out" "$work/plays.out" \
+    "$work/plays.wav" || status=1
+fi
+if stage_wanted game; then
+  echo "== F2 in the game window"
+  python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" game 10 >"$work/game.out" 2>"$work/game.err" || {
+    echo "driving the game failed" >&2; cat "$work/game.err" >&2; status=1; }
+  python3 "$here/soundcheck.py" repeats "$game/Sound/Start.wav" 10 "$work/game.out" || status=1
+fi
+if stage_wanted volume; then
+  echo "== the volume's steps"
+  python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" volume 25 50 75 100 >"$work/volume.out" 2>"$work/volume.err" || {
+    echo "driving the game failed" >&2; cat "$work/volume.err" >&2; status=1; }
+  python3 "$here/soundcheck.py" volumes "$game/Sound/Start.wav" "$work/volume.out" 25 50 75 100 || status=1
+fi
+if stage_wanted silent; then
+  echo "== a whole game with the sound off"
+  python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" silent >"$work/silent.out" 2>"$work/silent.err" || {
+    echo "playing the game failed" >&2; cat "$work/silent.err" >&2; status=1; }
+  grep -v '^SOUND' "$work/silent.out"
+  grep -qx '0 sounds heard' "$work/silent.out" || { echo "FAILED: sounds were heard with the sound off" >&2; status=1; }
+fi
+if stage_wanted quit; then
+  echo "== quitting while a sound plays"
+  python3 "$SOUND_RECORDER" -- bash "$0" --inside "$work" "$game" quit 200 5 >"$work/quit.out" 2>"$work/quit.err" || {
+    echo "quitting the game failed" >&2; cat "$work/quit.err" >&2; status=1; }
+  grep -v -e '^ *[0-9.]* s ' -e '^SOUND ' -e 'sounds heard' "$work/quit.out" || true
+fi
 exit $status
