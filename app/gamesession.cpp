@@ -137,7 +137,7 @@ void GameSession::focusLost() {
         m_focusHeld = true;
         holdFall();
     }
-    if (m_game.Playing) showMessage(tr("Game Paused"));
+    if (m_game.Playing) showMessage(pauseMessage());
 }
 
 void GameSession::focusBack() {
@@ -146,7 +146,7 @@ void GameSession::focusBack() {
         releaseFall();
     }
     if (m_game.Playing) hideMessage();
-    if (m_game.Playing && m_game.Paused) showMessage(tr("Game Paused"));
+    if (m_game.Playing && m_game.Paused) showMessage(pauseMessage());
 }
 
 void GameSession::hiddenToTray() {
@@ -171,6 +171,7 @@ void GameSession::setRunning(bool running) {
 
 void GameSession::clearPauseState() {
     m_game.Paused = false;
+    m_keptPaused = false;
     m_listener.showPaused(false);
     hideMessage();
 }
@@ -276,12 +277,20 @@ void GameSession::resumeKept(const KeptGame& game) {
     m_game.BaseInterval = game.baseInterval;
     setFallPeriod(game.fallPeriod);
     showCount();
-    setRunning(true);
-    // Paused, as the player left it: nothing falls until they say so.
+    // Running and paused at once, as the player left it: nothing falls until they say so.
+    m_listener.showRunning(true);
+    m_game.Playing = true;
     setFallRunning(false);
     m_game.Paused = true;
+    m_keptPaused = true;
     m_listener.showPaused(true);
-    showMessage(tr("Press %1 to Resume or %2 to Reset").arg(m_pauseKey, m_startKey));
+    showMessage(pauseMessage());
+}
+
+// A kept game brought back says, until it is resumed, which keys resume and reset it.
+QString GameSession::pauseMessage() const {
+    return m_keptPaused ? tr("Press %1 to Resume or %2 to Reset").arg(m_pauseKey, m_startKey)
+                        : tr("Game Paused");
 }
 
 // ---- The fall and the count -------------------------------------------------------------------

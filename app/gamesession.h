@@ -125,6 +125,7 @@ private:
     void showMessage(const QString& text);
     void hideMessage();
     QString idleMessage() const;
+    QString pauseMessage() const;
     void showReplayRunning();
     void startReplay(std::vector<LandingPass> passes);
     // The rest of the count at once, the well as the rules left it; the moves waiting for the
@@ -161,7 +162,8 @@ private:
     QString m_startKey;
     QString m_pauseKey;
     int m_landings = 0;
-    QString m_message;  // on show, empty while none is
+    bool m_keptPaused = false;  // a kept game brought back, not resumed yet
+    QString m_message;          // on show, empty while none is
     struct Replay {
         std::vector<LandingPass> passes;
         size_t pass = 0;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -343,3 +345,55 @@ TEST_F(KeptGameFile, AReadOnlyFolderFailsWithTheSettingsFilesMessage) {
 }
 
 }  // namespace
+
+// ---- Killed while writing ----------------------------------------------------------------------
+
+// A program killed at any moment of writing its kept game leaves one whole game that a write of
+// its wrote, and, once the next start has read it, no other file beside it. Each trial's writer
+// is killed within a few writes' time of telling that its first write is done, so that the kill
+// falls while writes are under way.
+TEST_F(KeptGameFile, KilledWhileWritingItLeavesAWholeGameAndNoStrayFile) {
+    constexpr int trials = 40;
+    const auto gameOfWrite = [](int write) {
+        KeptGame game = plainGame();
+        game.score = write * 5;
+        game.well.pieceColumn = write % 9;
+        return game;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    for (int write = 0; write < 20; ++write) writeKeptGame(gamePath(), gameOfWrite(write));
+    const qint64 writeNanoseconds = std::max<qint64>(clock.nsecsElapsed() / 20, 1000);
+    removeKeptGame(gamePath());
+    QRandomGenerator random(20261218);
+    int whole = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        int note[2];
+        ASSERT_EQ(::pipe(note), 0);
+        const pid_t writer = child::start([&] {
+            ::close(note[0]);
+            for (int write = 1;; ++write) {
+                writeKeptGame(gamePath(), gameOfWrite(write));
+                if (write == 1) child::writeAll(note[1], "1");
+            }
+        });
+        ::close(note[1]);
+        char told = 0;
+        ASSERT_EQ(::read(note[0], &told, 1), 1) << "trial " << trial << ": the writer never wrote";
+        ::close(note[0]);
+        const auto delay = qint64(random.bounded(3 * writeNanoseconds));
+        ::usleep(useconds_t(delay / 1000));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        try {
+            const KeptGame left = readKeptGame(gamePath());
+            EXPECT_EQ(left, gameOfWrite(left.score / 5)) << "trial " << trial;
+            ++whole;
+        } catch (const Exception& error) {
+            ADD_FAILURE() << "trial " << trial << ": " << error.Message().toStdString();
+        }
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("Tumblor.game")}) << "trial " << trial;
+        removeKeptGame(gamePath());
+    }
+    EXPECT_EQ(whole, trials);
+}

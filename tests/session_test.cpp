@@ -983,3 +983,48 @@ TEST(Store, AFreshFileListsEveryKeyInItsPlace) {
 }
 
 }  // namespace
+
+// ---- A game kept for the next start ------------------------------------------------------------
+
+// What is kept is the game as its last landing left it: none while idle, while a landing is being
+// replayed (its count is not all in) or once the well has filled up; each landing counted whole is
+// one more to keep.
+TEST_F(Replay, AGameIsKeptOnlyWithItsLandingCountedWhole) {
+    ASSERT_TRUE(session.keptGame());
+    const int landings = session.landings();
+    landChain();
+    EXPECT_FALSE(session.keptGame()) << "mid-replay";
+    EXPECT_EQ(session.landings(), landings);
+    session.finishReplayNow();
+    ASSERT_TRUE(session.keptGame());
+    EXPECT_EQ(session.keptGame()->score, 45);
+    EXPECT_EQ(session.landings(), landings + 1);
+    well.next = WellStep{true, {}, true};
+    session.fallTick();
+    EXPECT_FALSE(session.keptGame()) << "the well is full";
+    session.perform(GameCommand::StartOrReset);
+    EXPECT_FALSE(session.keptGame()) << "idle";
+}
+
+// A kept game comes back paused, its count shown and the fall off, saying which keys go on.
+TEST_F(SessionTest, AKeptGameComesBackPausedWithItsCount) {
+    session.showIdle();
+    listener.log.clear();
+    KeptGame kept;
+    kept.well.rows = QStringList(18, QStringLiteral("........."));
+    kept.score = 120;
+    kept.level = 2;
+    kept.lines = 14;
+    kept.baseInterval = 800;
+    kept.fallPeriod = 796;
+    session.resumeKept(kept);
+    EXPECT_EQ(well.well, kept.well);
+    EXPECT_EQ(listener.log, (Lines{"period 796", "score 120", "level 2", "lines 14", "running",
+                                   "paused", "message Press F3 to Resume or F2 to Reset"}));
+    EXPECT_TRUE(session.state().Paused);
+    EXPECT_FALSE(session.fallRunning());
+    EXPECT_EQ(session.keptGame(), kept);
+    session.perform(GameCommand::PauseOrResume);
+    EXPECT_TRUE(session.fallRunning());
+    EXPECT_EQ(listener.only("fall"), Lines{"fall on"});
+}
