@@ -95,18 +95,44 @@ TEST_F(Resume, SwitchedOffNoGameIsKeptAndNoneComesBack) {
 
 // A kept game that cannot be read is set aside, said so, and the game starts as a fresh one: the
 // settings file and the table stay as they were.
-TEST_F(Resume, ADamagedKeptGameIsSetAsideWithAMessage) {
+struct DamagedCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class DamagedKeptGame : public Resume, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedKeptGame, IsSetAsideWithAMessage) {
     writeFile("Tumblor.ini", "[1]\r\nName=Ann\r\nScore=140\r\nLevel=7\r\nLines=62\r\n");
-    writeFile("Tumblor.game", "[Game]\r\nVersion=1\r\nScore=12");
+    writeFile("Tumblor.game", GetParam().bytes);
     startProgram();
     EXPECT_FALSE(game().Playing);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_TRUE(dialogs.boxes[0].text.startsWith("The game kept from last time cannot be resumed."))
         << dialogs.boxes[0].text.toStdString();
+    EXPECT_TRUE(dialogs.boxes[0].text.contains("Tumblor.game.damaged"));
     EXPECT_FALSE(kept());
-    EXPECT_TRUE(QFileInfo::exists(keptPath() + ".damaged"));
+    QFile aside(keptPath() + ".damaged");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), GetParam().bytes) << "set aside as it was";
     EXPECT_TRUE(settings().contains("Name=Ann\r\nScore=140"));
     EXPECT_TRUE(messageShows("Press F2 to Start"));
 }
+
+QByteArray floatingTile() {
+    QByteArray bytes =
+        "[Game]\nVersion=1\nScore=0\nLevel=1\nLines=0\nBlockCount=0\nBaseInterval=1000\n"
+        "FallPeriod=1000\nPiece=123\nPieceColumn=4\nPieceRow=0\nNext=456\n";
+    for (int row = 1; row <= 18; ++row)
+        bytes += "Row" + QByteArray::number(row) + (row == 10 ? "=...3.....\n" : "=.........\n");
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedKeptGame,
+    testing::Values(DamagedCase{"CutShort", "[Game]\r\nVersion=1\r\nScore=12"},
+                    DamagedCase{"RandomBytes", QByteArray("\x89\x01\xff\x00\x7fgame\x00\x13", 11)},
+                    DamagedCase{"FloatingTile", floatingTile()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
