@@ -23,24 +23,9 @@ namespace {
 // (QT_LOGGING_RULES="tumblor.kept.info=true"). Each line gives the whole game on one line.
 Q_LOGGING_CATEGORY(keptLog, "tumblor.kept", QtWarningMsg)
 
-QString digits(const std::array<int, 3>& colours) {
-    return QStringLiteral("%1%2%3").arg(colours[0]).arg(colours[1]).arg(colours[2]);
-}
-
+// The whole game on one line, as its file gives it.
 QString summary(const KeptGame& game) {
-    return QStringLiteral(
-               "well %1 piece %2 at %3,%4 next %5 score %6 level %7 lines %8 tiles %9 "
-               "speed %10 period %11")
-        .arg(game.well.rows.join(QLatin1Char('/')), digits(game.well.piece))
-        .arg(game.well.pieceColumn)
-        .arg(game.well.pieceRow)
-        .arg(digits(game.well.next))
-        .arg(game.score)
-        .arg(game.level)
-        .arg(game.lines)
-        .arg(game.blockCount)
-        .arg(game.baseInterval)
-        .arg(game.fallPeriod);
+    return keptGameText(game).trimmed().replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 }  // namespace

@@ -287,10 +287,10 @@ void GameSession::resumeKept(const KeptGame& game) {
     showMessage(pauseMessage());
 }
 
-// A kept game brought back says, until it is resumed, which keys resume and reset it.
+// A kept game brought back names, until it is resumed, the key that resumes it; the Reset button
+// beside the message names its own.
 QString GameSession::pauseMessage() const {
-    return m_keptPaused ? tr("Press %1 to Resume or %2 to Reset").arg(m_pauseKey, m_startKey)
-                        : tr("Game Paused");
+    return m_keptPaused ? tr("Press %1 to Resume").arg(m_pauseKey) : tr("Game Paused");
 }
 
 // ---- The fall and the count -------------------------------------------------------------------

@@ -94,7 +94,7 @@ public:
     std::optional<KeptGame> keptGame() const;
     // Landings counted whole since the session began: each one is worth keeping.
     int landings() const { return m_landings; }
-    // A kept game back as it was, paused, with a message naming the keys that resume and reset it.
+    // A kept game back as it was, paused, with a message naming the key that resumes it.
     void resumeKept(const KeptGame& game);
     // A landing being replayed ends at once with its whole count, as when the player leaves.
     void finishReplayNow() { finishReplay(false); }

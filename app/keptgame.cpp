@@ -72,7 +72,9 @@ constexpr Counter Counters[] = {
     {"FallPeriod", &KeptGame::fallPeriod},
 };
 
-QByteArray encode(const KeptGame& game) {
+}  // namespace
+
+QString keptGameText(const KeptGame& game) {
     QString text = QStringLiteral("%1\nVersion=%2\n").arg(QLatin1String(Header)).arg(FileVersion);
     for (const Counter& counter : Counters)
         text += QStringLiteral("%1=%2\n").arg(QLatin1String(counter.key)).arg(game.*counter.field);
@@ -84,8 +86,10 @@ QByteArray encode(const KeptGame& game) {
                 .arg(colourDigits(well.next));
     for (int row = 0; row < well.rows.size(); ++row)
         text += QStringLiteral("%1=%2\n").arg(rowKey(row), well.rows[row]);
-    return text.toUtf8();
+    return text;
 }
+
+namespace {
 
 // Far more than a kept game ever takes: a larger file is not one, and is not read whole.
 constexpr qint64 MaxFileSize = 64 * 1024;
@@ -191,7 +195,8 @@ bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
 }  // namespace
 
 void writeKeptGame(const QString& path, const KeptGame& game) {
-    if (!replaceFile(QFileInfo(path).absoluteFilePath(), encode(game))) throw unableToWrite(path);
+    if (!replaceFile(QFileInfo(path).absoluteFilePath(), keptGameText(game).toUtf8()))
+        throw unableToWrite(path);
 }
 
 KeptGame readKeptGame(const QString& path) {

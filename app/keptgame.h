@@ -22,6 +22,8 @@ struct KeptGame {
 // the old game or the new one, whole. Throws Exception "Unable to write to <full path>" when it
 // cannot; the old file is then as it was.
 void writeKeptGame(const QString& path, const KeptGame& game);
+// The file's text of a game: a line a value, a line a row of the well.
+QString keptGameText(const KeptGame& game);
 // The game the file keeps. First removes what writes killed midway left beside it. Throws
 // Exception, with a message for the player, when there is no file, it cannot be read, it is cut
 // short, it is not a kept game, it comes from a newer version, or it holds a game that cannot be.

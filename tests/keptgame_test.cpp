@@ -1,6 +1,8 @@
 // The kept game: a real well's state through its file and back into a fresh well, the files that
 // cannot be a game, and the file's safe replacement, setting aside and removal.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
@@ -396,4 +398,38 @@ TEST_F(KeptGameFile, KilledWhileWritingItLeavesAWholeGameAndNoStrayFile) {
         removeKeptGame(gamePath());
     }
     EXPECT_EQ(whole, trials);
+}
+
+// A full disk: the write is refused with the settings file's message, and the game kept before
+// stays whole, with nothing beside it. A file system of its own, filled to the last byte, in a
+// child's mount namespace, so that nothing else on the machine is touched.
+TEST_F(KeptGameFile, AFullDiskRefusesTheWriteAndKeepsTheGameBefore) {
+    const std::string outcome = child::run([this]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", QFile::encodeName(m_dir.path()), "tmpfs", 0, "size=64k") != 0)
+            return "<no mount>";
+        writeKeptGame(gamePath(), plainGame());
+        QFile filler(m_dir.filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly)) return "<no filler>";
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        KeptGame later = plainGame();
+        later.score = 45;
+        std::string message = "written";
+        try {
+            writeKeptGame(gamePath(), later);
+        } catch (const Exception& error) {
+            message = error.Message().toStdString();
+        }
+        const bool before = readKeptGame(gamePath()) == plainGame();
+        QFile::remove(filler.fileName());
+        return message + (before ? " | game before kept | " : " | game before lost | ") +
+               entries().join(u' ').toStdString();
+    });
+    if (outcome == "<no mount>") GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(outcome, "Unable to write to " + gamePath().toStdString() +
+                           " | game before kept | Tumblor.game");
 }

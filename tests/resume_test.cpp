@@ -45,10 +45,10 @@ TEST_F(Resume, EachLandingIsKeptAndTheNextStartBringsTheGameBackPaused) {
     EXPECT_TRUE(game().Playing);
     EXPECT_TRUE(game().Paused);
     EXPECT_FALSE(form->Timer1->Enabled());
-    EXPECT_TRUE(messageShows("Press F3 to Resume or F2 to Reset"));
+    EXPECT_TRUE(messageShows("Press F3 to Resume"));
     form->FormDeactivate();
     form->FormActivate();
-    EXPECT_TRUE(messageShows("Press F3 to Resume or F2 to Reset")) << "said until it is resumed";
+    EXPECT_TRUE(messageShows("Press F3 to Resume")) << "said until it is resumed";
     EXPECT_EQ(counters(), QString::number(before.score) + "/1/" + QString::number(before.lines));
     EXPECT_EQ(GameControllerTestAccess::session(form->controller()).keptGame(), before);
     form->keyDown(Qt::Key_F3, Qt::NoModifier);

@@ -1020,7 +1020,7 @@ TEST_F(SessionTest, AKeptGameComesBackPausedWithItsCount) {
     session.resumeKept(kept);
     EXPECT_EQ(well.well, kept.well);
     EXPECT_EQ(listener.log, (Lines{"period 796", "score 120", "level 2", "lines 14", "running",
-                                   "paused", "message Press F3 to Resume or F2 to Reset"}));
+                                   "paused", "message Press F3 to Resume"}));
     EXPECT_TRUE(session.state().Paused);
     EXPECT_FALSE(session.fallRunning());
     EXPECT_EQ(session.keptGame(), kept);

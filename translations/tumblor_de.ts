@@ -396,8 +396,8 @@
         <translation>%1 zum Starten</translation>
     </message>
     <message>
-        <source>Press %1 to Resume or %2 to Reset</source>
-        <translation>%1: Fortsetzen, %2: Zurücksetzen</translation>
+        <source>Press %1 to Resume</source>
+        <translation>%1 zum Fortsetzen</translation>
     </message>
 </context>
 <context>

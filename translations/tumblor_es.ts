@@ -396,8 +396,8 @@
         <translation>Pulsa %1 para jugar</translation>
     </message>
     <message>
-        <source>Press %1 to Resume or %2 to Reset</source>
-        <translation>%1: reanudar, %2: reiniciar</translation>
+        <source>Press %1 to Resume</source>
+        <translation>Pulsa %1 para seguir</translation>
     </message>
 </context>
 <context>

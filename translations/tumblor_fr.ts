@@ -396,8 +396,8 @@
         <translation>%1 pour commencer</translation>
     </message>
     <message>
-        <source>Press %1 to Resume or %2 to Reset</source>
-        <translation>%1 : reprendre, %2 : réinitialiser</translation>
+        <source>Press %1 to Resume</source>
+        <translation>%1 pour reprendre</translation>
     </message>
 </context>
 <context>

@@ -396,8 +396,8 @@
         <translation>Premi %1 per iniziare</translation>
     </message>
     <message>
-        <source>Press %1 to Resume or %2 to Reset</source>
-        <translation>%1: riprendi, %2: azzera</translation>
+        <source>Press %1 to Resume</source>
+        <translation>Premi %1 per riprendere</translation>
     </message>
 </context>
 <context>

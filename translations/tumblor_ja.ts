@@ -396,8 +396,8 @@
         <translation>%1で開始</translation>
     </message>
     <message>
-        <source>Press %1 to Resume or %2 to Reset</source>
-        <translation>%1: 再開　%2: リセット</translation>
+        <source>Press %1 to Resume</source>
+        <translation>%1で再開</translation>
     </message>
 </context>
 <context>

@@ -396,8 +396,8 @@
         <translation>Start met %1</translation>
     </message>
     <message>
-        <source>Press %1 to Resume or %2 to Reset</source>
-        <translation>%1: hervatten, %2: terugzetten</translation>
+        <source>Press %1 to Resume</source>
+        <translation>Verder met %1</translation>
     </message>
 </context>
 <context>

@@ -396,8 +396,8 @@
         <translation>Wciśnij %1, by zacząć</translation>
     </message>
     <message>
-        <source>Press %1 to Resume or %2 to Reset</source>
-        <translation>%1: wznów, %2: resetuj</translation>
+        <source>Press %1 to Resume</source>
+        <translation>Wciśnij %1, by wznowić</translation>
     </message>
 </context>
 <context>

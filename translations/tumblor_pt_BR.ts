@@ -396,8 +396,8 @@
         <translation>Aperte %1 para jogar</translation>
     </message>
     <message>
-        <source>Press %1 to Resume or %2 to Reset</source>
-        <translation>%1: retomar, %2: reiniciar</translation>
+        <source>Press %1 to Resume</source>
+        <translation>Aperte %1 para retomar</translation>
     </message>
 </context>
 <context>

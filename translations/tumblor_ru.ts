@@ -396,8 +396,8 @@
         <translation>%1 — старт</translation>
     </message>
     <message>
-        <source>Press %1 to Resume or %2 to Reset</source>
-        <translation>%1 — продолжить, %2 — сбросить</translation>
+        <source>Press %1 to Resume</source>
+        <translation>%1 — продолжить</translation>
     </message>
 </context>
 <context>

@@ -396,8 +396,8 @@
         <translation>按 %1 开始</translation>
     </message>
     <message>
-        <source>Press %1 to Resume or %2 to Reset</source>
-        <translation>%1：继续　%2：重置</translation>
+        <source>Press %1 to Resume</source>
+        <translation>按 %1 继续</translation>
     </message>
 </context>
 <context>
