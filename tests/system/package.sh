@@ -77,14 +77,11 @@ dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "Qt's Wayland plat
 # ---- Builds that reproduce ----------------------------------------------------------------------
 # The source package built twice more by reprotest, the second time in another folder, at another
 # time, in another locale, time zone and home, with its files listed in another order: the same
-# packages, byte for byte. The compiler cache serves both builds alike (its entries are keyed on
-# paths relative to the temporary folder both are in), so compiling is not what differs here.
-if command -v ccache >/dev/null; then
-  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=${TMPDIR:-/tmp}
-  CCACHE_DIR=$(ccache -k cache_dir)
-  export CCACHE_DIR
-fi
-(cd "$work" && DEB_BUILD_OPTIONS="parallel=$(nproc)" reprotest --min-cpus="$(nproc)" \
+# packages, byte for byte. Both compile from scratch: an object the compiler cache made in another
+# build, elsewhere, once gave one of them debug data the other did not have, which is the cache's
+# doing, not the package's.
+unset CMAKE_CXX_COMPILER_LAUNCHER
+(cd "$work" && CCACHE_DISABLE=1 DEB_BUILD_OPTIONS="parallel=$(nproc)" reprotest --min-cpus="$(nproc)" \
   --vary=+build_path "$packages/tumblor_$version.dsc" -- null) >"$work/reprotest.log" 2>&1 ||
   { tail -n 60 "$work/reprotest.log" >&2; fail "two builds of the package differ"; }
 echo "Two builds in different places and times are the same"
